@@ -1,0 +1,32 @@
+#include "engine/CollisionBitmap.h"
+
+#include "engine/Dib.h"
+#include "engine/EllipseRaster.h"
+
+namespace vlnovec {
+
+CollisionBitmap::CollisionBitmap() : bits_(std::size_t(kBytesPerRow) * kHeight, 0) {}
+
+CollisionBitmap CollisionBitmap::FromDib(const Dib& dib) {
+  if (dib.Width != kWidth || dib.Height != kHeight)
+    throw DibError("collision map: the picture must be 800 x 600");
+  CollisionBitmap map;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x)
+      if (dib.ColorAt(x, y) == clWhite) map.Put(x, y, true);
+  return map;
+}
+
+void CollisionBitmap::Put(int x, int y, bool white) {
+  if (unsigned(x) >= unsigned(kWidth) || unsigned(y) >= unsigned(kHeight)) return;
+  std::uint8_t& byte = bits_[std::size_t(y) * kBytesPerRow + (x >> 3)];
+  const std::uint8_t bit = std::uint8_t(0x80 >> (x & 7));
+  byte = white ? (byte | bit) : (byte & ~bit);
+}
+
+void CollisionBitmap::Ellipse(int x1, int y1, int x2, int y2) {
+  ForEachEllipsePixel(x1, y1, x2, y2,
+                      [this](int x, int y, bool outline) { Put(x, y, outline ? pen_ : brush_); });
+}
+
+}  // namespace vlnovec

@@ -1,0 +1,26 @@
+#include "engine/Random.h"
+
+#include <chrono>
+
+namespace vlnovec {
+
+std::int32_t MtRandom::Random(std::int32_t n) {
+  if (n <= 1) return 0;
+  // Rejection keeps the draw uniform and, unlike std::uniform_int_distribution,
+  // gives the same sequence with every standard library.
+  const std::uint32_t range = std::uint32_t(n);
+  const std::uint32_t limit = std::uint32_t(-range) % range;  // 2^32 mod range
+  std::uint32_t v;
+  do {
+    v = engine_();
+  } while (v < limit);
+  return std::int32_t(v % range);
+}
+
+std::uint32_t MtRandom::SeedFromClock() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
+  return std::uint32_t(ns ^ (ns >> 32));
+}
+
+}  // namespace vlnovec

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace vlnovec {
+
+// The program's one source of random numbers; tests and the simulator seed it.
+class IRandom {
+ public:
+  virtual ~IRandom() = default;
+  // An integer drawn uniformly from 0 to n - 1.
+  virtual std::int32_t Random(std::int32_t n) = 0;
+};
+
+class MtRandom final : public IRandom {
+ public:
+  explicit MtRandom(std::uint32_t seed) : engine_(seed) {}
+  std::int32_t Random(std::int32_t n) override;
+
+  static std::uint32_t SeedFromClock();
+
+ private:
+  std::mt19937 engine_;
+};
+
+}  // namespace vlnovec

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/CollisionBitmap.h"
+#include "engine/SlotDefaults.h"
+#include "engine/TWorm.h"
+
+namespace vlnovec {
+
+class IClock;
+class IGameWindow;
+class ICrashSound;
+class IRandom;
+
+struct TRankEntry {
+  std::int32_t Slot = 0;
+  std::int32_t Total = 0;
+};
+
+inline constexpr std::int32_t kDefaultRoundCount = 8;
+
+// The match state and the rules that move it on. The game window owns one;
+// the simulator and the tests drive it through the same seams.
+class TGame {
+ public:
+  TGame(IGameWindow& window, IClock& clock, IRandom& random, ICrashSound& crashSound,
+        const CollisionBitmap& mask);
+
+  TWorm& Worm(int slot) { return Worms.at(std::size_t(slot - 1)); }
+  const TWorm& Worm(int slot) const { return Worms.at(std::size_t(slot - 1)); }
+
+  // --- match state ---
+  CollisionBitmap CollisionMap;
+  bool Running = false;
+  std::uint32_t TickStampOld = 0;
+  std::uint32_t TickStamp = 0;
+  std::int32_t Delay = 0;
+  bool RoundRunning = false;
+  std::string MusicFile;
+  std::string SoundFile;
+  std::int32_t RoundNo = 0;
+  std::int32_t RoundCount = kDefaultRoundCount;
+  std::int32_t WormCount = 0;
+  std::int32_t DeadCount = 0;
+  bool SoundOn = true;
+  double SpeedFactor = 1.0;
+  std::vector<TWorm> Worms;  // slots 1..6 at indices 0..5; see Worm()
+  std::array<TRankEntry, kSlotCount> Ranking{};
+
+  // --- seams ---
+  IGameWindow& Window;
+  IClock& Clock;
+  IRandom& Rng;
+  ICrashSound& CrashSound;
+  const CollisionBitmap& Mask;
+};
+
+}  // namespace vlnovec
