@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev libgl-dev qt6-translations-l10n qt6-qpa-plugins
   libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
   googletest libgtest-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation
   xvfb xdotool x11-utils
 )
 

@@ -12,9 +12,8 @@ struct KeyRow {
 };
 
 // Letters and digits are their ASCII codes; Ctrl, Shift and Alt stand for
-// either key of the pair. The punctuation rows pair names and codes exactly
-// as the game always has ("-" 187, "=" 191, "/" 189), so stored keys keep
-// their names.
+// either key of the pair. The punctuation rows keep their own pairing ("-"
+// 187, "=" 191, "/" 189): keys saved by earlier runs must keep their names.
 constexpr KeyRow kGameKeys[kKeyCapacity] = {
     {"A", 65},         {"B", 66},        {"C", 67},      {"D", 68},      {"E", 69},
     {"F", 70},         {"G", 71},        {"H", 72},      {"I", 73},      {"J", 74},

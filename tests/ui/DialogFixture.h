@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QString>
+#include <ostream>
 #include <vector>
 
 #include "engine/CollisionBitmap.h"
@@ -12,6 +14,9 @@
 #include "engine/TGame.h"
 #include "support/Fakes.h"
 #include "ui/MessageBox.h"
+
+// Readable failures: texts as text.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace vlnovec {
 
