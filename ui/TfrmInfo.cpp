@@ -1,0 +1,105 @@
+#include "ui/TfrmInfo.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextDocument>
+
+#include "ui/Fonts.h"
+#include "ui/Palette.h"
+
+namespace vlnovec {
+
+namespace {
+
+const char* const kInformation =
+    "Vlnovec je hra pro jednoho až šest hráčů u jedné klávesnice. Každý řídí "
+    "svého červa, který se sám plazí vpřed a nechává za sebou stopu; zatáčí se "
+    "jen doleva a doprava, každý hráč svými dvěma klávesami. Kdo narazí do zdi, "
+    "do jakékoli stopy (i do své) nebo do hlavy jiného červa, vypadává. Čím "
+    "později hráč vypadne, tím víc bodů získá, a kdo vydrží poslední, dostane "
+    "nejvíc. Hra během kola zrychluje.\n"
+    "V menu zvolte, koho řídí člověk a koho počítač. Klávesu nastavíte tak, že "
+    "klepnete do jejího políčka a stisknete ji. Klávesou Esc hru pozastavíte a "
+    "můžete kolo ukončit. Vyhrává, kdo má po posledním kole nejvíc bodů.";
+
+const char* const kAuthor = "Vývojáři hry Vlnovec";
+
+const char* const kThanks =
+    "Děkujeme všem, kdo hru trpělivě zkoušeli. Hra stojí na svobodném softwaru: "
+    "Qt, SDL a SDL_mixer, FluidSynth a zvukové bance TimGM6mb.";
+
+}  // namespace
+
+TfrmInfo::TfrmInfo(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+  setObjectName(QStringLiteral("frmInfo"));
+  setWindowTitle(QStringLiteral("Informace o hře Vlnovec"));
+  setFixedSize(391, 374);
+  setFont(DialogFont(kDialogFontPx));
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, kSkyBlue);
+  setPalette(palette);
+  setAutoFillBackground(true);
+
+  bClose = new QPushButton(QStringLiteral("Zavřít okno a přestat větrat"), this);
+  bClose->setObjectName(QStringLiteral("bClose"));
+  bClose->setGeometry(8, 328, 377, 25);
+  bClose->setDefault(true);
+  connect(bClose, &QPushButton::clicked, this, [this] { done(1); });
+
+  AddLabel(QStringLiteral("Label1"), QStringLiteral("Informace:"), {8, 10, 61, 13});
+  QWidget* info = AddField(QStringLiteral("mInfo"), QString::fromUtf8(kInformation), {8, 32, 377, 129});
+  AddLabel(QStringLiteral("Label2"), QStringLiteral("Autor:"), {8, 178, 35, 13});
+  QWidget* author = AddField(QStringLiteral("mAuthor"), QString::fromUtf8(kAuthor), {8, 200, 377, 25});
+  AddLabel(QStringLiteral("Label3"), QStringLiteral("Poděkování:"), {8, 234, 73, 13});
+  QWidget* thanks = AddField(QStringLiteral("mThanks"), QString::fromUtf8(kThanks), {8, 256, 377, 49});
+
+  setTabOrder(bClose, info);
+  setTabOrder(info, author);
+  setTabOrder(author, thanks);
+  bClose->setFocus();
+}
+
+QLabel* TfrmInfo::AddLabel(const QString& objectName, const QString& text, const QRect& place) {
+  auto* label = new QLabel(text, this);
+  label->setObjectName(objectName);
+  label->setFont(DialogFont(kDialogFontPx, true));
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, kNavy);
+  label->setPalette(palette);
+  label->setGeometry(place);
+  label->adjustSize();  // a label takes the size of its text
+  return label;
+}
+
+QPlainTextEdit* TfrmInfo::AddField(const QString& objectName, const QString& text,
+                                   const QRect& place) {
+  auto* field = new QPlainTextEdit(text, this);
+  field->setObjectName(objectName);
+  field->setReadOnly(true);
+  field->setFrameShape(QFrame::NoFrame);
+  field->setTabChangesFocus(true);
+  field->setFocusPolicy(Qt::StrongFocus);
+  field->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  field->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  field->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  field->document()->setDocumentMargin(2);
+  QPalette palette = field->palette();
+  palette.setColor(QPalette::Base, kSkyBlue);
+  palette.setColor(QPalette::Text, kNavy);
+  field->setPalette(palette);
+  field->setGeometry(place);
+  return field;
+}
+
+void TfrmInfo::reject() {}
+
+void TfrmInfo::closeEvent(QCloseEvent* event) {
+  done(2);
+  event->accept();
+}
+
+}  // namespace vlnovec
