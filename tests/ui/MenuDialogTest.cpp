@@ -1,0 +1,501 @@
+// The setup dialog: what it shows at first, and how every control writes
+// straight into the slots and the match.
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+#include "DialogFixture.h"
+#include "ui/Palette.h"
+#include "ui/RadioGroup.h"
+#include "ui/TfrmInfo.h"
+#include "ui/TfrmMenu.h"
+
+namespace vlnovec {
+namespace {
+
+// Types each character as a key press carrying it, as a keyboard with Czech
+// letters does.
+void TypeText(QWidget* widget, const QString& text) {
+  for (const QChar ch : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(widget, &press);
+  }
+}
+
+class MenuTest : public DialogFixture {
+ protected:
+  MenuTest() : menu(game, [this](bool restart) { musicCalls.push_back(restart); }) {}
+
+  // Shown and active, as the player sees it, so focus and keys work.
+  void Show() {
+    menu.show();
+    menu.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+  }
+
+  template <typename T = QWidget>
+  T* Child(const QString& name) {
+    T* child = menu.findChild<T*>(name);
+    EXPECT_NE(child, nullptr) << name.toStdString();
+    return child;
+  }
+  QLineEdit* Field(const char* name) { return Child<QLineEdit>(QLatin1String(name)); }
+  RadioGroup* Type(int slot) { return Child<RadioGroup>(QStringLiteral("rType%1").arg(slot)); }
+  void ChooseType(int slot, int index) {
+    QTest::mouseClick(Type(slot)->Items().at(index), Qt::LeftButton);
+  }
+  void SetActive(std::initializer_list<int> indexes) {
+    int slot = 1;
+    for (int index : indexes) ChooseType(slot++, index);
+  }
+
+  std::vector<bool> musicCalls;
+  TfrmMenu menu;
+};
+
+TEST_F(MenuTest, FirstStartShowsTheSlotsAndTheMatchSettings) {
+  const std::vector<TWorm> before = game.Worms;
+  EXPECT_EQ(menu.windowTitle(), QStringLiteral("Vlnovec"));
+  EXPECT_EQ(menu.size(), QSize(552, 330));
+
+  const struct {
+    const char* name;
+    int type;
+    const char* left;
+    const char* right;
+  } panels[] = {
+      {"Kuna Skokanka", 1, "VLEVO", "VPRAVO"}, {"Vilda Pražma", 2, "V", "B"},
+      {"Ota Bludička", 0, "SHIFT", "CTRL"},    {"Tonda Drátek", 0, "~", "1"},
+      {"Bóža Vrtule", 0, "F5", "F6"},          {"Jíra Kompas", 0, "PG DOWN", "PG UP"},
+  };
+  for (int slot = 1; slot <= 6; ++slot) {
+    SCOPED_TRACE(slot);
+    const auto& p = panels[slot - 1];
+    QLineEdit* name = Child<QLineEdit>(QStringLiteral("eName%1").arg(slot));
+    EXPECT_EQ(name->text(), QString::fromUtf8(p.name));
+    EXPECT_EQ(name->palette().color(QPalette::Base).rgb(), ToQColor(game.Worm(slot).FillColor).rgb());
+    EXPECT_EQ(name->palette().color(QPalette::Text).rgb(), ToQColor(game.Worm(slot).Color).rgb());
+    EXPECT_EQ(name->toolTip(), QStringLiteral("Zadejte jméno hráče"));
+    EXPECT_EQ(Type(slot)->ItemIndex(), p.type);
+    QLineEdit* left = Child<QLineEdit>(QStringLiteral("eKeyL%1").arg(slot));
+    QLineEdit* right = Child<QLineEdit>(QStringLiteral("eKeyR%1").arg(slot));
+    EXPECT_EQ(left->text(), QString::fromUtf8(p.left));
+    EXPECT_EQ(right->text(), QString::fromUtf8(p.right));
+    EXPECT_TRUE(left->isReadOnly() && right->isReadOnly());
+    EXPECT_EQ(left->toolTip(), QStringLiteral("Zadejte klávesu pro pohyb vlevo"));
+    EXPECT_EQ(right->toolTip(), QStringLiteral("Zadejte klávesu pro pohyb vpravo"));
+  }
+  EXPECT_EQ(Field("eRounds")->text(), QStringLiteral("8"));
+  EXPECT_TRUE(Child<QCheckBox>(QStringLiteral("cSfx"))->isChecked());
+  EXPECT_EQ(Child<QSlider>(QStringLiteral("tbSpeed"))->value(), 5);
+  EXPECT_EQ(Child<QPushButton>(QStringLiteral("bOK"))->text(), QStringLiteral("Nová hra"));
+  EXPECT_TRUE(Child<QPushButton>(QStringLiteral("bOK"))->isDefault());
+  EXPECT_EQ(Child<QPushButton>(QStringLiteral("bExit"))->text(), QStringLiteral("Konec hry"));
+  EXPECT_EQ(Child<QLabel>(QStringLiteral("StaticText2"))->text(), QStringLiteral("více informací..."));
+
+  // Filling the controls wrote nothing back.
+  for (int slot = 1; slot <= 6; ++slot) {
+    const TWorm& w = game.Worm(slot);
+    const TWorm& b = before[std::size_t(slot - 1)];
+    EXPECT_EQ(std::tie(w.Name, w.KeyLeft, w.KeyRight, w.Active, w.Human),
+              std::tie(b.Name, b.KeyLeft, b.KeyRight, b.Active, b.Human));
+  }
+  EXPECT_EQ(game.RoundCount, 8);
+  EXPECT_TRUE(game.SoundOn);
+  EXPECT_EQ(game.SpeedFactor, 1.0);
+  EXPECT_TRUE(musicCalls.empty());
+}
+
+TEST_F(MenuTest, FillsFromWhatTheSlotsHold) {
+  game.Worm(3).Active = true;
+  game.Worm(3).Human = true;
+  game.Worm(4).Active = true;
+  game.Worm(4).Human = false;
+  game.Worm(5).KeyLeft = 122;  // F11 has no name: an empty field
+  game.Worm(6).Name = "Žofka";
+  game.RoundCount = 42;
+  game.SoundOn = false;
+  game.SpeedFactor = 2.0 / 3.0;
+  TfrmMenu filled(game, {});
+  EXPECT_EQ(filled.findChild<RadioGroup*>(QStringLiteral("rType3"))->ItemIndex(), 1);
+  EXPECT_EQ(filled.findChild<RadioGroup*>(QStringLiteral("rType4"))->ItemIndex(), 2);
+  EXPECT_EQ(filled.findChild<QLineEdit*>(QStringLiteral("eKeyL5"))->text(), QString());
+  EXPECT_EQ(filled.findChild<QLineEdit*>(QStringLiteral("eName6"))->text(), QStringLiteral("Žofka"));
+  EXPECT_EQ(filled.findChild<QLineEdit*>(QStringLiteral("eRounds"))->text(), QStringLiteral("42"));
+  EXPECT_FALSE(filled.findChild<QCheckBox*>(QStringLiteral("cSfx"))->isChecked());
+  EXPECT_EQ(filled.findChild<QSlider*>(QStringLiteral("tbSpeed"))->value(), 7);
+  EXPECT_EQ(game.Worm(5).KeyLeft, 122);  // kept until a named key is pressed
+
+  game.SpeedFactor = 0.7;  // no position of its own: the track bar stays at the left
+  TfrmMenu odd(game, {});
+  EXPECT_EQ(odd.findChild<QSlider*>(QStringLiteral("tbSpeed"))->value(), 0);
+}
+
+TEST_F(MenuTest, NameEditsWriteTheNameOnEveryKeystroke) {
+  Show();
+  QLineEdit* name = Field("eName2");
+  name->setFocus();
+  name->selectAll();
+  QTest::keyClick(name, Qt::Key_Backspace);
+  EXPECT_EQ(game.Worm(2).Name, "");
+  TypeText(name, QStringLiteral("Lá"));
+  EXPECT_EQ(game.Worm(2).Name, "Lá");
+  TypeText(name, QStringLiteral("ďa"));
+  EXPECT_EQ(game.Worm(2).Name, "Láďa");
+}
+
+struct KeyCase {
+  Qt::Key key;
+  const char* name;  // "" when the key cannot be chosen
+  std::uint16_t code;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) {
+  *os << "key 0x" << std::hex << int(c.key) << std::dec << " -> \"" << c.name << "\" " << c.code;
+}
+
+class KeyCaptureTest : public MenuTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyCaptureTest, NamedKeysAreTakenAndOthersIgnoredSilently) {
+  const KeyCase& c = GetParam();
+  Show();
+  // A named key first, so that an ignored one visibly clears the last name.
+  QLineEdit* other = Field("eKeyR4");
+  other->setFocus();
+  QTest::keyClick(other, Qt::Key_V);
+  ASSERT_EQ(menu.LastKeyName(), QStringLiteral("V"));
+
+  QLineEdit* field = Field("eKeyL1");
+  field->setFocus();
+  QTest::keyClick(field, c.key);
+  EXPECT_EQ(menu.LastKeyName(), QString::fromUtf8(c.name));
+  if (*c.name) {
+    EXPECT_EQ(game.Worm(1).KeyLeft, c.code);
+    EXPECT_EQ(field->text(), QString::fromUtf8(c.name));
+  } else {
+    EXPECT_EQ(game.Worm(1).KeyLeft, 37);
+    EXPECT_EQ(field->text(), QStringLiteral("VLEVO"));
+  }
+  EXPECT_EQ(game.Worm(1).KeyRight, 39);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(menu.isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), field);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyCaptureTest,
+                         ::testing::Values(KeyCase{Qt::Key_A, "A", 65},
+                                           KeyCase{Qt::Key_Left, "VLEVO", 37},
+                                           KeyCase{Qt::Key_Right, "VPRAVO", 39},
+                                           KeyCase{Qt::Key_Control, "CTRL", 17},
+                                           KeyCase{Qt::Key_Space, "", 0},
+                                           KeyCase{Qt::Key_Escape, "", 0},
+                                           KeyCase{Qt::Key_F11, "", 0}));
+
+TEST_F(MenuTest, TheRightCtrlKeyIsCtrlToo) {
+  Show();
+  QLineEdit* field = Field("eKeyR2");
+  field->setFocus();
+  // Right Ctrl as X11 reports it: evdev key 105, keysym Control_R.
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier, 105, 0xffe4, 0);
+  QApplication::sendEvent(field, &press);
+  EXPECT_EQ(game.Worm(2).KeyRight, 17);
+  EXPECT_EQ(field->text(), QStringLiteral("CTRL"));
+}
+
+TEST_F(MenuTest, TheSameKeyMayServeSeveralTurns) {
+  Show();
+  for (const char* name : {"eKeyL1", "eKeyR1", "eKeyL2"}) {
+    Field(name)->setFocus();
+    QTest::keyClick(Field(name), Qt::Key_Q);
+  }
+  EXPECT_EQ(game.Worm(1).KeyLeft, 81);
+  EXPECT_EQ(game.Worm(1).KeyRight, 81);
+  EXPECT_EQ(game.Worm(2).KeyLeft, 81);
+}
+
+TEST_F(MenuTest, TabLeavesAKeyFieldAndEnterStartsTheGame) {
+  Show();
+  QLineEdit* left = Field("eKeyL1");
+  left->setFocus();
+  QTest::keyClick(left, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Field("eKeyR1"));
+  EXPECT_EQ(game.Worm(1).KeyLeft, 37);
+  EXPECT_EQ(left->text(), QStringLiteral("VLEVO"));
+
+  QTest::keyClick(Field("eKeyR1"), Qt::Key_Return);
+  EXPECT_EQ(game.Worm(1).KeyRight, 39);
+  EXPECT_FALSE(menu.isVisible());
+  EXPECT_EQ(menu.result(), 1);
+}
+
+TEST_F(MenuTest, AKeyFieldTurnsBlueWhileItHasTheFocus) {
+  Show();
+  QLineEdit* field = Field("eKeyR3");
+  EXPECT_EQ(field->palette().color(QPalette::Base), kNavy);
+  EXPECT_EQ(field->palette().color(QPalette::Text), kSkyBlue);
+  field->setFocus();
+  EXPECT_EQ(field->palette().color(QPalette::Base), kBlue);
+  Field("eKeyL3")->setFocus();
+  EXPECT_EQ(field->palette().color(QPalette::Base), kNavy);
+  EXPECT_EQ(Field("eKeyL3")->palette().color(QPalette::Base), kBlue);
+}
+
+TEST_F(MenuTest, TheFocusStartsOnNewGameAndTabsThroughTheDialogInOrder) {
+  Show();
+  std::vector<QString> expected = {QStringLiteral("bExit")};
+  for (int slot = 1; slot <= 6; ++slot)
+    for (const char* base : {"eName", "rType", "eKeyL", "eKeyR"})
+      expected.push_back(QLatin1String(base) + QString::number(slot));
+  expected.insert(expected.end(), {QStringLiteral("eRounds"), QStringLiteral("cSfx"),
+                                   QStringLiteral("tbSpeed"), QStringLiteral("bOK")});
+
+  EXPECT_EQ(QApplication::focusWidget(), Child(QStringLiteral("bOK")));
+  for (const QString& name : expected) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* now = QApplication::focusWidget();
+    // A radio group is one stop: its chosen item.
+    if (name.startsWith(QStringLiteral("rType"))) now = now->parentWidget();
+    ASSERT_EQ(now ? now->objectName() : QString(), name);
+  }
+}
+
+TEST_F(MenuTest, TheTypeGroupSwitchesASlotOffToAPersonOrToTheComputer) {
+  Show();
+  ChooseType(3, 2);
+  EXPECT_TRUE(game.Worm(3).Active);
+  EXPECT_FALSE(game.Worm(3).Human);
+  ChooseType(3, 1);
+  EXPECT_TRUE(game.Worm(3).Active);
+  EXPECT_TRUE(game.Worm(3).Human);
+
+  // "[ ]" switches off and keeps the kind of player, which is what is saved.
+  ChooseType(1, 0);
+  EXPECT_FALSE(game.Worm(1).Active);
+  EXPECT_TRUE(game.Worm(1).Human);
+  ChooseType(2, 0);
+  EXPECT_FALSE(game.Worm(2).Active);
+  EXPECT_FALSE(game.Worm(2).Human);
+  ChooseType(1, 2);
+  EXPECT_TRUE(game.Worm(1).Active);
+  EXPECT_FALSE(game.Worm(1).Human);
+}
+
+TEST_F(MenuTest, ArrowKeysInATypeGroupChooseTheNextItem) {
+  Show();
+  QRadioButton* chosen = qobject_cast<QRadioButton*>(Type(2)->Items().at(2));
+  chosen->setFocus();
+  QTest::keyClick(chosen, Qt::Key_Up);
+  EXPECT_EQ(Type(2)->ItemIndex(), 1);
+  EXPECT_TRUE(game.Worm(2).Active);
+  EXPECT_TRUE(game.Worm(2).Human);
+}
+
+class SpeedTest : public MenuTest, public ::testing::WithParamInterface<std::pair<int, double>> {};
+
+TEST_P(SpeedTest, LeavingTheTrackBarForAnotherControlTakesItsSpeed) {
+  const auto [position, factor] = GetParam();
+  Show();
+  QSlider* speed = Child<QSlider>(QStringLiteral("tbSpeed"));
+  speed->setFocus();
+  speed->setValue(position);
+  EXPECT_EQ(game.SpeedFactor, 1.0);  // moving alone takes nothing
+  QTest::keyClick(speed, Qt::Key_Tab);
+  EXPECT_EQ(game.SpeedFactor, factor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, SpeedTest,
+                         ::testing::Values(std::pair{0, 8.0}, std::pair{1, 4.0}, std::pair{2, 2.0},
+                                           std::pair{3, 1.5}, std::pair{4, 1.25}, std::pair{5, 1.0},
+                                           std::pair{6, 0.8}, std::pair{7, 2.0 / 3.0},
+                                           std::pair{8, 0.5}, std::pair{9, 0.25},
+                                           std::pair{10, 0.125}));
+
+TEST_F(MenuTest, ClickingNewGameTakesTheSpeedButEnterOnTheTrackBarDoesNot) {
+  Show();
+  QSlider* speed = Child<QSlider>(QStringLiteral("tbSpeed"));
+  speed->setFocus();
+  QTest::keyClick(speed, Qt::Key_End);
+  ASSERT_EQ(speed->value(), 10);
+  QTest::keyClick(speed, Qt::Key_Return);
+  EXPECT_EQ(menu.result(), 1);
+  EXPECT_FALSE(menu.isVisible());
+  EXPECT_EQ(game.SpeedFactor, 1.0);
+
+  // Shown again it is as it was left; the position counts once the focus moves.
+  Show();
+  EXPECT_EQ(speed->value(), 10);
+  EXPECT_EQ(QApplication::focusWidget(), speed);
+  QTest::mouseClick(Child(QStringLiteral("bOK")), Qt::LeftButton);
+  EXPECT_EQ(menu.result(), 1);
+  EXPECT_EQ(game.SpeedFactor, 0.125);
+}
+
+TEST_F(MenuTest, ClosingWithTheFocusOnTheTrackBarLeavesTheSpeed) {
+  Show();
+  QSlider* speed = Child<QSlider>(QStringLiteral("tbSpeed"));
+  speed->setFocus();
+  speed->setValue(0);
+  menu.close();
+  EXPECT_EQ(menu.result(), 2);
+  EXPECT_EQ(game.SpeedFactor, 1.0);
+}
+
+TEST_F(MenuTest, NoActivePlayerWarnsAndKeepsTheDialogOpen) {
+  Show();
+  SetActive({0, 0});
+  Field("eRounds")->setText(QStringLiteral("12"));
+  QTest::mouseClick(Child(QStringLiteral("bOK")), Qt::LeftButton);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].Icon, QMessageBox::Warning);
+  EXPECT_EQ(messages[0].Buttons, QMessageBox::Ok);
+  EXPECT_EQ(messages[0].Caption, QStringLiteral("Žádní hráči nejsou vybráni"));
+  EXPECT_EQ(messages[0].Text,
+            QStringLiteral("Myslím, že hra bez hráčů by byla poněkud jednotvárná ;-)\n"
+                           "Zkuste nejprve některé hráče zapnout (buď do polohy Člověk nebo "
+                           "Komp) a až pak spustit hru :-)"));
+  EXPECT_TRUE(menu.isVisible());
+  EXPECT_EQ(menu.result(), 0);
+  EXPECT_EQ(game.RoundCount, 12);  // taken over all the same
+}
+
+TEST_F(MenuTest, OnePlayerIsAskedAboutAndNoKeepsTheDialogOpen) {
+  Show();
+  SetActive({0, 2});
+  answer = QMessageBox::No;
+  QTest::mouseClick(Child(QStringLiteral("bOK")), Qt::LeftButton);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].Icon, QMessageBox::Warning);
+  EXPECT_EQ(messages[0].Buttons, QMessageBox::Yes | QMessageBox::No);
+  EXPECT_EQ(messages[0].Caption, QStringLiteral("Byl vybrán pouze jeden hráč"));
+  EXPECT_EQ(messages[0].Text,
+            QStringLiteral("Myslím, že hra s jedním hráčem bude poněkud jednotvárná ;-)\n"
+                           "Skutečně to chcete? :-)"));
+  EXPECT_TRUE(menu.isVisible());
+  EXPECT_EQ(menu.result(), 0);
+
+  answer = QMessageBox::Yes;
+  QTest::mouseClick(Child(QStringLiteral("bOK")), Qt::LeftButton);
+  EXPECT_EQ(messages.size(), 2u);
+  EXPECT_FALSE(menu.isVisible());
+  EXPECT_EQ(menu.result(), 1);
+}
+
+TEST_F(MenuTest, TwoComputersStartWithoutAQuestion) {
+  Show();
+  SetActive({2, 2});
+  QTest::mouseClick(Child(QStringLiteral("bOK")), Qt::LeftButton);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(menu.result(), 1);
+}
+
+TEST_F(MenuTest, TheRoundsAreTakenOnNewGameAndNothingBelowOne) {
+  Show();
+  const struct {
+    const char* typed;
+    int rounds;
+  } cases[] = {{"", 1}, {"0", 1}, {"00", 1}, {"1", 1}, {"05", 5}, {"42", 42}, {"99", 99}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    QLineEdit* rounds = Field("eRounds");
+    rounds->setFocus();
+    rounds->selectAll();
+    QTest::keyClick(rounds, Qt::Key_Delete);
+    QTest::keyClicks(rounds, QLatin1String(c.typed));
+    EXPECT_EQ(game.RoundCount, 8);  // typing alone takes nothing
+    QTest::mouseClick(Child(QStringLiteral("bOK")), Qt::LeftButton);
+    EXPECT_EQ(game.RoundCount, c.rounds);
+    EXPECT_EQ(rounds->text(), QString::number(c.rounds));
+    game.RoundCount = 8;
+    Show();
+  }
+}
+
+TEST_F(MenuTest, TheArrowsStepTheRoundsWithinOneToNinetyNine) {
+  Show();
+  QLineEdit* rounds = Field("eRounds");
+  QWidget* upDown = Child(QStringLiteral("UpDown1"));
+  const QPoint up(upDown->width() / 2, 3);
+  const QPoint down(upDown->width() / 2, upDown->height() - 3);
+  QTest::mouseClick(upDown->childAt(up), Qt::LeftButton);
+  EXPECT_EQ(rounds->text(), QStringLiteral("9"));
+  rounds->setText(QStringLiteral("99"));
+  QTest::mouseClick(upDown->childAt(up), Qt::LeftButton);
+  EXPECT_EQ(rounds->text(), QStringLiteral("99"));
+  rounds->setText(QStringLiteral("1"));
+  QTest::mouseClick(upDown->childAt(down), Qt::LeftButton);
+  EXPECT_EQ(rounds->text(), QStringLiteral("1"));
+  rounds->setFocus();
+  QTest::keyClick(rounds, Qt::Key_Up);
+  EXPECT_EQ(rounds->text(), QStringLiteral("2"));
+  EXPECT_EQ(game.RoundCount, 8);
+}
+
+TEST_F(MenuTest, ClearingTheMusicBoxStopsTheMusicAtOnce) {
+  Show();
+  QCheckBox* music = Child<QCheckBox>(QStringLiteral("cSfx"));
+  QTest::mouseClick(music, Qt::LeftButton);
+  EXPECT_FALSE(game.SoundOn);
+  EXPECT_EQ(musicCalls, std::vector<bool>{false});
+  QTest::mouseClick(music, Qt::LeftButton);  // ticking it again starts nothing
+  EXPECT_TRUE(game.SoundOn);
+  EXPECT_EQ(musicCalls, std::vector<bool>{false});
+}
+
+TEST_F(MenuTest, EscDoesNothingAndTheCloseBoxOrExitGiveTwo) {
+  Show();
+  QTest::keyClick(&menu, Qt::Key_Escape);
+  EXPECT_TRUE(menu.isVisible());
+  EXPECT_EQ(menu.result(), 0);
+
+  menu.close();
+  EXPECT_FALSE(menu.isVisible());
+  EXPECT_EQ(menu.result(), 2);
+
+  Show();
+  QTest::mouseClick(Child(QStringLiteral("bExit")), Qt::LeftButton);
+  EXPECT_FALSE(menu.isVisible());
+  EXPECT_EQ(menu.result(), 2);
+}
+
+TEST_F(MenuTest, ExecReturnsOneForNewGameAndTwoForTheCloseBox) {
+  QTimer::singleShot(0, &menu, [this] {
+    QTest::keyClick(&menu, Qt::Key_Escape);  // ignored
+    QTest::keyClick(&menu, Qt::Key_Return);
+  });
+  EXPECT_EQ(menu.exec(), 1);
+
+  // Shown again it shows what it showed when it closed.
+  Field("eName1")->setText(QStringLiteral("Nový"));
+  QTimer::singleShot(0, &menu, [this] {
+    EXPECT_EQ(Field("eName1")->text(), QStringLiteral("Nový"));
+    menu.close();
+  });
+  EXPECT_EQ(menu.exec(), 2);
+  EXPECT_EQ(game.Worm(1).Name, "Nový");
+}
+
+TEST_F(MenuTest, TheLinkOpensTheAboutBox) {
+  TfrmInfo info;
+  menu.SetInfoBox(&info);
+  Show();
+  bool shown = false;
+  QTimer::singleShot(0, &info, [&] {
+    shown = info.isVisible() && info.isModal();
+    info.findChild<QPushButton*>(QStringLiteral("bClose"))->click();
+  });
+  QLabel* link = Child<QLabel>(QStringLiteral("StaticText2"));
+  EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+  QTest::mouseClick(link, Qt::LeftButton);
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(info.isVisible());
+  EXPECT_TRUE(menu.isVisible());
+}
+
+}  // namespace
+}  // namespace vlnovec

@@ -1,0 +1,384 @@
+#include "ui/TfrmMenu.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QStyle>
+#include <algorithm>
+#include <vector>
+
+#include "app/VirtualKey.h"
+#include "engine/TGame.h"
+#include "ui/Fonts.h"
+#include "ui/LinkLabel.h"
+#include "ui/MessageBox.h"
+#include "ui/Palette.h"
+#include "ui/RadioGroup.h"
+#include "ui/TfrmInfo.h"
+#include "ui/UpDown.h"
+
+namespace vlnovec {
+
+namespace {
+
+// Speed factor of each track-bar position: left is slowest, 5 is normal.
+constexpr std::array<double, 11> kSpeedFactors = {8.0, 4.0,       2.0, 1.5,  1.25,  1.0,
+                                                  0.8, 2.0 / 3.0, 0.5, 0.25, 0.125};
+
+constexpr int kPanelWidth = 177;
+constexpr int kPanelHeight = 104;
+constexpr int kPanelLefts[] = {8, 187, 366};
+constexpr int kPanelTops[] = {8, 113};
+
+QString Name(const char* base, int slot) { return QLatin1String(base) + QString::number(slot); }
+
+void SetColor(QWidget& widget, QPalette::ColorRole role, const QColor& color) {
+  QPalette palette = widget.palette();
+  palette.setColor(role, color);
+  widget.setPalette(palette);
+}
+
+QLabel* AddLabel(QWidget* parent, const QString& text, const QRect& place, bool bold = false) {
+  auto* label = new QLabel(text, parent);
+  if (bold) label->setFont(DialogFont(kDialogFontPx, true));
+  label->setGeometry(place);
+  label->adjustSize();  // a label takes the size of its text
+  return label;
+}
+
+}  // namespace
+
+TfrmMenu::TfrmMenu(TGame& game, std::function<void(bool)> setMusic, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      game_(game),
+      setMusic_(std::move(setMusic)),
+      Keys_(this) {
+  setObjectName(QStringLiteral("frmMenu"));
+  setWindowTitle(QStringLiteral("Vlnovec"));
+  setFixedSize(552, 330);
+  setFont(DialogFont(kDialogFontPx));
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, kSkyBlue);
+  setPalette(palette);
+  setAutoFillBackground(true);
+
+  for (int slot = 1; slot <= kSlotCount; ++slot) CreatePanel(slot);
+  CreateBottomControls();
+  SetTabOrder();
+  FormCreate();
+  // Only now, so filling the controls writes nothing back.
+  ConnectHandlers();
+  bOK->setFocus();
+}
+
+void TfrmMenu::CreatePanel(int slot) {
+  TPlayerPanel& p = panels_[std::size_t(slot - 1)];
+  p.Panel = new QFrame(this);
+  p.Panel->setObjectName(Name("Panel", slot));
+  p.Panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  p.Panel->setLineWidth(1);
+  p.Panel->setGeometry(kPanelLefts[(slot - 1) % 3], kPanelTops[(slot - 1) / 3], kPanelWidth,
+                       kPanelHeight);
+
+  p.eName = new QLineEdit(p.Panel);
+  p.eName->setObjectName(Name("eName", slot));
+  p.eName->setGeometry(4, 8, 168, 32);
+  p.eName->setFont(DialogFont(kNameFontPx));
+  p.eName->setToolTip(QStringLiteral("Zadejte jméno hráče"));
+
+  p.rType = new RadioGroup({QStringLiteral("[ ]"), QStringLiteral("Člověk"), QStringLiteral("Komp")},
+                           p.Panel);
+  p.rType->setObjectName(Name("rType", slot));
+  p.rType->setGeometry(4, 40, 68, 60);
+
+  AddLabel(p.Panel, QStringLiteral("<"), {82, 54, 8, 13}, true);
+  AddLabel(p.Panel, QStringLiteral(">"), {82, 76, 8, 13}, true);
+
+  const auto makeKeyField = [&](const char* base, int top, const QString& tip) {
+    auto* field = new QLineEdit(p.Panel);
+    field->setObjectName(Name(base, slot));
+    field->setGeometry(96, top, 76, 21);
+    field->setReadOnly(true);
+    field->setAlignment(Qt::AlignCenter);
+    field->setFont(DialogFont(kDialogFontPx, true));
+    field->setToolTip(tip);
+    field->setContextMenuPolicy(Qt::NoContextMenu);
+    QPalette colors = field->palette();
+    colors.setColor(QPalette::Base, kNavy);
+    colors.setColor(QPalette::Text, kSkyBlue);
+    // A field entered by Tab selects its text; keep the selection in the
+    // field's own colours so only the blue background marks the focus.
+    colors.setColor(QPalette::Highlight, kBlue);
+    colors.setColor(QPalette::HighlightedText, kSkyBlue);
+    field->setPalette(colors);
+    field->installEventFilter(this);
+    return field;
+  };
+  p.eKeyL = makeKeyField("eKeyL", 51, QStringLiteral("Zadejte klávesu pro pohyb vlevo"));
+  p.eKeyR = makeKeyField("eKeyR", 73, QStringLiteral("Zadejte klávesu pro pohyb vpravo"));
+}
+
+void TfrmMenu::CreateBottomControls() {
+  const QFont bold = DialogFont(kDialogFontPx, true);
+
+  bOK = new QPushButton(QStringLiteral("Nová hra"), this);
+  bOK->setObjectName(QStringLiteral("bOK"));
+  bOK->setGeometry(8, 246, 177, 25);
+  bOK->setFont(bold);
+  bOK->setDefault(true);
+
+  bExit = new QPushButton(QStringLiteral("Konec hry"), this);
+  bExit->setObjectName(QStringLiteral("bExit"));
+  bExit->setGeometry(8, 278, 177, 25);
+  bExit->setFont(bold);
+
+  Label13 = AddLabel(this, QStringLiteral("Počet kol"), {200, 242, 45, 13});
+  Label13->setObjectName(QStringLiteral("Label13"));
+
+  eRounds = new QLineEdit(this);
+  eRounds->setObjectName(QStringLiteral("eRounds"));
+  eRounds->setGeometry(280, 239, 19, 21);
+  eRounds->setInputMask(QStringLiteral("99; "));
+
+  UpDown1 = new UpDown(*eRounds, 1, 99, this);
+  UpDown1->setObjectName(QStringLiteral("UpDown1"));
+  UpDown1->setGeometry(299, 239, 15, 21);
+
+  cSfx = new QCheckBox(QStringLiteral("Hudba a pazvuky"), this);
+  cSfx->setObjectName(QStringLiteral("cSfx"));
+  cSfx->setGeometry(197, 266, 113, 17);
+  // The caption stands left of the box, starting in line with the labels
+  // above and below, and the box at the right end.
+  cSfx->setLayoutDirection(Qt::RightToLeft);
+  const int indicator = cSfx->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, cSfx);
+  const int gap = cSfx->width() - indicator - cSfx->fontMetrics().horizontalAdvance(cSfx->text()) - 3;
+  cSfx->setStyleSheet(QStringLiteral("QCheckBox { spacing: %1px; }").arg(std::max(gap, 4)));
+
+  Label14 = AddLabel(this, QStringLiteral("Rychlost"), {200, 290, 41, 13});
+  Label14->setObjectName(QStringLiteral("Label14"));
+
+  tbSpeed = new QSlider(Qt::Horizontal, this);
+  tbSpeed->setObjectName(QStringLiteral("tbSpeed"));
+  // The style draws the ticks at the bottom edge; a lower box keeps them
+  // right under the slider, where they belong.
+  tbSpeed->setGeometry(265, 286, 53, 26);
+  tbSpeed->setRange(0, 10);
+  tbSpeed->setSingleStep(1);
+  tbSpeed->setPageStep(2);
+  tbSpeed->setTickPosition(QSlider::TicksBelow);
+  tbSpeed->setTickInterval(1);
+  tbSpeed->installEventFilter(this);
+
+  StaticText1 = new QLabel(QStringLiteral("Vlnovec 1.0"), this);
+  StaticText1->setObjectName(QStringLiteral("StaticText1"));
+  StaticText1->setGeometry(384, 258, 153, 17);
+  StaticText1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  SetColor(*StaticText1, QPalette::WindowText, kNavy);
+
+  StaticText2 = new LinkLabel(QStringLiteral("více informací..."), this);
+  StaticText2->setObjectName(QStringLiteral("StaticText2"));
+  StaticText2->setGeometry(384, 274, 153, 17);
+  StaticText2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  QFont link = bold;
+  link.setUnderline(true);
+  StaticText2->setFont(link);
+  SetColor(*StaticText2, QPalette::WindowText, kNavy);
+}
+
+void TfrmMenu::SetTabOrder() {
+  std::vector<QWidget*> order = {bOK, bExit};
+  for (const TPlayerPanel& p : panels_) {
+    order.push_back(p.eName);
+    for (QAbstractButton* item : p.rType->Items()) order.push_back(item);
+    order.push_back(p.eKeyL);
+    order.push_back(p.eKeyR);
+  }
+  order.insert(order.end(), {eRounds, cSfx, tbSpeed});
+  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void TfrmMenu::FormCreate() {
+  Keys_.AddGameKeys();
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    const TPlayerPanel& p = panels_[std::size_t(slot - 1)];
+    FillPanel(slot, *p.eName, *p.eKeyL, *p.eKeyR, *p.rType);
+  }
+  UpDown1->SetPosition(game_.RoundCount);
+  cSfx->setChecked(game_.SoundOn);
+  const auto found = std::find(kSpeedFactors.begin(), kSpeedFactors.end(), game_.SpeedFactor);
+  if (found != kSpeedFactors.end()) tbSpeed->setValue(int(found - kSpeedFactors.begin()));
+}
+
+void TfrmMenu::FillPanel(int slot, QLineEdit& name, QLineEdit& keyLeft, QLineEdit& keyRight,
+                         RadioGroup& type) {
+  const TWorm& worm = game_.Worm(slot);
+  SetColor(name, QPalette::Base, ToQColor(worm.FillColor));
+  SetColor(name, QPalette::Text, ToQColor(worm.Color));
+  name.setText(QString::fromStdString(worm.Name));
+  keyLeft.setText(KeyName(worm.KeyLeft));
+  keyRight.setText(KeyName(worm.KeyRight));
+  type.SetItemIndex(!worm.Active ? 0 : worm.Human ? 1 : 2);
+}
+
+void TfrmMenu::ConnectHandlers() {
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    const TPlayerPanel& p = panels_[std::size_t(slot - 1)];
+    connect(p.eName, &QLineEdit::textChanged, this, [this, slot] { eNameChange(slot); });
+    connect(p.rType, &RadioGroup::ItemIndexChanged, this,
+            [this, slot, group = p.rType] { SetPlayerType(slot, *group); });
+  }
+  connect(cSfx, &QCheckBox::toggled, this, &TfrmMenu::cSfxClick);
+  connect(StaticText2, &LinkLabel::clicked, this, &TfrmMenu::StaticText2Click);
+  // A button's result is set before its handler, which may take it back to
+  // keep the dialog open.
+  connect(bOK, &QPushButton::clicked, this, [this] {
+    setResult(1);
+    bOKClick();
+    if (result() == 1) done(1);
+  });
+  connect(bExit, &QPushButton::clicked, this, [this] { done(2); });
+}
+
+void TfrmMenu::eNameChange(int slot) {
+  game_.Worm(slot).Name = panels_[std::size_t(slot - 1)].eName->text().toStdString();
+}
+
+void TfrmMenu::eKeyKeyDown(int slot, bool left, std::uint16_t code) {
+  const QString name = KeyName(code);
+  LastKeyName_ = name;
+  if (name.isEmpty()) return;
+  TWorm& worm = game_.Worm(slot);
+  const TPlayerPanel& p = panels_[std::size_t(slot - 1)];
+  (left ? worm.KeyLeft : worm.KeyRight) = code;
+  (left ? p.eKeyL : p.eKeyR)->setText(name);
+}
+
+void TfrmMenu::eKeyLEnter(QLineEdit& field) {
+  SetColor(field, QPalette::Base, kBlue);
+}
+
+void TfrmMenu::eKeyLExit(QLineEdit& field) {
+  SetColor(field, QPalette::Base, kNavy);
+}
+
+void TfrmMenu::SetPlayerType(int slot, const RadioGroup& group) {
+  TWorm& worm = game_.Worm(slot);
+  switch (group.ItemIndex()) {
+    case 0:
+      worm.Active = false;  // Human stays, so "Člověk" or "Komp" comes back as it was saved
+      break;
+    case 1:
+      worm.Active = true;
+      worm.Human = true;
+      break;
+    case 2:
+      worm.Active = true;
+      worm.Human = false;
+      break;
+    default:
+      break;
+  }
+}
+
+void TfrmMenu::cSfxClick() {
+  game_.SoundOn = cSfx->isChecked();
+  if (!game_.SoundOn && setMusic_) setMusic_(false);
+}
+
+void TfrmMenu::tbSpeedExit() {
+  game_.SpeedFactor = kSpeedFactors[std::size_t(tbSpeed->value())];
+}
+
+void TfrmMenu::StaticText2Click() {
+  if (frmInfo_) frmInfo_->exec();
+}
+
+void TfrmMenu::bOKClick() {
+  int rounds = std::int16_t(UpDown1->Position());
+  if (rounds < 1) {
+    rounds = 1;
+    UpDown1->SetPosition(1);
+  }
+  eRounds->setText(QString::number(rounds));
+  game_.RoundCount = rounds;
+
+  const auto count = std::count_if(game_.Worms.begin(), game_.Worms.end(),
+                                   [](const TWorm& worm) { return worm.Active; });
+  if (count == 0) {
+    ShowMessage(this, {QMessageBox::Warning, QStringLiteral("Žádní hráči nejsou vybráni"),
+                       QStringLiteral("Myslím, že hra bez hráčů by byla poněkud jednotvárná ;-)\n"
+                                      "Zkuste nejprve některé hráče zapnout (buď do polohy "
+                                      "Člověk nebo Komp) a až pak spustit hru :-)"),
+                       QMessageBox::Ok});
+    setResult(0);
+  } else if (count == 1) {
+    const auto answer = ShowMessage(
+        this, {QMessageBox::Warning, QStringLiteral("Byl vybrán pouze jeden hráč"),
+               QStringLiteral("Myslím, že hra s jedním hráčem bude poněkud jednotvárná ;-)\n"
+                              "Skutečně to chcete? :-)"),
+               QMessageBox::Yes | QMessageBox::No});
+    if (answer != QMessageBox::Yes) setResult(0);
+  }
+}
+
+void TfrmMenu::reject() {}
+
+void TfrmMenu::closeEvent(QCloseEvent* event) {
+  done(2);
+  event->accept();
+}
+
+void TfrmMenu::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->geometry().center() - rect().center());
+}
+
+bool TfrmMenu::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == tbSpeed) {
+    // Only a move to another control of this dialog takes the speed over, not
+    // the dialog closing or another window coming to the front.
+    if (event->type() == QEvent::FocusOut) {
+      const QWidget* now = QApplication::focusWidget();
+      if (now && now != tbSpeed && isAncestorOf(now)) tbSpeedExit();
+    }
+    return QDialog::eventFilter(watched, event);
+  }
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    const TPlayerPanel& p = panels_[std::size_t(slot - 1)];
+    if (watched != p.eKeyL && watched != p.eKeyR) continue;
+    auto& field = *static_cast<QLineEdit*>(watched);
+    switch (event->type()) {
+      case QEvent::KeyPress: {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        // Tab and Enter belong to the dialog: next control, default button.
+        const bool dialogKey = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab ||
+                               key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+        if (!dialogKey) eKeyKeyDown(slot, watched == p.eKeyL, VirtualKeyCode(key));
+        break;  // the key goes on to the field as well
+      }
+      case QEvent::FocusIn:
+        eKeyLEnter(field);
+        break;
+      case QEvent::FocusOut:
+        eKeyLExit(field);
+        break;
+      default:
+        break;
+    }
+    break;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace vlnovec

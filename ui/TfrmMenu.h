@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "engine/SlotDefaults.h"
+#include "ui/KeyTable.h"
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+
+namespace vlnovec {
+
+class LinkLabel;
+class RadioGroup;
+class TGame;
+class TfrmInfo;
+class UpDown;
+
+// The setup dialog, the game's menu: players' names, types and keys, the
+// number of rounds, the speed and the music. Every change goes straight into
+// the slots and the match; exec() gives 1 for "Nová hra", 2 for leaving.
+class TfrmMenu final : public QDialog {
+  Q_OBJECT
+
+ public:
+  // setMusic(false) stops the music when the music box is cleared.
+  TfrmMenu(TGame& game, std::function<void(bool restart)> setMusic, QWidget* parent = nullptr);
+
+  // The about box the link opens; none until set.
+  void SetInfoBox(TfrmInfo* info) { frmInfo_ = info; }
+
+  const KeyTable& Keys() const { return Keys_; }
+  QString KeyName(std::uint16_t code) const { return Keys_.KeyName(code); }
+  // The name given for the last key pressed in a key field; "" when it had none.
+  const QString& LastKeyName() const { return LastKeyName_; }
+
+  void SetPlayerType(int slot, const RadioGroup& group);
+
+  void reject() override;  // Esc means nothing here
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // The controls of one slot's panel.
+  struct TPlayerPanel {
+    QFrame* Panel = nullptr;
+    QLineEdit* eName = nullptr;
+    RadioGroup* rType = nullptr;
+    QLineEdit* eKeyL = nullptr;
+    QLineEdit* eKeyR = nullptr;
+  };
+
+  void FormCreate();
+  void CreatePanel(int slot);
+  void CreateBottomControls();
+  void SetTabOrder();
+  void ConnectHandlers();
+  void FillPanel(int slot, QLineEdit& name, QLineEdit& keyLeft, QLineEdit& keyRight,
+                 RadioGroup& type);
+
+  void eNameChange(int slot);
+  void eKeyKeyDown(int slot, bool left, std::uint16_t code);
+  void eKeyLEnter(QLineEdit& field);
+  void eKeyLExit(QLineEdit& field);
+  void cSfxClick();
+  void tbSpeedExit();
+  void StaticText2Click();
+  void bOKClick();
+
+  TGame& game_;
+  std::function<void(bool)> setMusic_;
+  TfrmInfo* frmInfo_ = nullptr;
+  KeyTable Keys_;
+  QString LastKeyName_;
+
+  std::array<TPlayerPanel, kSlotCount> panels_{};
+  QPushButton* bOK = nullptr;
+  QPushButton* bExit = nullptr;
+  QLabel* Label13 = nullptr;
+  QLineEdit* eRounds = nullptr;
+  UpDown* UpDown1 = nullptr;
+  QCheckBox* cSfx = nullptr;
+  QLabel* Label14 = nullptr;
+  QSlider* tbSpeed = nullptr;
+  QLabel* StaticText1 = nullptr;
+  LinkLabel* StaticText2 = nullptr;
+};
+
+}  // namespace vlnovec
