@@ -1,0 +1,177 @@
+#include "ui/TfrmStats.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <chrono>
+#include <thread>
+#include <utility>
+
+#include "engine/TGame.h"
+#include "ui/Fonts.h"
+#include "ui/MessageBox.h"
+#include "ui/Palette.h"
+
+namespace vlnovec {
+
+namespace {
+
+constexpr int kClientWidth = 349;
+// The layout was drawn for a fixed frame 3 pixels wide with a 19-pixel caption
+// bar. The window manager draws our frame, so the client area is sized as
+// that frame left it: the outer size less 6 across and 25 down.
+constexpr int kOuterWidth = kClientWidth + 2 * 3;
+constexpr int kFrameHeight = 19 + 2 * 3;
+constexpr int kRowPitch = 30;
+constexpr int kRowHeight = 28;
+constexpr int kRevealPauseMs = 250;
+
+TfrmStats::Pause& CurrentPause() {
+  static TfrmStats::Pause pause = [](int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  };
+  return pause;
+}
+
+QString CssColor(const QColor& c) { return c.name(QColor::HexRgb); }
+
+// The largest bold font up to the rows' size that shows the text whole; a
+// long name or a big score shrinks rather than being cut.
+QFont FittingFont(const QString& text, int width) {
+  for (int px = kResultRowFontPx; px > kDialogFontPx; --px) {
+    const QFont font = DialogFont(px, true);
+    if (QFontMetrics(font).horizontalAdvance(text) <= width) return font;
+  }
+  return DialogFont(kDialogFontPx, true);
+}
+
+}  // namespace
+
+TfrmStats::TfrmStats(const TGame& game, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                         Qt::WindowTitleHint),
+      game_(game) {
+  setObjectName(QStringLiteral("frmStats"));
+  setWindowTitle(QStringLiteral("Statistika"));
+  setFont(DialogFont(kDialogFontPx));
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, kSkyBlue);
+  setPalette(palette);
+  setAutoFillBackground(true);
+
+  const QFont bold = DialogFont(kDialogFontPx, true);
+  bOK = new QPushButton(QStringLiteral("Pokračovat"), this);
+  bOK->setObjectName(QStringLiteral("bOK"));
+  bOK->setFont(bold);
+  bOK->setDefault(true);
+  bOK->hide();
+  connect(bOK, &QPushButton::clicked, this, [this] { done(1); });
+
+  bCancel = new QPushButton(QStringLiteral("Zpět do menu"), this);
+  bCancel->setObjectName(QStringLiteral("bCancel"));
+  bCancel->setFont(bold);
+  bCancel->hide();
+  // The result is set before the handler, which may take it back to stay open.
+  connect(bCancel, &QPushButton::clicked, this, [this] {
+    setResult(2);
+    bCancelClick();
+    if (result() == 2) done(2);
+  });
+  setTabOrder(bOK, bCancel);
+
+  lKonec = new QLabel(QStringLiteral("KONEC HRY"), this);
+  lKonec->setObjectName(QStringLiteral("lKonec"));
+  lKonec->setFont(DialogFont(kKonecFontPx, true));
+  lKonec->setAlignment(Qt::AlignCenter);
+  QPalette navy = lKonec->palette();
+  navy.setColor(QPalette::WindowText, kNavy);
+  lKonec->setPalette(navy);
+
+  FormCreate();
+}
+
+void TfrmStats::FormCreate() {
+  QString caption = QStringLiteral("Výsledky po %1. kole z %2").arg(game_.RoundNo).arg(game_.RoundCount);
+  if (game_.RoundNo < game_.RoundCount) {
+    lKonec->hide();
+  } else {
+    caption += QStringLiteral(" (KONEC HRY)");
+    lKonec->show();
+  }
+  setWindowTitle(caption);
+
+  const int height = game_.WormCount * kRowPitch + 120 - kFrameHeight;
+  setFixedSize(kClientWidth, height);
+  // Kept at their distances from the bottom edge.
+  lKonec->setGeometry(120, height - 65, 108, 20);
+  bOK->setGeometry(32, height - 66, 283, 25);
+  bCancel->setGeometry(32, height - 34, 283, 25);
+}
+
+void TfrmStats::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!activated_) QMetaObject::invokeMethod(this, &TfrmStats::FormActivate, Qt::QueuedConnection);
+}
+
+void TfrmStats::FormActivate() {
+  if (std::exchange(activated_, true)) return;
+  const QColor dialogColor = kSkyBlue;
+  const QColor windowText = QPalette().color(QPalette::WindowText);
+  int n = 0;
+  for (const TRankEntry& entry : game_.Ranking) {
+    if (entry.Slot < 1 || entry.Slot > kSlotCount) continue;
+    const TWorm& worm = game_.Worm(entry.Slot);
+    if (!worm.Active) continue;
+    ++n;
+    AddBox("Rank", n, 10, 25, QStringLiteral("%1.").arg(n), dialogColor, windowText);
+    AddBox("Name", n, 40, kOuterWidth - 145, QString::fromStdString(worm.Name),
+           ToQColor(worm.FillColor), ToQColor(worm.Color));
+    AddBox("Points", n, kOuterWidth - 100, 80,
+           QStringLiteral("%1 (+%2)").arg(worm.Total).arg(worm.RoundScore), dialogColor,
+           windowText);
+    QCoreApplication::processEvents();  // paint the new row before the pause
+    if (CurrentPause()) CurrentPause()(kRevealPauseMs);
+  }
+  bCancel->show();
+  if (game_.RoundNo < game_.RoundCount) {
+    bOK->show();
+    bOK->setFocus();
+  }
+}
+
+QLabel* TfrmStats::AddBox(const char* kind, int row, int left, int width, const QString& text,
+                          const QColor& background, const QColor& textColor) {
+  auto* box = new QLabel(text, this);
+  box->setObjectName(QLatin1String(kind) + QString::number(row));
+  box->setGeometry(left, (row - 1) * kRowPitch + 10, width, kRowHeight);
+  box->setAlignment(Qt::AlignCenter);
+  box->setStyleSheet(QStringLiteral("QLabel { border: 1px solid black; background-color: %1; color: %2; }")
+                         .arg(CssColor(background), CssColor(textColor)));
+  const int inside = width - 4;
+  box->setFont(FittingFont(text, inside));
+  if (QFontMetrics(box->font()).horizontalAdvance(text) > inside)
+    box->setText(QFontMetrics(box->font()).elidedText(text, Qt::ElideRight, inside));
+  box->show();
+  return box;
+}
+
+void TfrmStats::bCancelClick() {
+  const QString question = game_.RoundNo < game_.RoundCount
+                               ? QStringLiteral("Skutečně chcete zrušit hru a vrátit se do hlavního menu?")
+                               : QStringLiteral("Skutečně chcete zavřít výsledkové okno?");
+  const auto answer = ShowMessage(this, {QMessageBox::Warning, QStringLiteral("Zpět do menu"), question,
+                                         QMessageBox::Yes | QMessageBox::No});
+  if (answer != QMessageBox::Yes) setResult(0);
+}
+
+void TfrmStats::reject() {}
+
+void TfrmStats::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+TfrmStats::Pause TfrmStats::SetPause(Pause pause) {
+  return std::exchange(CurrentPause(), std::move(pause));
+}
+
+}  // namespace vlnovec

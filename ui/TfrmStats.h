@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace vlnovec {
+
+class TGame;
+
+// The results after a round: the standings revealed row by row, then
+// "Pokračovat" (exec() gives 1) or a confirmed "Zpět do menu" (2).
+class TfrmStats final : public QDialog {
+  Q_OBJECT
+
+ public:
+  // owner: the game window, which the dialog is centred over.
+  TfrmStats(const TGame& game, QWidget* owner);
+
+  // Reveals the rows and then the buttons; runs by itself once the dialog is
+  // first shown.
+  void FormActivate();
+
+  // The pause between two rows; tests swap it so they need not wait. Returns
+  // the previous one.
+  using Pause = std::function<void(int milliseconds)>;
+  static Pause SetPause(Pause pause);
+
+  void reject() override;  // Esc does nothing
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void FormCreate();
+  void bCancelClick();
+  // One box of a row, named kind + row ("Rank1", "Name1", "Points1").
+  QLabel* AddBox(const char* kind, int row, int left, int width, const QString& text,
+                 const QColor& background, const QColor& textColor);
+
+  const TGame& game_;
+  bool activated_ = false;
+
+  QPushButton* bOK = nullptr;
+  QPushButton* bCancel = nullptr;
+  QLabel* lKonec = nullptr;
+};
+
+}  // namespace vlnovec
