@@ -3,9 +3,25 @@
 #include <SDL_mixer.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstring>
 #include <utility>
 
 namespace vlnovec {
+
+namespace {
+// The synthesiser takes any bytes and then plays nothing, so the file is
+// checked here: a Standard MIDI File begins with its header chunk.
+bool IsMidiFile(const std::string& FileName) {
+  std::FILE* file = std::fopen(FileName.c_str(), "rb");
+  if (!file) return false;
+  char tag[4] = {};
+  const bool ok = std::fread(tag, 1, sizeof tag, file) == sizeof tag &&
+                  std::memcmp(tag, "MThd", sizeof tag) == 0;
+  std::fclose(file);
+  return ok;
+}
+}  // namespace
 
 MusicPlayer::MusicPlayer(std::string soundFont) : soundFont_(std::move(soundFont)) {}
 
@@ -18,6 +34,10 @@ bool MusicPlayer::Open(const std::string& FileName) {
   // or another MIDI back-end might take the file with sounds of its own.
   if (::access(soundFont_.c_str(), R_OK) != 0) {
     error_ = "chybí soubor se zvuky nástrojů " + soundFont_ + " (balíček timgm6mb-soundfont)";
+    return false;
+  }
+  if (!IsMidiFile(FileName)) {
+    error_ = "soubor " + FileName + " nelze číst nebo není ve formátu MIDI";
     return false;
   }
   fileName_ = FileName;
