@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <cstdlib>
 #include <string>
 
 namespace vlnovec::testing {
@@ -12,15 +11,14 @@ namespace vlnovec::testing {
 // audio driver, for as long as it lives.
 class SoundTestSetup {
  public:
-  explicit SoundTestSetup(const char* audioDriver) : oldTmp_(qgetenv("TMPDIR")) {
+  explicit SoundTestSetup(const char* audioDriver)
+      : oldTmp_(qgetenv("TMPDIR")), oldDriver_(qgetenv("SDL_AUDIODRIVER")) {
     qputenv("TMPDIR", QFile::encodeName(temp_.path()));
-    ::setenv("SDL_AUDIODRIVER", audioDriver, 1);
+    qputenv("SDL_AUDIODRIVER", audioDriver);
   }
   ~SoundTestSetup() {
-    if (oldTmp_.isNull())
-      qunsetenv("TMPDIR");
-    else
-      qputenv("TMPDIR", oldTmp_);
+    Restore("TMPDIR", oldTmp_);
+    Restore("SDL_AUDIODRIVER", oldDriver_);
   }
   SoundTestSetup(const SoundTestSetup&) = delete;
   SoundTestSetup& operator=(const SoundTestSetup&) = delete;
@@ -31,7 +29,15 @@ class SoundTestSetup {
   }
 
  private:
+  static void Restore(const char* name, const QByteArray& value) {
+    if (value.isNull())
+      qunsetenv(name);
+    else
+      qputenv(name, value);
+  }
+
   QByteArray oldTmp_;
+  QByteArray oldDriver_;
   QTemporaryDir temp_;
 };
 
