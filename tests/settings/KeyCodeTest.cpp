@@ -2,6 +2,7 @@
 // without a keycode, and the Windows key codes the game gets from them.
 #include <gtest/gtest.h>
 
+#include <QInputDevice>
 #include <QKeyEvent>
 #include <ostream>
 
@@ -20,6 +21,17 @@ struct KeyCase {
 
 std::ostream& operator<<(std::ostream& out, const KeyCase& c) { return out << c.what; }
 
+// The events' keyboard; without one Qt makes a default that it never frees.
+const QInputDevice* Keyboard() {
+  static const QInputDevice keyboard("test keyboard", 1, QInputDevice::DeviceType::Keyboard);
+  return &keyboard;
+}
+
+QKeyEvent Event(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, quint32 xKeycode,
+                bool autoRepeat = false) {
+  return QKeyEvent(type, key, modifiers, xKeycode, 0, 0, {}, autoRepeat, 1, Keyboard());
+}
+
 constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
 constexpr Qt::KeyboardModifiers kKeypad = Qt::KeypadModifier;
 constexpr Qt::KeyboardModifiers kShift = Qt::ShiftModifier;
@@ -29,7 +41,7 @@ class KeyCode : public ::testing::TestWithParam<KeyCase> {};
 TEST_P(KeyCode, PressAndReleaseGiveTheWindowsCode) {
   const KeyCase& c = GetParam();
   for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-    const QKeyEvent event(type, c.key, c.modifiers, c.xKeycode, 0, 0);
+    const QKeyEvent event = Event(type, c.key, c.modifiers, c.xKeycode);
     EXPECT_EQ(VirtualKeyCode(event), c.code) << (type == QEvent::KeyPress ? "press" : "release");
   }
 }
@@ -131,9 +143,9 @@ INSTANTIATE_TEST_SUITE_P(WithoutKeycode, KeyCode, ::testing::Values(
     KeyCase{"media key", Qt::Key_VolumeUp, kNone, 123, 0}));
 
 TEST(KeyRelease, AutoRepeatedReleasesAreNotReal) {
-  const QKeyEvent release(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, 113, 0, 0);
-  const QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, 113, 0, 0, {}, true);
-  const QKeyEvent press(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, 113, 0, 0);
+  const QKeyEvent release = Event(QEvent::KeyRelease, Qt::Key_Left, kNone, 113);
+  const QKeyEvent repeated = Event(QEvent::KeyRelease, Qt::Key_Left, kNone, 113, true);
+  const QKeyEvent press = Event(QEvent::KeyPress, Qt::Key_Left, kNone, 113);
   EXPECT_TRUE(IsRealKeyRelease(release));
   EXPECT_FALSE(IsRealKeyRelease(repeated));
   EXPECT_FALSE(IsRealKeyRelease(press));
