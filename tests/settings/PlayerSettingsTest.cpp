@@ -1,0 +1,171 @@
+// Loading and saving the players: first start, what hand-edited and junk
+// files give, the round trip, and that a save replaces the file whole.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <unistd.h>
+
+#include "ConfigFolder.h"
+#include "engine/Random.h"
+#include "settings/PlayerSettings.h"
+#include "support/Fakes.h"
+
+namespace vlnovec {
+namespace {
+
+using PlayerSettings = testing::ConfigFolder;
+
+void ExpectSameSettings(const AllSlotSettings& actual, const AllSlotSettings& expected) {
+  for (std::size_t i = 0; i < actual.size(); ++i) {
+    SCOPED_TRACE("slot " + std::to_string(i + 1));
+    EXPECT_EQ(actual[i].Name, expected[i].Name);
+    EXPECT_EQ(actual[i].KeyLeft, expected[i].KeyLeft);
+    EXPECT_EQ(actual[i].KeyRight, expected[i].KeyRight);
+    EXPECT_EQ(actual[i].Active, expected[i].Active);
+    EXPECT_EQ(actual[i].Human, expected[i].Human);
+  }
+}
+
+std::vector<TWorm> WormsFor(const AllSlotSettings& settings) {
+  MtRandom random(7);
+  return BuildSlots(settings, random);
+}
+
+TEST_F(PlayerSettings, FirstStartBuildsTheDefaultPlayersAndWritesNothing) {
+  ::vlnovec::testing::ScriptedRandom random{0, 1, 2, 3, 4, 5};
+  const std::vector<TWorm> worms = LoadSettings(random);
+  ASSERT_EQ(worms.size(), 6u);
+  EXPECT_EQ(worms[0].Name, "Kuna Skokanka");
+  EXPECT_EQ(worms[0].KeyLeft, 37);
+  EXPECT_EQ(worms[0].KeyRight, 39);
+  EXPECT_TRUE(worms[0].Active && worms[0].Human);
+  EXPECT_EQ(worms[1].Name, "Vilda Pražma");
+  EXPECT_TRUE(worms[1].Active);
+  EXPECT_FALSE(worms[1].Human);
+  for (std::size_t i = 2; i < 6; ++i) EXPECT_FALSE(worms[i].Active || worms[i].Human) << i;
+  // Each slot is built once, in slot order, drawing its reach.
+  EXPECT_EQ(random.requests, std::vector<std::int32_t>(6, 32));
+  ExpectSameSettings(ReadSlotSettings(), DefaultSlotSettings());
+  EXPECT_FALSE(QFile::exists(Folder()));
+}
+
+TEST_F(PlayerSettings, SavedPlayersReadBackExactly) {
+  const AllSlotSettings saved = {{
+      {"Žluťoučký kůň úpěl ďábelské ódy", 65535, 0, true, true},
+      {"", 4464, 192, true, false},
+      {" mezera na začátku a na konci ", 191, 189, false, true},
+      {"čárka, a \"uvozovky\"", 219, 221, false, false},
+      {"@zavináč #není komentář [Sekce]", 96, 111, true, true},
+      {"zpětné \\ lomítko; a = rovná se\ttab", 1, 254, false, true},
+  }};
+  ASSERT_EQ(SaveSettings(WormsFor(saved)), std::nullopt);
+  ExpectSameSettings(ReadSlotSettings(), saved);
+
+  // A second save of what was read changes nothing.
+  const QByteArray first = ReadFile();
+  MtRandom random(3);
+  ASSERT_EQ(SaveSettings(LoadSettings(random)), std::nullopt);
+  EXPECT_EQ(ReadFile(), first);
+}
+
+TEST_F(PlayerSettings, HandEditedValuesAreReadByTheGamesRules) {
+  WriteFile(R"([General]
+Player1=
+Player1L=" 65"
+Player1R=$41
+Player1A=2
+Player1H=word
+Player2=Kuna, Skokanka
+Player2L=0x41
+Player2R="65 "
+Player2A=
+Player2H=$1
+Player3=Žofie
+Player3L=6 5
+Player3R=A
+Player3A=$FFFFFFFF
+Player3H=-5
+Player4L=-1
+Player4R=70000
+Player4A=0
+Player4H=X
+Player5L=@Variant(\0\0\0\x2\0\0\0\0\x41)
+Player5R=2147483648
+Player5A=1
+Player5H=+0
+Player6=@ByteArray(Jiri)
+Player6L=$10025
+Player6R=-$1
+)");
+  const AllSlotSettings expected = {{
+      // An existing empty name stays empty; an unreadable H falls back to 1.
+      {"", 65, 65, true, true},
+      // An unquoted comma still reads as one name; empty A falls back to 1.
+      {"Kuna, Skokanka", 65, 66, true, true},
+      {"Žofie", 16, 17, true, true},
+      // Keys keep their low 16 bits.
+      {"Tonda Drátek", 65535, 4464, false, false},
+      // Typed values are not text and fall back, like out-of-range numbers.
+      {"Bóža Vrtule", 116, 117, true, false},
+      {"Jíra Kompas", 37, 65535, false, false},
+  }};
+  ExpectSameSettings(ReadSlotSettings(), expected);
+}
+
+class JunkFile : public PlayerSettings, public ::testing::WithParamInterface<QByteArray> {};
+
+TEST_P(JunkFile, GivesTheDefaultsAndIsReplacedByTheNextSave) {
+  WriteFile(GetParam());
+  ExpectSameSettings(ReadSlotSettings(), DefaultSlotSettings());
+
+  AllSlotSettings changed = DefaultSlotSettings();
+  changed[3] = {"Nový", 81, 87, true, true};
+  ASSERT_EQ(SaveSettings(WormsFor(changed)), std::nullopt);
+  ExpectSameSettings(ReadSlotSettings(), changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlayerSettings, JunkFile,
+    ::testing::Values(QByteArray::fromHex("0001fffe80206a756e6b20000a8182"),
+                      QByteArray("words without any equals sign\nand more\n"),
+                      QByteArray("[[[[\n]]]]\n=\n==\n=x\n"),
+                      QByteArray("[General\n[Other]\nPlayer1L=65\n"),
+                      QByteArray("\"unterminated quote\nPlayer1L=65\n"),
+                      QByteArray(1 << 20, 'x')));
+
+TEST_F(PlayerSettings, AFolderWhereTheFileShouldBeGivesTheDefaults) {
+  ASSERT_TRUE(QDir().mkpath(FilePath()));
+  ExpectSameSettings(ReadSlotSettings(), DefaultSlotSettings());
+}
+
+TEST_F(PlayerSettings, SaveLeavesOtherValuesAlone) {
+  WriteFile("[General]\nPlayer1=Old\nPlayer9=Nikdo\nWindow=kept\n\n[Other]\nkey=value\n");
+  ASSERT_EQ(SaveSettings(WormsFor(DefaultSlotSettings())), std::nullopt);
+  QSettings file(FilePath(), QSettings::IniFormat);
+  EXPECT_EQ(file.value("Player1").toString(), "Kuna Skokanka");
+  EXPECT_EQ(file.value("Player9").toString(), "Nikdo");
+  EXPECT_EQ(file.value("Window").toString(), "kept");
+  EXPECT_EQ(file.value("Other/key").toString(), "value");
+}
+
+// A program that dies in the middle of a save must not leave a half-written
+// file: the save writes a new file and renames it over the old one, never
+// into the old one. A second name for the old file shows it untouched.
+TEST_F(PlayerSettings, SaveReplacesTheFileInsteadOfWritingIntoIt) {
+  const QByteArray old = "[General]\nPlayer1=Stará\nPlayer1L=65\n";
+  WriteFile(old);
+  const QString witness = Root() + QStringLiteral("/witness");
+  ASSERT_EQ(::link(QFile::encodeName(FilePath()).constData(),
+                   QFile::encodeName(witness).constData()), 0);
+
+  ASSERT_EQ(SaveSettings(WormsFor(DefaultSlotSettings())), std::nullopt);
+
+  QFile oldFile(witness);
+  ASSERT_TRUE(oldFile.open(QIODevice::ReadOnly));
+  EXPECT_EQ(oldFile.readAll(), old);
+  EXPECT_TRUE(ReadFile().contains("Player1=Kuna Skokanka\n"));
+  EXPECT_EQ(FolderEntries(), QStringList{"Vlnovec.conf"});
+}
+
+}  // namespace
+}  // namespace vlnovec
