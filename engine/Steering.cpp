@@ -1,10 +1,8 @@
 #include "engine/Steering.h"
 
-#include <cmath>
-
-#include "engine/CollisionBitmap.h"
+#include "engine/Probe.h"
+#include "engine/ProbeDirections.h"
 #include "engine/Random.h"
-#include "engine/Rounding.h"
 #include "engine/TGame.h"
 
 namespace vlnovec {
@@ -24,8 +22,6 @@ constexpr std::int32_t kWanderRight = 3;
 bool Wins(std::int32_t a, std::int32_t b, std::int32_t c) {
   return (a > b && a >= c) || (a >= b && a > c);
 }
-
-double Spread(std::int32_t spreadIndex) { return spreadIndex * kSpreadUnit; }
 
 void WanderDraw(TWorm& worm, IRandom& rng) {
   worm.WanderCount = -rng.Random(kWanderCountDraw);
@@ -49,22 +45,6 @@ void WanderDraw(TWorm& worm, IRandom& rng) {
 }
 }  // namespace
 
-std::int32_t ProbeReach(const CollisionBitmap& map, double x, double y, double h,
-                        std::int32_t probeLength) {
-  // One sine and cosine per heading; each point is still computed from the
-  // head as a whole, not by adding up steps, so no rounding error builds up.
-  const double dx = std::sin(h);
-  const double dy = std::cos(h);
-  std::int32_t k = kFirstProbeStep;
-  while (k < probeLength) {
-    const int px = RoundHalfEven(x + dx * k * kProbeStepLength);
-    const int py = RoundHalfEven(y + dy * k * kProbeStepLength);
-    if (map.Pixel(px, py) == clWhite) break;
-    ++k;
-  }
-  return k;
-}
-
 void CastVotes(std::int32_t straightReach, std::int32_t leftReach, std::int32_t rightReach,
                TVotes& votes) {
   const std::int32_t s = straightReach, l = leftReach, r = rightReach;
@@ -85,31 +65,34 @@ TTurnChoice DecideTurn(const TVotes& votes) {
 
 void ProbeHeadings(const TWorm& worm, const CollisionBitmap& map, std::int32_t probeLength,
                    std::int32_t spreadIndex, TVotes& votes) {
-  const double sigma = Spread(spreadIndex);
+  const double sigma = SpreadAngle(spreadIndex);
   const std::int32_t straight = ProbeReach(map, worm.X, worm.Y, worm.Heading, probeLength);
   const std::int32_t left = ProbeReach(map, worm.X, worm.Y, worm.Heading + sigma, probeLength);
   const std::int32_t right = ProbeReach(map, worm.X, worm.Y, worm.Heading - sigma, probeLength);
   CastVotes(straight, left, right, votes);
 }
 
-TVotes CountVotes(const TWorm& worm, const CollisionBitmap& map) {
+TVotes CountVotes(const TWorm& worm, const CollisionBitmap& map,
+                  TProbeDirectionCache& directions) {
+  using D = TProbeDirections;
+  const TProbeDirections& d = directions.For(worm.Heading);
+  const double x = worm.X, y = worm.Y;
+  const std::int32_t length = worm.ProbeLength;
   TVotes votes;
   // The straight reach does not depend on the spread.
   const std::int32_t straight =
-      ProbeReach(map, worm.X, worm.Y, worm.Heading, worm.ProbeLength);
+      ProbeAlong(map, x, y, d.Sin[D::Straight()], d.Cos[D::Straight()], length);
   for (std::int32_t i = 1; i <= kSpreadCount; ++i) {
-    const double sigma = Spread(2 * i);
-    const std::int32_t left =
-        ProbeReach(map, worm.X, worm.Y, worm.Heading + sigma, worm.ProbeLength);
+    const std::int32_t left = ProbeAlong(map, x, y, d.Sin[D::Left(i)], d.Cos[D::Left(i)], length);
     const std::int32_t right =
-        ProbeReach(map, worm.X, worm.Y, worm.Heading - sigma, worm.ProbeLength);
+        ProbeAlong(map, x, y, d.Sin[D::Right(i)], d.Cos[D::Right(i)], length);
     CastVotes(straight, left, right, votes);
   }
   return votes;
 }
 
 void SteerComputerWorm(TWorm& worm, TGame& game) {
-  const TVotes votes = CountVotes(worm, game.CollisionMap);
+  const TVotes votes = CountVotes(worm, game.CollisionMap, game.ProbeDirections);
   switch (DecideTurn(votes)) {
     case TTurnChoice::Undecided:
       // Keep turning or going straight as before; straighten out only in

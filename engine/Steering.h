@@ -6,12 +6,14 @@ namespace vlnovec {
 
 class CollisionBitmap;
 class TGame;
+class TProbeDirectionCache;
 class TWorm;
 
-inline constexpr double kProbeStepLength = 3;     // pixels between two probed points
-inline constexpr std::int32_t kFirstProbeStep = 2;  // nothing nearer than 6 pixels is looked at
-inline constexpr std::int32_t kSpreadCount = 10;    // spreads 0.2, 0.4, ... 2.0 rad
-inline constexpr double kSpreadUnit = 0.1;          // radians per spread index
+inline constexpr std::int32_t kSpreadCount = 10;  // spreads 0.2, 0.4, ... 2.0 rad
+inline constexpr double kSpreadUnit = 0.1;        // radians per spread index
+
+// How far to each side a spread index probes.
+inline double SpreadAngle(std::int32_t spreadIndex) { return spreadIndex * kSpreadUnit; }
 
 // The three headings' votes over one step's spreads.
 struct TVotes {
@@ -22,11 +24,6 @@ struct TVotes {
 };
 
 enum class TTurnChoice { Undecided, Left, Right, Straight };
-
-// Free distance along heading h from (x, y), in probe steps: the first step
-// from kFirstProbeStep on whose pixel is white, or probeLength when none is.
-std::int32_t ProbeReach(const CollisionBitmap& map, double x, double y, double h,
-                        std::int32_t probeLength);
 
 // A reach wins when it is at least as long as both others and longer than one
 // of them; three equal reaches give no vote.
@@ -42,8 +39,10 @@ void ProbeHeadings(const TWorm& worm, const CollisionBitmap& map, std::int32_t p
                    std::int32_t spreadIndex, TVotes& votes);
 
 // The votes of the ten spreads of one step, as ten ProbeHeadings calls give
-// them, with the straight probe done only once.
-TVotes CountVotes(const TWorm& worm, const CollisionBitmap& map);
+// them, with the straight probe done only once and the directions of a
+// heading worked out only once.
+TVotes CountVotes(const TWorm& worm, const CollisionBitmap& map,
+                  TProbeDirectionCache& directions);
 
 // Sets a computer worm's turn flags for its next step; wanders now and then
 // when the votes stay undecided.

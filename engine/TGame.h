@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/CollisionBitmap.h"
+#include "engine/ProbeDirections.h"
 #include "engine/SlotDefaults.h"
 #include "engine/TWorm.h"
 
@@ -64,6 +65,9 @@ class TGame {
   double SpeedFactor = 1.0;
   std::vector<TWorm> Worms;  // slots 1..6 at indices 0..5; see Worm()
   std::array<TRankEntry, kSlotCount> Ranking{};
+
+  // Not game state: remembered sines and cosines of the computer's probes.
+  TProbeDirectionCache ProbeDirections;
 
   // --- seams ---
   IGameWindow& Window;
