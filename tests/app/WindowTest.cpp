@@ -52,7 +52,7 @@ TEST(ImageCanvas, DrawsOutlineInPenAndInsideInBrushWithinTheBox) {
     EXPECT_EQ(image.pixel(i, 12), qRgb(0, 0, 0));
   }
   canvas.Ellipse(-2, -2, 2, 2);  // clipped, no crash
-  EXPECT_EQ(image.pixel(0, 0), qRgb(250, 100, 100));
+  EXPECT_EQ(image.pixel(0, 0), qRgb(125, 50, 50));  // the inner quarter that is on the image
 }
 
 class GameWindow : public ::testing::Test {

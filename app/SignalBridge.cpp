@@ -1,0 +1,54 @@
+#include "app/SignalBridge.h"
+
+#include <QSocketNotifier>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace vlnovec {
+
+namespace {
+int gSignalFds[2] = {-1, -1};
+
+void OnSignal(int) {
+  // Only async-signal-safe work here: wake the Qt thread through the socket.
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t n = ::write(gSignalFds[0], &byte, 1);
+}
+}  // namespace
+
+SignalBridge::SignalBridge(std::function<void()> onSignal, QObject* parent)
+    : QObject(parent), onSignal_(std::move(onSignal)) {
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, gSignalFds) != 0) return;
+  ::fcntl(gSignalFds[0], F_SETFL, O_NONBLOCK);
+  ::fcntl(gSignalFds[1], F_SETFL, O_NONBLOCK);
+  notifier_ = new QSocketNotifier(gSignalFds[1], QSocketNotifier::Read, this);
+  connect(notifier_, &QSocketNotifier::activated, this, &SignalBridge::Drain);
+
+  struct sigaction action {};
+  action.sa_handler = OnSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  ::sigaction(SIGTERM, &action, nullptr);
+  ::sigaction(SIGINT, &action, nullptr);
+}
+
+SignalBridge::~SignalBridge() {
+  ::signal(SIGTERM, SIG_DFL);
+  ::signal(SIGINT, SIG_DFL);
+  if (gSignalFds[0] >= 0) {
+    ::close(gSignalFds[0]);
+    ::close(gSignalFds[1]);
+    gSignalFds[0] = gSignalFds[1] = -1;
+  }
+}
+
+void SignalBridge::Drain() {
+  char buffer[64];
+  while (::read(gSignalFds[1], buffer, sizeof buffer) > 0) {
+  }
+  if (onSignal_) onSignal_();
+}
+
+}  // namespace vlnovec

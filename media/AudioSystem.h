@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace vlnovec {
+
+// SDL's audio and the mixer, open for as long as this object lives: the
+// output device, stereo 16-bit at 44100 Hz, with one mixing channel kept for
+// the crash sound. Only one should exist at a time.
+class AudioSystem {
+ public:
+  AudioSystem();
+  ~AudioSystem();
+  AudioSystem(const AudioSystem&) = delete;
+  AudioSystem& operator=(const AudioSystem&) = delete;
+
+  bool IsOpen() const { return open_; }
+  // Why the device could not be opened (SDL's own words).
+  const std::string& ErrorText() const { return error_; }
+
+ private:
+  bool sdlStarted_ = false;
+  bool open_ = false;
+  std::string error_;
+};
+
+// The channel that no automatic channel choice takes; the crash sound plays on it.
+inline constexpr int kCrashChannel = 0;
+
+}  // namespace vlnovec

@@ -1,0 +1,89 @@
+#include "media/ExtractResource.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <span>
+#include <vector>
+
+#include "resources/Resources.h"
+#include "ui/MessageBox.h"
+
+namespace vlnovec {
+
+namespace {
+
+std::string CannotMsg(const char* what, const std::string& path, int error) {
+  return std::string("Cannot ") + what + " file \"" + path + "\". " + std::strerror(error);
+}
+
+// Creates the file exclusively under its final name, so nobody can have put
+// a link there first, and fills it. Returns the path, or empty with error set
+// and nothing left on disk.
+std::string WriteNewTempFile(const QString& folder, std::string_view Ext,
+                             std::span<const std::uint8_t> bytes, std::string& error) {
+  if (folder.isEmpty()) {
+    error = "Temporary folder not found";
+    return {};
+  }
+  const std::string pattern =
+      QFile::encodeName(QDir(folder).filePath(QStringLiteral("TavXXXXXX."))).toStdString() +
+      std::string(Ext);
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  const int fd = ::mkostemps(name.data(), int(Ext.size()) + 1, O_CLOEXEC);
+  if (fd < 0) {
+    error = CannotMsg("create", pattern, errno);
+    return {};
+  }
+  const std::string path(name.data());
+
+  int failure = 0;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      failure = n < 0 ? errno : EIO;
+      break;
+    }
+    done += std::size_t(n);
+  }
+  if (::close(fd) != 0 && failure == 0) failure = errno;
+  if (failure != 0) {
+    ::unlink(path.c_str());
+    error = CannotMsg("write", path, failure);
+    return {};
+  }
+  return path;
+}
+
+}  // namespace
+
+std::string ExtractResource(QWidget* parent, std::string_view ResName, std::string_view Ext) {
+  return ExtractResource(parent, ResName, Ext, QDir::tempPath());
+}
+
+std::string ExtractResource(QWidget* parent, std::string_view ResName, std::string_view Ext,
+                            const QString& folder) {
+  std::string error;
+  if (const auto data = FindResource(ResName, kRawDataResource)) {
+    std::string path = WriteNewTempFile(folder, Ext, *data, error);
+    if (!path.empty()) return path;
+  } else {
+    error = "FindResource failed";
+  }
+  const std::string text = "Unable to save file from resource ID='" + std::string(ResName) +
+                           "' of type '" + std::string(Ext) + "' due to error:\r\n" + error;
+  ShowMessage(parent, MessageRequest{QMessageBox::Critical, QStringLiteral("Load from resource error"),
+                                     QString::fromStdString(text), QMessageBox::Ok});
+  return {};
+}
+
+}  // namespace vlnovec

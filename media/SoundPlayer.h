@@ -1,0 +1,31 @@
+#pragma once
+
+#include "media/TMediaPlayer.h"
+
+struct Mix_Chunk;
+
+namespace vlnovec {
+
+// The crash sound: a WAV file decoded once into memory and played on the
+// mixing channel kept for it, so one crash sound is heard at a time. Needs
+// an open AudioSystem.
+class SoundPlayer final : public TMediaPlayer {
+ public:
+  SoundPlayer() = default;
+  ~SoundPlayer() override;
+  SoundPlayer(const SoundPlayer&) = delete;
+  SoundPlayer& operator=(const SoundPlayer&) = delete;
+
+  bool Open(const std::string& FileName) override;
+  void Stop() override;
+  void Rewind() override;
+  void Play() override;
+  void Close() override;
+  bool IsOpen() const override { return chunk_ != nullptr; }
+
+ private:
+  Mix_Chunk* chunk_ = nullptr;
+  bool stopped_ = false;  // held part-way by Stop
+};
+
+}  // namespace vlnovec
