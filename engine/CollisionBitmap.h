@@ -28,9 +28,17 @@ class CollisionBitmap final : public ISurface {
   void LoadPixels(const CollisionBitmap& source) { bits_ = source.bits_; }
 
   TColor Pixel(int x, int y) const {
-    if (unsigned(x) >= unsigned(kWidth) || unsigned(y) >= unsigned(kHeight)) return CLR_INVALID;
-    return (bits_[std::size_t(y) * kBytesPerRow + (x >> 3)] >> (7 - (x & 7))) & 1 ? clWhite
-                                                                                    : clBlack;
+    if (!Inside(x, y)) return CLR_INVALID;
+    return WhiteInside(x, y) ? clWhite : clBlack;
+  }
+  static bool Inside(int x, int y) {
+    return unsigned(x) < unsigned(kWidth) && unsigned(y) < unsigned(kHeight);
+  }
+  // For callers that know (x, y) is Inside: the bit alone, found by its
+  // place in the whole map, y * kWidth + x (rows are whole bytes).
+  bool WhiteInside(int x, int y) const { return WhiteAtBit(y * kWidth + x); }
+  bool WhiteAtBit(int bitIndex) const {
+    return (bits_[std::size_t(bitIndex >> 3)] >> (7 - (bitIndex & 7))) & 1;
   }
   bool operator==(const CollisionBitmap& other) const { return bits_ == other.bits_; }
 
@@ -40,11 +48,25 @@ class CollisionBitmap final : public ISurface {
 
  private:
   static constexpr int kBytesPerRow = kWidth / 8;
+  static_assert(kWidth % 8 == 0, "rows must be whole bytes");
   // A colour lands on whichever of black and white lies nearer.
   static bool ToBit(TColor c) { return RedOf(c) + GreenOf(c) + BlueOf(c) >= 383; }
   void Put(int x, int y, bool white);
 
+  // Every tick stamps the same small ellipse at new places; its pixels only
+  // depend on the box's size, so each size is worked out once.
+  struct ShapePixel {
+    int Dx, Dy;
+    bool Outline;
+  };
+  struct EllipseShape {
+    int Width, Height;
+    std::vector<ShapePixel> Pixels;
+  };
+  const EllipseShape* ShapeOf(int width, int height);
+
   std::vector<std::uint8_t> bits_;
+  std::vector<EllipseShape> shapes_;
   bool pen_ = false;
   bool brush_ = true;
 };

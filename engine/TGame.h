@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/CollisionBitmap.h"
+#include "engine/ProbeDirections.h"
 #include "engine/SlotDefaults.h"
 #include "engine/TWorm.h"
 
@@ -33,6 +34,20 @@ class TGame {
   TWorm& Worm(int slot) { return Worms.at(std::size_t(slot - 1)); }
   const TWorm& Worm(int slot) const { return Worms.at(std::size_t(slot - 1)); }
 
+  // --- rounds, ticks, scoring ---
+  // Clean arena, every Active worm placed on a start ring, the round's pace
+  // and clock started.
+  void NewRound();
+  // Whether the next tick is due: more than Delay ms since the tick before
+  // the last one.
+  bool TickDue();
+  // Ramp, stepping pass, drawing pass, time stamps; ends the round when at
+  // most one worm is left and then returns true.
+  bool RunTick();
+  // Scores the survivors and ranks the slots.
+  void EndRound();
+  void SortRanking();
+
   // --- match state ---
   CollisionBitmap CollisionMap;
   bool Running = false;
@@ -50,6 +65,9 @@ class TGame {
   double SpeedFactor = 1.0;
   std::vector<TWorm> Worms;  // slots 1..6 at indices 0..5; see Worm()
   std::array<TRankEntry, kSlotCount> Ranking{};
+
+  // Not game state: remembered sines and cosines of the computer's probes.
+  TProbeDirectionCache ProbeDirections;
 
   // --- seams ---
   IGameWindow& Window;

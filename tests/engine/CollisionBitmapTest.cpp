@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <random>
 
 #include "engine/ArenaMask.h"
 #include "engine/CollisionBitmap.h"
+#include "engine/EllipseRaster.h"
 
 namespace vlnovec {
 namespace {
@@ -105,6 +107,44 @@ TEST(CollisionBitmap, LoadingPixelsKeepsPenAndBrush) {
   EXPECT_EQ(trails.Pixel(103, 103), clBlack);
   trails.Ellipse(200, 200, 206, 206);
   EXPECT_EQ(trails.Pixel(203, 203), clWhite);
+}
+
+
+TEST(CollisionBitmap, RepeatedEllipsesDrawExactlyAsTheRasterSays) {
+  // Many sizes (more than are remembered), clipped and unclipped, with pen
+  // and brush alike and different, over a map that already has pixels.
+  CollisionBitmap before;
+  std::mt19937 gen(9);
+  before.SetPenColor(clWhite);
+  before.SetBrushColor(clWhite);
+  for (int i = 0; i < 4000; ++i) {
+    const int x = int(gen() % 800), y = int(gen() % 600);
+    before.Ellipse(x, y, x + 1, y + 1);
+  }
+  const std::array<std::array<int, 2>, 6> corners = {
+      {{300, 200}, {-3, 100}, {795, 597}, {100, -4}, {0, 0}, {792, 592}}};
+  const std::array<std::array<TColor, 2>, 4> colours = {
+      {{clWhite, clWhite}, {clWhite, clBlack}, {clBlack, clWhite}, {clBlack, clBlack}}};
+  for (int w = 1; w <= 12; ++w) {
+    for (int h : {w, w + 1}) {
+      for (const auto& at : corners) {
+        for (const auto& pb : colours) {
+          CollisionBitmap map = before;
+          map.SetPenColor(pb[0]);
+          map.SetBrushColor(pb[1]);
+          for (int repeat = 0; repeat < 2; ++repeat) map.Ellipse(at[0], at[1], at[0] + w, at[1] + h);
+          CollisionBitmap expected = before;
+          ForEachEllipsePixel(at[0], at[1], at[0] + w, at[1] + h, [&](int x, int y, bool outline) {
+            expected.SetPenColor(outline ? pb[0] : pb[1]);
+            expected.SetBrushColor(outline ? pb[0] : pb[1]);
+            expected.Ellipse(x, y, x + 1, y + 1);  // one pixel
+          });
+          ASSERT_TRUE(map == expected) << "box " << at[0] << "," << at[1] << " size " << w << "x"
+                                       << h << " pen " << pb[0] << " brush " << pb[1];
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,51 @@
+#include "engine/StepWorm.h"
+
+#include <cmath>
+
+#include "engine/Rounding.h"
+#include "engine/Steering.h"
+#include "engine/TGame.h"
+
+namespace vlnovec {
+
+namespace {
+// Points are fixed at going out: DeadCount only moves in the drawing pass,
+// so every worm out in the same tick scores the same.
+void GoOut(TWorm& worm, const TGame& game) {
+  worm.Alive = false;
+  worm.Crashed = true;
+  worm.RoundScore = game.DeadCount;
+}
+}  // namespace
+
+void StepWorm(TWorm& worm, TGame& game) {
+  if (!worm.Active || !worm.Alive) return;
+  if (!worm.Human) SteerComputerWorm(worm, game);
+
+  // Both flags together cancel out: right first, then left.
+  if (worm.TurnRight) worm.Heading = worm.Heading - kTurnAngle;
+  if (worm.TurnLeft) worm.Heading = worm.Heading + kTurnAngle;
+
+  const double dx = std::sin(worm.Heading);
+  const double dy = std::cos(worm.Heading);
+  worm.X = worm.X + dx * kStepLength;
+  worm.Y = worm.Y + dy * kStepLength;
+
+  const int aheadX = RoundHalfEven(worm.X + dx * kStepLength);
+  const int aheadY = RoundHalfEven(worm.Y + dy * kStepLength);
+  if (game.CollisionMap.Pixel(aheadX, aheadY) == clWhite) GoOut(worm, game);
+
+  // Also after a wall hit: a worm that crashes next to a head takes it along.
+  // A head that is already out still counts, but is not scored again.
+  for (TWorm& other : game.Worms) {
+    if (!other.Active) continue;
+    if (other.FillColor == worm.FillColor) continue;
+    if (std::abs(other.X - worm.X) > kHeadContactReach) continue;
+    if (std::abs(other.Y - worm.Y) > kHeadContactReach) continue;
+    GoOut(worm, game);
+    if (other.Alive) GoOut(other, game);
+    break;
+  }
+}
+
+}  // namespace vlnovec

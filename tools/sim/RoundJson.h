@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "tools/sim/Simulation.h"
+
+namespace vlnovec::sim {
+
+// One JSON line per round and one for the whole run, without the newline.
+std::string RoundJson(const RoundRecord& record);
+std::string SummaryJson(std::int32_t rounds, std::int64_t ticks, double seconds);
+
+}  // namespace vlnovec::sim
