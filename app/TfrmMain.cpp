@@ -1,61 +1,216 @@
 #include "app/TfrmMain.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
 #include "app/ArenaImages.h"
+#include "app/VirtualKey.h"
 #include "app/WindowShape.h"
 #include "engine/ArenaMask.h"
-#include "engine/SlotDefaults.h"
+#include "media/TGameSounds.h"
+#include "settings/PlayerSettings.h"
+#include "settings/SaveFailureReport.h"
+#include "ui/MessageBox.h"
+#include "ui/TfrmMenu.h"
+#include "ui/TfrmStats.h"
 
 namespace vlnovec {
+
+namespace {
+constexpr char kEscape = 27;
+constexpr int kResultOk = 1;
+}  // namespace
 
 TfrmMain::TfrmMain(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       windowCanvas_(*this),
       backCanvas_(BackBuffer) {
+  tickTimer_.setSingleShot(true);
+  tickTimer_.setTimerType(Qt::PreciseTimer);
   FormCreate();
 }
 
 TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::FormCreate() {
-  // Size, centre and shape the window.
   setWindowTitle(QStringLiteral("Vlnovec"));
   setFixedSize(kArenaWidth, kArenaHeight);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(CentredTopLeft(screen->geometry().size()));
   setMask(RoundedWindowRegion());
-  // The window paints every pixel itself from BackBuffer; no erase first.
+  // Every pixel comes from BackBuffer; nothing is erased first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
   setFocusPolicy(Qt::StrongFocus);
 
   random_ = std::make_unique<MtRandom>(MtRandom::SeedFromClock());
+  sounds_ = std::make_unique<TGameSounds>(this);
+  mask_ = LoadArenaMask();
+  game_ = std::make_unique<TGame>(*this, clock_, *random_, *sounds_, mask_);
+  game_->Worms = LoadSettings(*random_);
 
   backPicture_ = LoadBackPicture();
-  mask_ = LoadArenaMask();
-  game_ = std::make_unique<TGame>(*this, clock_, *random_, crashSound_, mask_);
-  game_->Worms = BuildSlots(DefaultSlotSettings(), *random_);
   BackBuffer = QImage(kArenaWidth, kArenaHeight, QImage::Format_RGB32);
   BackBuffer.fill(Qt::black);
+
   game_->SoundOn = true;
   game_->SpeedFactor = 1.0;
+  sounds_->Prepare();
+  game_->MusicFile = sounds_->MusicFile();
+  game_->SoundFile = sounds_->SoundFile();
   game_->RoundCount = kDefaultRoundCount;
-  LoadBackBuffer();
+  game_->NewRound();
 }
 
-void TfrmMain::LoadBackBuffer() {
-  BackBuffer = backPicture_.copy();
-}
+void TfrmMain::SetMusic(bool restart) { sounds_->SetMusic(restart); }
+
+void TfrmMain::LoadBackBuffer() { BackBuffer = backPicture_.copy(); }
 
 void TfrmMain::InvalidateAll() { update(); }
 
 void TfrmMain::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawImage(0, 0, BackBuffer);
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // The loop starts once, when the window first shows; without a window
+  // manager X11 may never activate it, so showing is the dependable signal.
+  if (!loopEntered_) {
+    loopEntered_ = true;
+    QTimer::singleShot(0, this, &TfrmMain::FormActivate);
+  }
+}
+
+void TfrmMain::TakeFocus() {
+  activateWindow();
+  setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmMain::NewMatch() {
+  if (game_->SoundOn) SetMusic(true);
+  game_->RoundNo = 1;
+  for (TWorm& worm : game_->Worms) worm.Total = 0;
+  game_->NewRound();
+}
+
+void TfrmMain::ShowSetup() {
+  if (game_->Running && frmMenu_ && frmMenu_->exec() == kResultOk)
+    NewMatch();
+  else
+    game_->Running = false;
+}
+
+void TfrmMain::FormActivate() {
+  game_->Running = true;
+  ShowSetup();
+  TakeFocus();
+  while (game_->Running) {
+    if (game_->TickDue() && game_->RunTick()) RoundEndFlow();
+    WaitForEventsOrTick();
+  }
+  Shutdown();
+}
+
+void TfrmMain::RoundEndFlow() {
+  {
+    TfrmStats frmStats(*game_, this);
+    if (frmStats.exec() == kResultOk) {
+      ++game_->RoundNo;
+      game_->RoundRunning = true;
+      game_->NewRound();
+    } else {
+      ShowSetup();
+    }
+  }
+  TakeFocus();
+}
+
+void TfrmMain::WaitForEventsOrTick() {
+  // Instead of spinning, sleep until a window event arrives or the pacing
+  // test next passes: one millisecond past TickStampOld + Delay.
+  if (game_->Running && game_->RoundRunning) {
+    const std::uint32_t elapsed = clock_.TickCount() - game_->TickStampOld;
+    const std::uint32_t delay = std::uint32_t(game_->Delay);
+    if (elapsed > delay) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents);
+      return;
+    }
+    tickTimer_.start(int(delay - elapsed + 1));
+  }
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void TfrmMain::Shutdown() {
+  if (const auto failure = SaveSettings(game_->Worms)) ReportSaveFailure(this, *failure);
+  sounds_->Shutdown();
+  QCoreApplication::quit();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+  game_->Running = false;
+  // A close request ends every dialog that is open as if it were cancelled,
+  // innermost first, so nothing keeps the program alive.
+  for (;;) {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog) break;
+    dialog->done(0);
+  }
+  event->accept();
+}
+
+void TfrmMain::FormKeyDown(std::uint16_t key) {
+  for (TWorm& worm : game_->Worms) {
+    if (key == worm.KeyLeft)
+      worm.TurnLeft = true;
+    else if (key == worm.KeyRight)
+      worm.TurnRight = true;
+  }
+}
+
+void TfrmMain::FormKeyUp(std::uint16_t key) {
+  for (TWorm& worm : game_->Worms) {
+    if (key == worm.KeyLeft)
+      worm.TurnLeft = false;
+    else if (key == worm.KeyRight)
+      worm.TurnRight = false;
+  }
+}
+
+void TfrmMain::FormKeyPress(char character) {
+  if (character != kEscape) return;
+  const auto answer = ShowMessage(this, {QMessageBox::Warning, QStringLiteral("Hra pozastavena"),
+                                         QStringLiteral("Přerušit hru?"),
+                                         QMessageBox::Yes | QMessageBox::No});
+  if (answer == QMessageBox::Yes) game_->DeadCount = game_->WormCount;
+}
+
+bool TfrmMain::event(QEvent* event) {
+  // Every key is a possible turn key: take them before Qt's own handling
+  // moves the focus with Tab or the arrows.
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    FormKeyDown(VirtualKeyCode(*key));
+    if (key->key() == Qt::Key_Escape) FormKeyPress(kEscape);
+    return true;
+  }
+  if (event->type() == QEvent::KeyRelease) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (IsRealKeyRelease(*key)) FormKeyUp(VirtualKeyCode(*key));
+    return true;
+  }
+  if (event->type() == QEvent::ShortcutOverride) {
+    event->accept();
+    return true;
+  }
+  return QWidget::event(event);
 }
 
 }  // namespace vlnovec

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 
 #include "app/ImageCanvas.h"
@@ -14,8 +16,12 @@
 
 namespace vlnovec {
 
+class TGameSounds;
+class TfrmMenu;
+
 // The game window: a borderless, rounded 800 x 600 arena that always shows
-// its off-screen copy BackBuffer. It owns the match state for the whole run.
+// its off-screen copy BackBuffer. It owns the match state, the two sounds and
+// the loop inside which the whole game runs.
 class TfrmMain final : public QWidget, public IGameWindow {
   Q_OBJECT
 
@@ -24,6 +30,18 @@ class TfrmMain final : public QWidget, public IGameWindow {
   ~TfrmMain() override;
 
   TGame& Game() { return *game_; }
+  void SetMenu(TfrmMenu* menu) { frmMenu_ = menu; }
+  void SetMusic(bool restart);
+
+  // The loop: the setup dialog, matches of rounds with the results between
+  // them, and the orderly end. Returns when the program is about to end.
+  void FormActivate();
+  void NewMatch();
+
+  // Keyboard play, with Windows virtual-key codes.
+  void FormKeyDown(std::uint16_t key);
+  void FormKeyUp(std::uint16_t key);
+  void FormKeyPress(char character);
 
   // IGameWindow
   void LoadBackBuffer() override;
@@ -34,26 +52,30 @@ class TfrmMain final : public QWidget, public IGameWindow {
   QImage BackBuffer;
 
  protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void FormCreate();
-
-  class NoCrashSound final : public ICrashSound {
-   public:
-    void Stop() override {}
-    void Rewind() override {}
-    void Play() override {}
-  };
+  void RoundEndFlow();
+  void ShowSetup();
+  void WaitForEventsOrTick();
+  void Shutdown();
+  void TakeFocus();
 
   QImage backPicture_;
   CollisionBitmap mask_;
   SteadyClock clock_;
   std::unique_ptr<MtRandom> random_;
-  NoCrashSound crashSound_;
+  std::unique_ptr<TGameSounds> sounds_;
   class WindowCanvas windowCanvas_;
   ImageCanvas backCanvas_;
   std::unique_ptr<TGame> game_;
+  TfrmMenu* frmMenu_ = nullptr;
+  QTimer tickTimer_;
+  bool loopEntered_ = false;
 };
 
 }  // namespace vlnovec

@@ -1,11 +1,49 @@
 #include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPixmap>
+#include <QTranslator>
 
+#include "app/SignalBridge.h"
 #include "app/TfrmMain.h"
+#include "resources/Resources.h"
+#include "ui/TfrmInfo.h"
+#include "ui/TfrmMenu.h"
+
+namespace {
+
+QIcon GameIcon() {
+  QPixmap pixmap;
+  if (const auto png = vlnovec::FindResource("ICON", vlnovec::kRawDataResource))
+    pixmap.loadFromData(png->data(), uint(png->size()), "PNG");
+  return QIcon(pixmap);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Vlnovec"));
+  QApplication::setWindowIcon(GameIcon());
+  // Standard buttons speak the desktop's language ("Ano"/"Ne" on a Czech one).
+  QTranslator qtTranslator;
+  if (qtTranslator.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtTranslator);
+  // The game ends itself once its settings are saved and its files deleted;
+  // closing the window only asks it to.
+  QApplication::setQuitOnLastWindowClosed(false);
+
   vlnovec::TfrmMain frmMain;
+  vlnovec::TfrmMenu frmMenu(
+      frmMain.Game(), [&frmMain](bool restart) { frmMain.SetMusic(restart); }, &frmMain);
+  vlnovec::TfrmInfo frmInfo(&frmMain);
+  frmMenu.SetInfoBox(&frmInfo);
+  frmMain.SetMenu(&frmMenu);
+
+  const vlnovec::SignalBridge signalBridge([&frmMain] { frmMain.close(); });
+
   frmMain.show();
   return QApplication::exec();
 }

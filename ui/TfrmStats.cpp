@@ -132,6 +132,7 @@ void TfrmStats::FormActivate() {
            QStringLiteral("%1 (+%2)").arg(worm.Total).arg(worm.RoundScore), dialogColor,
            windowText);
     QCoreApplication::processEvents();  // paint the new row before the pause
+    if (ended_) return;  // ended meanwhile by a request to close the game
     if (CurrentPause()) CurrentPause()(kRevealPauseMs);
   }
   bCancel->show();
@@ -167,6 +168,11 @@ void TfrmStats::bCancelClick() {
 }
 
 void TfrmStats::reject() {}
+
+void TfrmStats::done(int result) {
+  ended_ = true;
+  QDialog::done(result);
+}
 
 void TfrmStats::closeEvent(QCloseEvent* event) { event->ignore(); }
 

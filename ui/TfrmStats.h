@@ -29,6 +29,7 @@ class TfrmStats final : public QDialog {
   static Pause SetPause(Pause pause);
 
   void reject() override;  // Esc does nothing
+  void done(int result) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -43,6 +44,7 @@ class TfrmStats final : public QDialog {
 
   const TGame& game_;
   bool activated_ = false;
+  bool ended_ = false;
 
   QPushButton* bOK = nullptr;
   QPushButton* bCancel = nullptr;

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The real game in a real X server: the setup dialog over the arena, a match
+# started with Enter, a round played by the computer to its end, the results,
+# back to the menu, "Konec hry" — and afterwards the players saved and no
+# temporary sound file left.
+set -uo pipefail
+GAME=$1
+. "$(dirname "$0")/e2e_lib.sh"
+e2e_setup
+
+"$GAME" >"$WORK/game.log" 2>&1 &
+GAME_PID=$!
+
+arena=$(wait_window '^Vlnovec$') || fail "the game window did not appear"
+menu=$(setup_dialog) || fail "the setup dialog did not appear"
+[ "$(xdotool getwindowgeometry "$arena" | awk '/Geometry/ {print $2}')" = 800x600 ] ||
+  arena=$(xdotool search --onlyvisible --name '^Vlnovec$' | grep -vx "$menu" | head -n1)
+
+keys_to "$menu" Return  # "Nová hra" has the focus
+wait_gone "$menu" || fail "Enter did not start a match"
+
+# Player 1 is a person who never turns, so the round ends soon.
+stats=$(wait_window '^Výsledky po 1\. kole z 8$' 60) || fail "no results after the first round"
+sleep 1.2  # the rows appear one by one
+keys_to "$stats" Tab space  # to "Zpět do menu", press it
+question=$(wait_window '^Zpět do menu$') || fail "no confirmation box"
+keys_to "$question" Return  # "Yes" is the default
+wait_gone "$stats" || fail "the results dialog stayed after confirming"
+
+menu=$(setup_dialog) || fail "the setup dialog did not come back"
+keys_to "$menu" Tab space  # "Konec hry"
+wait_exit 15 || fail "the game did not end (status $?)"
+
+check_settings_saved
+check_no_temp_files
+echo "e2e match: 1 passed, 0 failed"
