@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <utility>
 
 #include "app/ArenaImages.h"
 #include "app/VirtualKey.h"
@@ -74,9 +75,11 @@ void TfrmMain::LoadBackBuffer() { BackBuffer = backPicture_.copy(); }
 
 void TfrmMain::InvalidateAll() { update(); }
 
-void TfrmMain::paintEvent(QPaintEvent*) {
+void TfrmMain::paintEvent(QPaintEvent* event) {
+  // The window shows BackBuffer and nothing else; copying just the boxes
+  // that changed keeps a tick's repaint small.
   QPainter painter(this);
-  painter.drawImage(0, 0, BackBuffer);
+  for (const QRect& box : event->region()) painter.drawImage(box.topLeft(), BackBuffer, box);
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {
@@ -140,11 +143,15 @@ void TfrmMain::WaitForEventsOrTick() {
     const std::uint32_t elapsed = clock_.TickCount() - game_->TickStampOld;
     const std::uint32_t delay = std::uint32_t(game_->Delay);
     if (elapsed > delay) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents);
+      // The second tick of a pair follows at once; the window is repainted
+      // once for both, but never more than one tick goes by undispatched.
+      if (std::exchange(skippedDispatch_, !skippedDispatch_))
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
       return;
     }
     tickTimer_.start(int(delay - elapsed + 1));
   }
+  skippedDispatch_ = false;
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 

@@ -76,6 +76,7 @@ class TfrmMain final : public QWidget, public IGameWindow {
   TfrmMenu* frmMenu_ = nullptr;
   QTimer tickTimer_;
   bool loopEntered_ = false;
+  bool skippedDispatch_ = false;
 };
 
 }  // namespace vlnovec

@@ -6,11 +6,7 @@
 namespace vlnovec {
 
 namespace {
-constexpr int kFrequency = 44100;
 constexpr int kChannels = 2;
-// About 46 ms a buffer: short enough for a crash to sound at once, long
-// enough that the synthesiser keeps up while the game loop spins.
-constexpr int kBufferFrames = 2048;
 }  // namespace
 
 AudioSystem::AudioSystem() {
@@ -22,7 +18,7 @@ AudioSystem::AudioSystem() {
     return;
   }
   sdlStarted_ = true;
-  if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kBufferFrames) != 0) {
+  if (Mix_OpenAudio(kMixFrequency, AUDIO_S16SYS, kChannels, kMixBufferFrames) != 0) {
     error_ = Mix_GetError();
     return;
   }

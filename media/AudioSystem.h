@@ -4,9 +4,17 @@
 
 namespace vlnovec {
 
+// The synthesiser renders the music at the mixing rate, and at 44100 Hz it
+// alone would cost twice the CPU of the whole rest of the game; the General
+// MIDI soundfont's samples hold little above what 22050 Hz carries.
+inline constexpr int kMixFrequency = 22050;
+// About 46 ms a buffer: short enough for a crash to sound at once, long
+// enough that the synthesiser keeps up while the game loop runs.
+inline constexpr int kMixBufferFrames = 1024;
+
 // SDL's audio and the mixer, open for as long as this object lives: the
-// output device, stereo 16-bit at 44100 Hz, with one mixing channel kept for
-// the crash sound. Only one should exist at a time.
+// output device, stereo 16-bit at kMixFrequency, with one mixing channel kept
+// for the crash sound. Only one should exist at a time.
 class AudioSystem {
  public:
   AudioSystem();

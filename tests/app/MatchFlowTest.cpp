@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+
+#include "support/QtApplication.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -22,10 +24,7 @@ namespace {
 class MatchFlow : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "match_flow_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
+    testing::EnsureQApplication();
   }
   void SetUp() override {
     oldHandler_ = SetMessageBoxHandler([this](QWidget*, const MessageRequest& request) {

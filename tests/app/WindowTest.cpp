@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+
+#include "support/QtApplication.h"
 #include <QPainter>
 
 #include "app/ArenaImages.h"
@@ -58,10 +60,7 @@ TEST(ImageCanvas, DrawsOutlineInPenAndInsideInBrushWithinTheBox) {
 class GameWindow : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "window_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
+    testing::EnsureQApplication();
   }
 };
 

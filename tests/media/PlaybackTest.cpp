@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "media/AudioSystem.h"
 #include "MessageLog.h"
 #include "SoundTestSetup.h"
 #include "media/TGameSounds.h"
@@ -24,7 +25,8 @@ namespace {
 using Samples = std::vector<std::int16_t>;
 
 // Output already mixed when a call returns may still reach the file after it.
-constexpr std::uintmax_t kInFlightBytes = 3 * 2048 * 4;
+constexpr std::uintmax_t kBufferBytes = kMixBufferFrames * 4;
+constexpr std::uintmax_t kInFlightBytes = 3 * kBufferBytes;
 
 class Playback : public ::testing::Test {
  protected:
@@ -62,7 +64,7 @@ int Peak(const Samples& s) {
 // Loudness in 50 ms steps from the first sound on, for comparing two starts.
 std::vector<double> Envelope(const Samples& s, int steps) {
   const auto first = std::find_if(s.begin(), s.end(), [](std::int16_t v) { return v != 0; });
-  const std::size_t window = 2 * 44100 / 20;
+  const std::size_t window = 2 * kMixFrequency / 20;
   std::vector<double> envelope;
   for (auto at = first; int(envelope.size()) < steps && s.end() - at >= std::ptrdiff_t(window);
        at += std::ptrdiff_t(window)) {
@@ -98,7 +100,7 @@ TEST_F(Playback, MusicAndCrashSoundAreHeardAndStoppingTheMusicSilencesIt) {
   const std::uintmax_t stopped = Written() + kInFlightBytes;
   Wait(400);
   const std::uintmax_t silentEnd = Written();
-  ASSERT_GT(silentEnd, stopped + 2 * 2048 * 4) << "the disk driver fell behind";
+  ASSERT_GT(silentEnd, stopped + 2 * kBufferBytes) << "the disk driver fell behind";
   EXPECT_EQ(Peak(Read(stopped, silentEnd)), 0);
 
   // The next match starts the music again from its very beginning.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+
+#include "support/QtApplication.h"
 #include <QMessageBox>
 #include <QString>
 #include <ostream>
@@ -26,10 +28,7 @@ namespace vlnovec {
 class DialogFixture : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "dialog_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
+    testing::EnsureQApplication();
   }
 
   DialogFixture() : game(window, clock, random, crashSound, mask) {

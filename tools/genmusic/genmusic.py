@@ -27,7 +27,7 @@ TRANSPOSE = -3                       # written in C major, sounds in A major
 # General MIDI programs (0-based) and channels of the five instrument tracks.
 LEAD_PROGRAM = 80                    # Lead 1 (square)
 ARP_PROGRAM = 5                      # Electric Piano 2
-PAD_PROGRAM = 48                     # String Ensemble 1
+PAD_PROGRAM = 89                     # Pad 2 (warm): a fraction of the strings' synthesis cost
 BASS_PROGRAM = 38                    # Synth Bass 1
 DRUM_CHANNEL = 9                     # channel 10, the percussion channel
 
@@ -135,7 +135,7 @@ SECTIONS = [
 
 CHORD_ROOTS = {"C": 0, "Dm": 2, "Em": 4, "F": 5, "G": 7, "Am": 9}
 
-# Strings: close voicings around middle C that move by small steps.
+# Pad: close voicings around middle C that move by small steps.
 PAD_VOICINGS = {
     "C": ["G3", "C4", "E4"],
     "Dm": ["A3", "D4", "F4"],
@@ -455,7 +455,7 @@ def build_midi():
                          volume=104, pan=64, reverb=40, chorus=0),
         instrument_track("Piano", 1, ARP_PROGRAM, parts["arp"], end,
                          volume=120, pan=40, reverb=50, chorus=20),
-        instrument_track("Strings", 2, PAD_PROGRAM, parts["pad"], end,
+        instrument_track("Pad", 2, PAD_PROGRAM, parts["pad"], end,
                          volume=58, pan=88, reverb=60, chorus=30),
         instrument_track("Bass", 3, BASS_PROGRAM, parts["bass"], end,
                          volume=116, pan=64, reverb=10, chorus=0),
