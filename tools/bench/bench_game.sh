@@ -15,6 +15,15 @@ e2e_setup
 MIDI="$WORK/music.mid"
 cp resources/RCDATA_MID1.mid "$MIDI"
 
+report_failure() {
+  local state=exited
+  kill -0 "$GAME_PID" 2>/dev/null && state="still running"
+  echo "run failed: $1 (game $state); its output:" >&2
+  sed 's/^/  /' "$WORK/game.log" >&2
+  kill -9 "$GAME_PID" 2>/dev/null
+  wait "$GAME_PID" 2>/dev/null
+  echo "  status $?" >&2
+}
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 rss_kib() { awk '/VmRSS/ {print $2}' "/proc/$1/status"; }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
@@ -25,9 +34,9 @@ startup_run() {  # $1: game|bare; prints "ms rss_kib"
   rm -rf "$XDG_CONFIG_HOME/Tav"
   t0=$(now_ms)
   if [ "$1" = game ]; then
-    "$GAME" >/dev/null 2>&1 &
+    "$GAME" >"$WORK/game.log" 2>&1 &
     GAME_PID=$!
-    setup_dialog >/dev/null || { echo "no dialog" >&2; return 1; }
+    setup_dialog >/dev/null || { report_failure "no setup dialog"; return 1; }
   else
     "$BARE" "$MIDI" >/dev/null 2>&1 &
     GAME_PID=$!
@@ -54,9 +63,9 @@ cpu_run() {  # prints the percentage of one core over 20 s of play
   local hz t0 t1 menu
   hz=$(getconf CLK_TCK)
   six_computers
-  "$GAME" >/dev/null 2>&1 &
+  "$GAME" >"$WORK/game.log" 2>&1 &
   GAME_PID=$!
-  menu=$(setup_dialog) || return 1
+  menu=$(setup_dialog) || { report_failure "no setup dialog"; return 1; }
   keys_to "$menu" Return
   sleep 1
   t0=$(cpu_ticks "$GAME_PID")

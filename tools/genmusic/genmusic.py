@@ -456,7 +456,7 @@ def build_midi():
         instrument_track("Piano", 1, ARP_PROGRAM, parts["arp"], end,
                          volume=120, pan=40, reverb=50, chorus=20),
         instrument_track("Pad", 2, PAD_PROGRAM, parts["pad"], end,
-                         volume=58, pan=88, reverb=60, chorus=30),
+                         volume=100, pan=88, reverb=60, chorus=30),
         instrument_track("Bass", 3, BASS_PROGRAM, parts["bass"], end,
                          volume=116, pan=64, reverb=10, chorus=0),
         instrument_track("Drums", DRUM_CHANNEL, 0, parts["drums"], end,
