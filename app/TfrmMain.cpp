@@ -165,7 +165,8 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
   game_->Running = false;
   // A close request ends every dialog that is open as if it were cancelled,
   // innermost first, so nothing keeps the program alive.
-  for (;;) {
+  constexpr int kMostNestedDialogs = 8;  // menu, about box, a message box…
+  for (int i = 0; i < kMostNestedDialogs; ++i) {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (!dialog) break;
     dialog->done(0);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/TfrmMain.h"
+#include "ui/LinkLabel.h"
 #include "ui/MessageBox.h"
 #include "ui/TfrmInfo.h"
 #include "ui/TfrmMenu.h"
@@ -182,6 +183,41 @@ TEST_F(MatchFlow, ThreeRoundMatchGoesOnTwiceThenOnlyBackToTheMenu) {
   EXPECT_EQ(first % 2, 0);
   EXPECT_EQ(second % 2, 0);
   EXPECT_LE(first + second, 6);
+}
+
+TEST_F(MatchFlow, CloseRequestDuringTheResultsOrTheAboutBoxEndsTheGame) {
+  for (const bool inResults : {true, false}) {
+    SCOPED_TRACE(inResults ? "results dialog" : "about box over the setup dialog");
+    TfrmMain window;
+    TGame& game = window.Game();
+    game.Worm(2).Human = true;  // two people who never turn: a short round
+    game.SpeedFactor = 0.125;
+    TfrmMenu menu(game, [](bool) {}, &window);
+    TfrmInfo info(&window);
+    menu.SetInfoBox(&info);
+    window.SetMenu(&menu);
+    auto closeWindow = [&](QDialog&) { return window.close(); };
+    DialogScript script(
+        inResults ? std::vector<DialogScript::Step>{[](QDialog& d) { return Press(d, "bOK"); },
+                                                    closeWindow}
+                  : std::vector<DialogScript::Step>{[](QDialog& d) {
+                                                      // Queued: the about box runs a loop
+                                                      // of its own.
+                                                      auto* link = d.findChild<LinkLabel*>(
+                                                          QStringLiteral("StaticText2"));
+                                                      QTimer::singleShot(0, link, [link] {
+                                                        emit link->clicked();
+                                                      });
+                                                      return true;
+                                                    },
+                                                    closeWindow});
+    window.FormActivate();
+    EXPECT_TRUE(script.Finished());
+    EXPECT_FALSE(game.Running);
+    // Nothing opened after the close: the setup dialog did not come back.
+    EXPECT_EQ(script.seen.size(), 2u);
+    EXPECT_FALSE(menu.isVisible() || info.isVisible());
+  }
 }
 
 TEST_F(MatchFlow, CloseRequestDuringTheSetupDialogEndsTheGame) {
