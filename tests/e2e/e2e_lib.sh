@@ -18,6 +18,12 @@ e2e_setup() {
   done
   export DISPLAY=":$(head -n1 "$WORK/display")"
   trap e2e_teardown EXIT
+  # The number can come before the server takes clients; wait until it does.
+  for _ in $(seq 100); do
+    xdpyinfo >/dev/null 2>&1 && return 0
+    sleep 0.05
+  done
+  fail "Xvfb on $DISPLAY does not answer"
 }
 
 e2e_teardown() {
