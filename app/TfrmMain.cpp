@@ -112,7 +112,8 @@ void TfrmMain::ShowSetup() {
 }
 
 void TfrmMain::FormActivate() {
-  game_->Running = true;
+  // A close request can come before the loop starts (a signal at start-up).
+  game_->Running = !closeRequested_;
   ShowSetup();
   TakeFocus();
   while (game_->Running) {
@@ -162,6 +163,7 @@ void TfrmMain::Shutdown() {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
+  closeRequested_ = true;
   game_->Running = false;
   // A close request ends every dialog that is open as if it were cancelled,
   // innermost first, so nothing keeps the program alive.

@@ -77,6 +77,7 @@ class TfrmMain final : public QWidget, public IGameWindow {
   QTimer tickTimer_;
   bool loopEntered_ = false;
   bool skippedDispatch_ = false;
+  bool closeRequested_ = false;
 };
 
 }  // namespace vlnovec

@@ -35,15 +35,26 @@ int main(int argc, char* argv[]) {
   // closing the window only asks it to.
   QApplication::setQuitOnLastWindowClosed(false);
 
+  // Listen for SIGTERM and SIGINT before anything is written to disk, so that
+  // even a signal during start-up ends the game in order.
+  vlnovec::TfrmMain* window = nullptr;
+  bool closeWhenShown = false;
+  const vlnovec::SignalBridge signalBridge([&] {
+    if (window)
+      window->close();
+    else
+      closeWhenShown = true;
+  });
+
   vlnovec::TfrmMain frmMain;
+  window = &frmMain;
   vlnovec::TfrmMenu frmMenu(
       frmMain.Game(), [&frmMain](bool restart) { frmMain.SetMusic(restart); }, &frmMain);
   vlnovec::TfrmInfo frmInfo(&frmMain);
   frmMenu.SetInfoBox(&frmInfo);
   frmMain.SetMenu(&frmMenu);
 
-  const vlnovec::SignalBridge signalBridge([&frmMain] { frmMain.close(); });
-
   frmMain.show();
+  if (closeWhenShown) frmMain.close();
   return QApplication::exec();
 }
