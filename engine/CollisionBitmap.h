@@ -53,20 +53,7 @@ class CollisionBitmap final : public ISurface {
   static bool ToBit(TColor c) { return RedOf(c) + GreenOf(c) + BlueOf(c) >= 383; }
   void Put(int x, int y, bool white);
 
-  // Every tick stamps the same small ellipse at new places; its pixels only
-  // depend on the box's size, so each size is worked out once.
-  struct ShapePixel {
-    int Dx, Dy;
-    bool Outline;
-  };
-  struct EllipseShape {
-    int Width, Height;
-    std::vector<ShapePixel> Pixels;
-  };
-  const EllipseShape* ShapeOf(int width, int height);
-
   std::vector<std::uint8_t> bits_;
-  std::vector<EllipseShape> shapes_;
   bool pen_ = false;
   bool brush_ = true;
 };

@@ -33,6 +33,13 @@ e2e_teardown() {
   rm -rf "$WORK"
 }
 
+# Starts the game (or another program) in the background, its output kept
+# in $WORK/game.log; GAME_PID is its process.
+start_game() {
+  "$@" >"$WORK/game.log" 2>&1 &
+  GAME_PID=$!
+}
+
 fail() {
   echo "FAIL: $*" >&2
   exit 1

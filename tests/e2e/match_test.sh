@@ -8,8 +8,7 @@ GAME=$1
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_setup
 
-"$GAME" >"$WORK/game.log" 2>&1 &
-GAME_PID=$!
+start_game "$GAME"
 
 arena=$(wait_window '^Vlnovec$') || fail "the game window did not appear"
 menu=$(setup_dialog) || fail "the setup dialog did not appear"

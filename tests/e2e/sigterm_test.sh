@@ -6,8 +6,7 @@ GAME=$1
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_setup
 
-"$GAME" >"$WORK/game.log" 2>&1 &
-GAME_PID=$!
+start_game "$GAME"
 
 menu=$(setup_dialog) || fail "the setup dialog did not appear"
 [ -n "$(find "$TMPDIR" -maxdepth 1 -name 'Tav*.mid')" ] || fail "no temporary music file while running"

@@ -34,12 +34,10 @@ startup_run() {  # $1: game|bare; prints "ms rss_kib"
   rm -rf "$XDG_CONFIG_HOME/Tav"
   t0=$(now_ms)
   if [ "$1" = game ]; then
-    "$GAME" >"$WORK/game.log" 2>&1 &
-    GAME_PID=$!
+    start_game "$GAME"
     setup_dialog >/dev/null || { report_failure "no setup dialog"; return 1; }
   else
-    "$BARE" "$MIDI" >/dev/null 2>&1 &
-    GAME_PID=$!
+    start_game "$BARE" "$MIDI"
     wait_window '^Bare$' >/dev/null || { echo "no window" >&2; return 1; }
   fi
   t1=$(now_ms)
@@ -63,8 +61,7 @@ cpu_run() {  # prints the percentage of one core over 20 s of play
   local hz t0 t1 menu
   hz=$(getconf CLK_TCK)
   six_computers
-  "$GAME" >"$WORK/game.log" 2>&1 &
-  GAME_PID=$!
+  start_game "$GAME"
   menu=$(setup_dialog) || { report_failure "no setup dialog"; return 1; }
   keys_to "$menu" Return
   sleep 1
