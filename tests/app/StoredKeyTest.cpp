@@ -19,18 +19,6 @@
 namespace vlnovec {
 namespace {
 
-// The events' keyboard; without one Qt makes a default that it never frees.
-const QInputDevice* Keyboard() {
-  static const QInputDevice keyboard("test keyboard", 1, QInputDevice::DeviceType::Keyboard);
-  return &keyboard;
-}
-
-// Sends a key press or release to the window as the platform would.
-void Send(QWidget& window, QEvent::Type type, int key, quint32 xKeycode) {
-  QKeyEvent event(type, key, Qt::NoModifier, xKeycode, 0, 0, {}, false, 1, Keyboard());
-  QCoreApplication::sendEvent(&window, &event);
-}
-
 class StoredKeyZero : public ::testing::TestWithParam<const char*> {
  protected:
   static void SetUpTestSuite() { testing::EnsureQApplication(); }
@@ -44,12 +32,22 @@ class StoredKeyZero : public ::testing::TestWithParam<const char*> {
   }
   void TearDown() override { QFile::remove(path_); }
 
+  // Sends a key press or release to the window as the platform would.
+  void Send(QWidget& window, QEvent::Type type, int key, quint32 xKeycode) {
+    QKeyEvent event(type, key, Qt::NoModifier, xKeycode, 0, 0, {}, false, 1, &keyboard_);
+    QCoreApplication::sendEvent(&window, &event);
+  }
+
   QString StoredLeftKey() const {
     return QSettings(path_, QSettings::IniFormat).value(QStringLiteral("Player1L")).toString();
   }
 
  private:
   QString path_;
+  // The events' keyboard; without one Qt makes a default that it never
+  // frees, and one that outlives the application crashes at exit.
+  const QInputDevice keyboard_{QStringLiteral("test keyboard"), 1,
+                               QInputDevice::DeviceType::Keyboard};
 };
 
 TEST_P(StoredKeyZero, SteersNothingAndIsKept) {
