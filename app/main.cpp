@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QTranslator>
 
+#include "app/CommandLine.h"
 #include "app/SignalBridge.h"
 #include "app/TfrmMain.h"
 #include "resources/Resources.h"
@@ -23,8 +24,12 @@ QIcon GameIcon() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // --help and --version are answered before anything needs a display.
+  if (const auto exitCode = vlnovec::AnswerCommandLine(argc, argv)) return *exitCode;
   QApplication app(argc, argv);
+  if (const auto exitCode = vlnovec::RejectLeftoverArguments()) return *exitCode;
   QApplication::setApplicationName(QStringLiteral("Vlnovec"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("vlnovec"));
   QApplication::setWindowIcon(GameIcon());
   // Standard buttons speak the desktop's language ("Ano"/"Ne" on a Czech one).
   QTranslator qtTranslator;
