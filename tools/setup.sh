@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev qt6-translations-l10n qt6-qpa-plugins
+  qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n qt6-qpa-plugins
   libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
   googletest libgtest-dev
   fonts-dejavu-core fonts-liberation
