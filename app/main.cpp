@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "app/CloseRequestFilter.h"
+#include "app/CommandLine.h"
 #include "app/SignalBridge.h"
 #include "app/TfrmMain.h"
 #include "resources/Resources.h"
@@ -35,12 +36,16 @@ void EndAtExit() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // Before anything else, so that even a signal during start-up ends the
+  // --help and --version are answered before anything needs a display.
+  if (const auto exitCode = vlnovec::AnswerCommandLine(argc, argv)) return *exitCode;
+  // Before anything is started, so that even a signal during start-up ends the
   // game in order.
   vlnovec::InstallEndSignals();
 
   QApplication app(argc, argv);
+  if (const auto exitCode = vlnovec::RejectLeftoverArguments()) return *exitCode;
   QApplication::setApplicationName(QStringLiteral("Vlnovec"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("vlnovec"));
   QApplication::setWindowIcon(GameIcon());
   // Standard buttons speak the desktop's language ("Ano"/"Ne" on a Czech one).
   QTranslator qtTranslator;
