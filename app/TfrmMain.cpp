@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "app/ArenaImages.h"
-#include "app/VirtualKey.h"
+#include "input/VirtualKey.h"
 #include "app/WindowShape.h"
 #include "engine/ArenaMask.h"
 #include "media/TGameSounds.h"

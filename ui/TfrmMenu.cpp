@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/VirtualKey.h"
+#include "input/VirtualKey.h"
 #include "engine/TGame.h"
 #include "ui/Fonts.h"
 #include "ui/LinkLabel.h"
