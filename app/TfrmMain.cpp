@@ -8,12 +8,17 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <array>
 #include <utility>
 
 #include "app/ArenaImages.h"
 #include "input/VirtualKey.h"
 #include "app/WindowShape.h"
 #include "engine/ArenaMask.h"
+#include "input/GamePads.h"
+#include "input/PadCodes.h"
+#include "input/PadEvent.h"
+#include "input/PadRouting.h"
 #include "media/TGameSounds.h"
 #include "settings/PlayerSettings.h"
 #include "settings/SaveFailureReport.h"
@@ -67,6 +72,9 @@ void TfrmMain::FormCreate() {
   game_->SoundFile = sounds_->SoundFile();
   game_->RoundCount = kDefaultRoundCount;
   game_->NewRound();
+
+  pads_ = std::make_unique<GamePads>();
+  padRouting_ = std::make_unique<PadRouting>(*pads_, this);
 }
 
 void TfrmMain::SetMusic(bool restart) { sounds_->SetMusic(restart); }
@@ -105,6 +113,7 @@ void TfrmMain::NewMatch() {
 }
 
 void TfrmMain::ShowSetup() {
+  const GamePads::DialogOpen padsReadMeanwhile(*pads_);
   if (game_->Running && frmMenu_ && frmMenu_->exec() == kResultOk)
     NewMatch();
   else
@@ -117,14 +126,31 @@ void TfrmMain::FormActivate() {
   ShowSetup();
   TakeFocus();
   while (game_->Running) {
-    if (game_->TickDue() && game_->RunTick()) RoundEndFlow();
+    if (game_->TickDue() && RunTick()) RoundEndFlow();
     WaitForEventsOrTick();
   }
   Shutdown();
 }
 
+bool TfrmMain::RunTick() {
+  // No pad input is later than the tick it belongs to.
+  pads_->ReadBeforeTick();
+  std::array<bool, kSlotCount> wasOut{};
+  for (std::size_t i = 0; i < wasOut.size(); ++i) wasOut[i] = game_->Worms[i].Crashed;
+  const bool roundEnded = game_->RunTick();
+  // A player whose worm just went out feels it in the pad that steers it.
+  for (std::size_t i = 0; i < wasOut.size(); ++i) {
+    const TWorm& worm = game_->Worms[i];
+    if (wasOut[i] || !worm.Crashed || !worm.Human) continue;
+    pads_->Rumble(PadOfCode(worm.KeyLeft));
+    if (PadOfCode(worm.KeyRight) != PadOfCode(worm.KeyLeft)) pads_->Rumble(PadOfCode(worm.KeyRight));
+  }
+  return roundEnded;
+}
+
 void TfrmMain::RoundEndFlow() {
   {
+    const GamePads::DialogOpen padsReadMeanwhile(*pads_);
     TfrmStats frmStats(*game_, this);
     if (frmStats.exec() == kResultOk) {
       ++game_->RoundNo;
@@ -196,6 +222,7 @@ void TfrmMain::FormKeyUp(std::uint16_t key) {
 
 void TfrmMain::FormKeyPress(char character) {
   if (character != kEscape) return;
+  const GamePads::DialogOpen padsReadMeanwhile(*pads_);
   const auto answer = ShowMessage(this, {QMessageBox::Warning, QStringLiteral("Hra pozastavena"),
                                          QStringLiteral("Přerušit hru?"),
                                          QMessageBox::Yes | QMessageBox::No});
@@ -214,6 +241,14 @@ bool TfrmMain::event(QEvent* event) {
   if (event->type() == QEvent::KeyRelease) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (IsRealKeyRelease(*key)) FormKeyUp(VirtualKeyCode(*key));
+    return true;
+  }
+  if (event->type() == PadEvent::EventType()) {
+    // A pad's turn inputs act as keys; Back is Esc, Start means nothing here.
+    const auto* pad = static_cast<PadEvent*>(event);
+    if (pad->What() == PadEvent::Kind::Press) FormKeyDown(pad->Code());
+    if (pad->What() == PadEvent::Kind::Release) FormKeyUp(pad->Code());
+    if (pad->What() == PadEvent::Kind::Back) FormKeyPress(kEscape);
     return true;
   }
   if (event->type() == QEvent::ShortcutOverride) {

@@ -16,6 +16,8 @@
 
 namespace vlnovec {
 
+class GamePads;
+class PadRouting;
 class TGameSounds;
 class TfrmMenu;
 
@@ -30,6 +32,7 @@ class TfrmMain final : public QWidget, public IGameWindow {
   ~TfrmMain() override;
 
   TGame& Game() { return *game_; }
+  GamePads& Pads() { return *pads_; }
   void SetMenu(TfrmMenu* menu) { frmMenu_ = menu; }
   void SetMusic(bool restart);
 
@@ -59,6 +62,7 @@ class TfrmMain final : public QWidget, public IGameWindow {
 
  private:
   void FormCreate();
+  bool RunTick();
   void RoundEndFlow();
   void ShowSetup();
   void WaitForEventsOrTick();
@@ -73,6 +77,8 @@ class TfrmMain final : public QWidget, public IGameWindow {
   class WindowCanvas windowCanvas_;
   ImageCanvas backCanvas_;
   std::unique_ptr<TGame> game_;
+  std::unique_ptr<GamePads> pads_;
+  std::unique_ptr<PadRouting> padRouting_;
   TfrmMenu* frmMenu_ = nullptr;
   QTimer tickTimer_;
   bool loopEntered_ = false;
