@@ -135,17 +135,28 @@ void TfrmMain::FormActivate() {
 bool TfrmMain::RunTick() {
   // No pad input is later than the tick it belongs to.
   pads_->ReadBeforeTick();
-  std::array<bool, kSlotCount> wasOut{};
-  for (std::size_t i = 0; i < wasOut.size(); ++i) wasOut[i] = game_->Worms[i].Crashed;
+  std::array<bool, kSlotCount> wasAlive{};
+  for (std::size_t i = 0; i < wasAlive.size(); ++i) wasAlive[i] = game_->Worms[i].Alive;
+  const std::int32_t outBefore = game_->DeadCount;
   const bool roundEnded = game_->RunTick();
-  // A player whose worm just went out feels it in the pad that steers it.
-  for (std::size_t i = 0; i < wasOut.size(); ++i) {
+  // A worm that goes out has its points fixed at the number out before the
+  // tick; a survivor of the round's end gets the worm count. After Esc's
+  // "Ano" the two agree, but then nobody needs to feel the end.
+  for (std::size_t i = 0; i < wasAlive.size(); ++i) {
     const TWorm& worm = game_->Worms[i];
-    if (wasOut[i] || !worm.Crashed || !worm.Human) continue;
-    pads_->Rumble(PadOfCode(worm.KeyLeft));
-    if (PadOfCode(worm.KeyRight) != PadOfCode(worm.KeyLeft)) pads_->Rumble(PadOfCode(worm.KeyRight));
+    const bool wentOut = wasAlive[i] && !worm.Alive && worm.RoundScore == outBefore &&
+                         outBefore < game_->WormCount;
+    if (wentOut && worm.Human) RumbleFor(worm);
   }
   return roundEnded;
+}
+
+void TfrmMain::RumbleFor(const TWorm& worm) {
+  // The player feels it in the pad that steers the worm: either or both keys.
+  const int left = PadOfCode(worm.KeyLeft);
+  const int right = PadOfCode(worm.KeyRight);
+  pads_->Rumble(left);
+  if (right != left) pads_->Rumble(right);
 }
 
 void TfrmMain::RoundEndFlow() {
@@ -249,6 +260,7 @@ bool TfrmMain::event(QEvent* event) {
     if (pad->What() == PadEvent::Kind::Press) FormKeyDown(pad->Code());
     if (pad->What() == PadEvent::Kind::Release) FormKeyUp(pad->Code());
     if (pad->What() == PadEvent::Kind::Back) FormKeyPress(kEscape);
+    event->accept();
     return true;
   }
   if (event->type() == QEvent::ShortcutOverride) {

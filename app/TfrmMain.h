@@ -40,6 +40,9 @@ class TfrmMain final : public QWidget, public IGameWindow {
   // them, and the orderly end. Returns when the program is about to end.
   void FormActivate();
   void NewMatch();
+  // One tick of the loop: the pads read, the tick run, a rumble for every
+  // player whose worm went out in it. True when it ended the round.
+  bool RunTick();
 
   // Keyboard play, with Windows virtual-key codes.
   void FormKeyDown(std::uint16_t key);
@@ -62,7 +65,7 @@ class TfrmMain final : public QWidget, public IGameWindow {
 
  private:
   void FormCreate();
-  bool RunTick();
+  void RumbleFor(const TWorm& worm);
   void RoundEndFlow();
   void ShowSetup();
   void WaitForEventsOrTick();

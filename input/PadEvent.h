@@ -6,7 +6,8 @@
 namespace vlnovec {
 
 // What a pad did, delivered to widgets like a key event: a turn input
-// pressed or released (with its code), or Start or Back pressed.
+// pressed or released (with its code), or Start or Back pressed. A widget
+// that takes it accepts it; otherwise it goes on to the widget's parent.
 class PadEvent final : public QEvent {
  public:
   enum class Kind { Press, Release, Start, Back };

@@ -2,11 +2,30 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QWidget>
 
 #include "input/GamePads.h"
 
 namespace vlnovec {
+
+namespace {
+
+// Enter presses the focused button, or else the default one. A dialog that
+// shows neither but a single button of its own (the last results, with only
+// "Zpět do menu") would leave a party with pads stuck; Start presses that one.
+QPushButton* LoneButton(QWidget* dialog, QWidget* focus) {
+  if (qobject_cast<QPushButton*>(focus)) return nullptr;
+  QPushButton* lone = nullptr;
+  for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+    if (!button->isVisible() || !button->isEnabled()) continue;
+    if (button->isDefault() || lone) return nullptr;
+    lone = button;
+  }
+  return lone;
+}
+
+}  // namespace
 
 PadRouting::PadRouting(GamePads& pads, QWidget* gameWindow) : gameWindow_(gameWindow) {
   connect(&pads, &GamePads::Pressed, this, &PadRouting::Press);
@@ -18,8 +37,13 @@ PadRouting::PadRouting(GamePads& pads, QWidget* gameWindow) : gameWindow_(gameWi
 }
 
 bool PadRouting::SendUp(QWidget* widget, PadEvent& event) {
-  for (; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget())
-    if (QCoreApplication::sendEvent(widget, &event)) return true;
+  // Qt calls every event of a type of our own handled; only a widget that
+  // accepts it has taken it.
+  for (; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
+    event.ignore();
+    QCoreApplication::sendEvent(widget, &event);
+    if (event.isAccepted()) return true;
+  }
   return false;
 }
 
@@ -45,7 +69,14 @@ void PadRouting::Release(quint16 code) {
 void PadRouting::Command(PadEvent::Kind kind) {
   QPointer<QWidget> target = Target();
   PadEvent event(kind);
-  if (SendUp(target, event) || !target || !QApplication::activeModalWidget()) return;
+  QWidget* dialog = QApplication::activeModalWidget();
+  if (SendUp(target, event) || !target || !dialog) return;
+  if (kind == PadEvent::Kind::Start) {
+    if (QPushButton* button = LoneButton(dialog, target)) {
+      button->click();
+      return;
+    }
+  }
   const int key = kind == PadEvent::Kind::Start ? Qt::Key_Return : Qt::Key_Escape;
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
   QCoreApplication::sendEvent(target, &press);

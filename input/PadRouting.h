@@ -23,7 +23,8 @@ class PadRouting final : public QObject {
   // gameWindow: where the releases go (none in tests of a lone dialog).
   PadRouting(GamePads& pads, QWidget* gameWindow);
 
-  // Sends the event to the widget and on up to its window until one takes it.
+  // Sends the event to the widget and on up to its window until one takes
+  // it by accepting it.
   static bool SendUp(QWidget* widget, PadEvent& event);
 
  private:

@@ -32,6 +32,7 @@ class PadAnswers final : public QObject {
       button = box_.button(QMessageBox::No) ? box_.button(QMessageBox::No) : box_.escapeButton();
     if (!button) return false;
     button->click();
+    event->accept();
     return true;
   }
 

@@ -370,6 +370,7 @@ bool TfrmMenu::eventFilter(QObject* watched, QEvent* event) {
       const auto& pad = *static_cast<PadEvent*>(event);
       if (pad.What() != PadEvent::Kind::Press) return false;
       eKeyKeyDown(slot, watched == p.eKeyL, pad.Code());
+      event->accept();
       return true;
     }
     switch (event->type()) {
