@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "app/TfrmMain.h"
@@ -16,6 +18,11 @@
 #include "support/QtApplication.h"
 #include "support/VirtualPad.h"
 #include "ui/MessageBox.h"
+#include "ui/TfrmMenu.h"
+#include "ui/TfrmStats.h"
+
+// Readable failures: texts as text.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace vlnovec {
 namespace {
@@ -194,6 +201,73 @@ TEST_F(PadPlay, AWormThatGoesOutRumblesThePadOfItsPlayerAndASurvivorsStaysStill)
   collide(1, 2, 3);
   EXPECT_EQ(pad.Rumbles(), 1);
   EXPECT_EQ(nobodys.Rumbles(), 0);
+}
+
+TEST_F(PadPlay, APartyPlaysAMatchThroughTheLoopWithoutTheKeyboard) {
+  TGame& game = window.Game();
+  game.RoundCount = 2;
+  TfrmMenu menu(game, [](bool) {}, &window);
+  window.SetMenu(&menu);
+  const TfrmStats::Pause oldPause = TfrmStats::SetPause({});
+
+  // The players: Start in every dialog (once its buttons are there); in each
+  // round a turn with LB, then Back. The second time the setup dialog shows,
+  // the match is over and the test closes the game.
+  std::vector<QString> dialogs;
+  std::vector<bool> turned;
+  QWidget* actedOn = nullptr;
+  int pollsInPlay = 0;
+  int backAt = 0;
+  double heading = 0;
+  QTimer players;
+  players.setInterval(20);
+  QObject::connect(&players, &QTimer::timeout, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) {
+      actedOn = nullptr;
+      // Hold LB until the worm has turned, then let go and hold Back.
+      ++pollsInPlay;
+      if (pollsInPlay == 1) {
+        heading = Worm().Heading;
+        pad.Press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+      } else if (backAt == 0 && Worm().Heading > heading) {
+        turned.push_back(true);
+        pad.Release(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+        pad.Press(SDL_CONTROLLER_BUTTON_BACK);
+        backAt = pollsInPlay;
+      }
+      return;
+    }
+    auto* cancel = dialog->findChild<QPushButton*>(QStringLiteral("bCancel"));
+    if (dialog == actedOn || (cancel && !cancel->isVisible())) return;
+    actedOn = dialog;
+    pollsInPlay = backAt = 0;
+    // Back is held until the question has come (a virtual pad shows only
+    // what is held when it is read, not a press let go before).
+    pad.Release(SDL_CONTROLLER_BUTTON_BACK);
+    dialogs.push_back(dialog->windowTitle());
+    if (dialog == &menu && dialogs.size() > 1) {
+      window.close();
+      return;
+    }
+    pad.Press(SDL_CONTROLLER_BUTTON_START);
+    QTimer::singleShot(50, &window, [this] { pad.Release(SDL_CONTROLLER_BUTTON_START); });
+  });
+  players.start();
+  QTimer::singleShot(20000, &window, [&] { window.close(); });  // a stuck party fails, not hangs
+  window.FormActivate();
+  TfrmStats::SetPause(oldPause);
+
+  EXPECT_EQ(dialogs, (std::vector<QString>{QStringLiteral("Vlnovec"),
+                                           QStringLiteral("Výsledky po 1. kole z 2"),
+                                           QStringLiteral("Výsledky po 2. kole z 2 (KONEC HRY)"),
+                                           QStringLiteral("Vlnovec")}));
+  EXPECT_EQ(turned, (std::vector<bool>{true, true}));
+  std::vector<QString> questions;
+  for (const MessageRequest& request : asked) questions.push_back(request.Text);
+  EXPECT_EQ(questions, (std::vector<QString>{QStringLiteral("Přerušit hru?"),
+                                             QStringLiteral("Přerušit hru?"),
+                                             QStringLiteral("Skutečně chcete zavřít výsledkové okno?")}));
 }
 
 }  // namespace
