@@ -1,0 +1,92 @@
+// What the game costs the processor with and without pads: the whole game in
+// this process, with as many of SDL's virtual pads as asked for, measured
+// while the setup dialog waits and while six computer players play.
+//   pad_cpu [pads] [seconds] [music]    (defaults: 0 pads, 20 s each, no music)
+// Prints one line: the share of one core in each phase (process CPU time
+// over wall time, every thread included).
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "app/TfrmMain.h"
+#include "engine/TGame.h"
+#include "input/GamePads.h"
+#include "support/VirtualPad.h"
+#include "ui/TfrmInfo.h"
+#include "ui/TfrmMenu.h"
+#include "ui/TfrmStats.h"
+
+namespace {
+
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const int padCount = argc > 1 ? std::atoi(argv[1]) : 0;
+  const int seconds = argc > 2 ? std::atoi(argv[2]) : 20;
+  const bool music = argc > 3 && std::atoi(argv[3]) != 0;
+  // The game saves its players at the end: never over the user's own.
+  const QTemporaryDir config;
+  setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
+  QApplication app(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  vlnovec::TfrmMain window;
+  vlnovec::TGame& game = window.Game();
+  for (vlnovec::TWorm& worm : game.Worms) {
+    worm.Active = true;
+    worm.Human = false;
+  }
+  game.RoundCount = 99;
+  game.SoundOn = music;
+  vlnovec::TfrmMenu menu(game, [&window](bool restart) { window.SetMusic(restart); }, &window);
+  vlnovec::TfrmInfo info(&window);
+  menu.SetInfoBox(&info);
+  window.SetMenu(&menu);
+
+  std::vector<std::unique_ptr<vlnovec::testing::VirtualPad>> pads;
+  for (int i = 0; i < padCount; ++i) pads.push_back(std::make_unique<vlnovec::testing::VirtualPad>());
+
+  const int ms = seconds * 1000;
+  double mark = 0;
+  double dialogShare = 0;
+  double playShare = 0;
+  // Goes on from every results dialog, twice a second.
+  QTimer goOn;
+  goOn.setInterval(500);
+  QObject::connect(&goOn, &QTimer::timeout, [] {
+    auto* stats = qobject_cast<vlnovec::TfrmStats*>(QApplication::activeModalWidget());
+    if (!stats) return;
+    auto* next = stats->findChild<QPushButton*>(QStringLiteral("bOK"));
+    if (next && next->isVisible()) next->click();
+  });
+  QTimer::singleShot(1000, [&] { mark = CpuSeconds(); });
+  QTimer::singleShot(1000 + ms, [&] {
+    dialogShare = 100 * (CpuSeconds() - mark) / seconds;
+    menu.findChild<QPushButton*>(QStringLiteral("bOK"))->click();
+    goOn.start();
+    QTimer::singleShot(1000, [&] { mark = CpuSeconds(); });
+    QTimer::singleShot(1000 + ms, [&] {
+      playShare = 100 * (CpuSeconds() - mark) / seconds;
+      window.close();
+    });
+  });
+  window.show();
+  const int status = QApplication::exec();
+  std::printf("pads %d (connected %d): setup dialog %.2f%%, play %.2f%% of one core\n", padCount,
+              window.Pads().Count(), dialogShare, playShare);
+  return status;
+}
