@@ -12,9 +12,10 @@ namespace vlnovec {
 
 namespace {
 
-// Often enough that a dialog answers a pad at once, seldom enough to cost
-// nothing; without a pad the timer only looks for one coming.
-constexpr int kReadIntervalMs = 16;
+// Soon enough that a dialog seems to answer a pad at once; each wake-up of
+// the event loop costs about as much as the read itself (some 0.4% of a core
+// at this rate). Without a pad the timer only looks for one coming.
+constexpr int kReadIntervalMs = 40;
 constexpr int kLookForPadsIntervalMs = 1000;
 
 constexpr Uint16 kRumbleStrength = 0xC000;

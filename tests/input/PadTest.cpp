@@ -247,7 +247,7 @@ TEST_F(Pads, TheTimerRunsOnlyWhileADialogIsOpenAndOftenOnlyWithAPad) {
     auto pad = std::make_unique<VirtualPad>();
     pads.Read();
     EXPECT_TRUE(pads.TimerActive());
-    EXPECT_LE(pads.TimerInterval(), 20);
+    EXPECT_LE(pads.TimerInterval(), 50);
     pad->Unplug();
     pads.Read();
     EXPECT_GE(pads.TimerInterval(), 1000);
