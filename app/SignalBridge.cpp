@@ -1,6 +1,7 @@
 #include "app/SignalBridge.h"
 
 #include <QSocketNotifier>
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -9,34 +10,40 @@
 namespace vlnovec {
 
 namespace {
+constexpr int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP};
 int gSignalFds[2] = {-1, -1};
 
 void OnSignal(int) {
   // Only async-signal-safe work here: wake the Qt thread through the socket.
+  const int saved = errno;
   const char byte = 1;
   [[maybe_unused]] const ssize_t n = ::write(gSignalFds[0], &byte, 1);
+  errno = saved;
 }
 }  // namespace
 
-SignalBridge::SignalBridge(std::function<void()> onSignal, QObject* parent)
-    : QObject(parent), onSignal_(std::move(onSignal)) {
+void InstallEndSignals() {
+  if (gSignalFds[0] >= 0) return;
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, gSignalFds) != 0) return;
   ::fcntl(gSignalFds[0], F_SETFL, O_NONBLOCK);
   ::fcntl(gSignalFds[1], F_SETFL, O_NONBLOCK);
-  notifier_ = new QSocketNotifier(gSignalFds[1], QSocketNotifier::Read, this);
-  connect(notifier_, &QSocketNotifier::activated, this, &SignalBridge::Drain);
-
   struct sigaction action {};
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  ::sigaction(SIGTERM, &action, nullptr);
-  ::sigaction(SIGINT, &action, nullptr);
+  for (const int signal : kEndSignals) ::sigaction(signal, &action, nullptr);
+}
+
+SignalBridge::SignalBridge(std::function<void()> onSignal, QObject* parent)
+    : QObject(parent), onSignal_(std::move(onSignal)) {
+  InstallEndSignals();
+  if (gSignalFds[1] < 0) return;
+  notifier_ = new QSocketNotifier(gSignalFds[1], QSocketNotifier::Read, this);
+  connect(notifier_, &QSocketNotifier::activated, this, &SignalBridge::Drain);
 }
 
 SignalBridge::~SignalBridge() {
-  ::signal(SIGTERM, SIG_DFL);
-  ::signal(SIGINT, SIG_DFL);
+  for (const int signal : kEndSignals) ::signal(signal, SIG_DFL);
   if (gSignalFds[0] >= 0) {
     ::close(gSignalFds[0]);
     ::close(gSignalFds[1]);

@@ -7,9 +7,14 @@ class QSocketNotifier;
 
 namespace vlnovec {
 
-// Turns SIGTERM and SIGINT into a call on the Qt thread, so that a terminal's
-// Ctrl+C or a session ending closes the game as its window would: settings
-// saved, temporary files deleted.
+// Catches SIGTERM, SIGINT and SIGHUP from now on. Call it first thing, before
+// the application object exists: a signal that comes before the bridge below
+// waits for it instead of killing the game half-way through its start.
+void InstallEndSignals();
+
+// Turns those signals into a call on the Qt thread, so that a terminal's
+// Ctrl+C, a closed terminal or a session ending closes the game as its window
+// would: settings saved, temporary files deleted.
 class SignalBridge final : public QObject {
   Q_OBJECT
 

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -12,17 +11,18 @@
 #include <utility>
 
 #include "app/ArenaImages.h"
-#include "input/VirtualKey.h"
 #include "app/WindowShape.h"
 #include "engine/ArenaMask.h"
 #include "input/GamePads.h"
 #include "input/PadCodes.h"
 #include "input/PadEvent.h"
 #include "input/PadRouting.h"
+#include "input/VirtualKey.h"
 #include "media/TGameSounds.h"
 #include "settings/PlayerSettings.h"
 #include "settings/SaveFailureReport.h"
 #include "ui/MessageBox.h"
+#include "ui/ModalDialogs.h"
 #include "ui/TfrmMenu.h"
 #include "ui/TfrmStats.h"
 
@@ -59,7 +59,8 @@ void TfrmMain::FormCreate() {
   sounds_ = std::make_unique<TGameSounds>(this);
   mask_ = LoadArenaMask();
   game_ = std::make_unique<TGame>(*this, clock_, *random_, *sounds_, mask_);
-  game_->Worms = LoadSettings(*random_);
+  savedPlayers_ = ReadSlotSettings();
+  game_->Worms = BuildSlots(savedPlayers_, *random_);
 
   backPicture_ = LoadBackPicture();
   BackBuffer = QImage(kArenaWidth, kArenaHeight, QImage::Format_RGB32);
@@ -114,15 +115,19 @@ void TfrmMain::NewMatch() {
 
 void TfrmMain::ShowSetup() {
   const GamePads::DialogOpen padsReadMeanwhile(*pads_);
-  if (game_->Running && frmMenu_ && frmMenu_->exec() == kResultOk)
+  if (game_->Running && frmMenu_ && frmMenu_->exec() == kResultOk) {
+    // The players change only in the setup dialog: keep them now, so that a
+    // crash or a power cut later loses nothing.
+    SavePlayersIfChanged(true);
     NewMatch();
-  else
+  } else {
     game_->Running = false;
+  }
 }
 
 void TfrmMain::FormActivate() {
-  // A close request can come before the loop starts (a signal at start-up).
-  game_->Running = !closeRequested_;
+  // The end can be asked for before the loop starts (a signal at start-up).
+  game_->Running = !endFromOutside_;
   ShowSetup();
   TakeFocus();
   while (game_->Running) {
@@ -193,23 +198,46 @@ void TfrmMain::WaitForEventsOrTick() {
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+void TfrmMain::SavePlayers(bool inBox) {
+  const AllSlotSettings players = SlotSettingsOf(game_->Worms);
+  const std::optional<SaveFailure> failure = SaveSettings(players);
+  if (!failure)
+    savedPlayers_ = players;
+  else if (inBox && !endFromOutside_)
+    ReportSaveFailure(this, *failure);
+  else
+    PrintSaveFailure(*failure);
+}
+
+void TfrmMain::SavePlayersIfChanged(bool inBox) {
+  if (SlotSettingsOf(game_->Worms) != savedPlayers_) SavePlayers(inBox);
+}
+
 void TfrmMain::Shutdown() {
-  if (const auto failure = SaveSettings(game_->Worms)) ReportSaveFailure(this, *failure);
+  // Every value is written at the end, changed or not.
+  SavePlayers(true);
   sounds_->Shutdown();
+  shutDown_ = true;
   QCoreApplication::quit();
 }
 
-void TfrmMain::closeEvent(QCloseEvent* event) {
-  closeRequested_ = true;
+void TfrmMain::EndFromOutside() {
+  endFromOutside_ = true;
   game_->Running = false;
-  // A close request ends every dialog that is open as if it were cancelled,
-  // innermost first, so nothing keeps the program alive.
-  constexpr int kMostNestedDialogs = 8;  // menu, about box, a message box…
-  for (int i = 0; i < kMostNestedDialogs; ++i) {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog) break;
-    dialog->done(0);
-  }
+  CancelOpenDialogs();
+}
+
+void TfrmMain::SaveForSession() { SavePlayers(false); }
+
+void TfrmMain::EndAtExit() {
+  if (std::exchange(shutDown_, true)) return;
+  endFromOutside_ = true;
+  SavePlayers(false);
+  sounds_->DeleteFiles();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+  EndFromOutside();
   event->accept();
 }
 

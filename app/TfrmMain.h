@@ -12,6 +12,7 @@
 #include "engine/CollisionBitmap.h"
 #include "engine/GameSeams.h"
 #include "engine/Random.h"
+#include "engine/SlotDefaults.h"
 #include "engine/TGame.h"
 
 namespace vlnovec {
@@ -44,6 +45,18 @@ class TfrmMain final : public QWidget, public IGameWindow {
   // player whose worm went out in it. True when it ended the round.
   bool RunTick();
 
+  // The game was told to end from outside (a signal, the window system, the
+  // session): every open dialog ends as cancelled, the loop leaves, and the
+  // shutdown runs without waiting for anyone; a failed save goes to
+  // standard error instead of a box.
+  void EndFromOutside();
+  // The desktop session is about to end: the players are saved now.
+  void SaveForSession();
+  // The process is ending without the loop having finished (the display
+  // connection broke and Qt calls exit()): save the players and delete the
+  // temporary files, as far as that is still possible.
+  void EndAtExit();
+
   // Keyboard play, with Windows virtual-key codes.
   void FormKeyDown(std::uint16_t key);
   void FormKeyUp(std::uint16_t key);
@@ -71,6 +84,10 @@ class TfrmMain final : public QWidget, public IGameWindow {
   void WaitForEventsOrTick();
   void Shutdown();
   void TakeFocus();
+  // Saves the players if they differ from what the file is known to hold;
+  // a failure is shown in a box when the player is there to see it.
+  void SavePlayersIfChanged(bool inBox);
+  void SavePlayers(bool inBox);
 
   QImage backPicture_;
   CollisionBitmap mask_;
@@ -84,9 +101,11 @@ class TfrmMain final : public QWidget, public IGameWindow {
   std::unique_ptr<PadRouting> padRouting_;
   TfrmMenu* frmMenu_ = nullptr;
   QTimer tickTimer_;
+  AllSlotSettings savedPlayers_;  // what the settings file is known to hold
   bool loopEntered_ = false;
   bool skippedDispatch_ = false;
-  bool closeRequested_ = false;
+  bool endFromOutside_ = false;
+  bool shutDown_ = false;
 };
 
 }  // namespace vlnovec

@@ -3,11 +3,16 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
+#include <QSessionManager>
 #include <QTranslator>
+#include <cstdlib>
 
+#include "app/CloseRequestFilter.h"
+#include "app/CommandLine.h"
 #include "app/SignalBridge.h"
 #include "app/TfrmMain.h"
 #include "resources/Resources.h"
+#include "ui/ModalDialogs.h"
 #include "ui/TfrmInfo.h"
 #include "ui/TfrmMenu.h"
 
@@ -20,11 +25,27 @@ QIcon GameIcon() {
   return QIcon(pixmap);
 }
 
+// The window whose players and files must be looked after should the
+// process end through exit() (Qt's X11 plugin does when the display goes).
+vlnovec::TfrmMain* gRunningWindow = nullptr;
+
+void EndAtExit() {
+  if (gRunningWindow) gRunningWindow->EndAtExit();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // --help and --version are answered before anything needs a display.
+  if (const auto exitCode = vlnovec::AnswerCommandLine(argc, argv)) return *exitCode;
+  // Before anything is started, so that even a signal during start-up ends the
+  // game in order.
+  vlnovec::InstallEndSignals();
+
   QApplication app(argc, argv);
+  if (const auto exitCode = vlnovec::RejectLeftoverArguments()) return *exitCode;
   QApplication::setApplicationName(QStringLiteral("Vlnovec"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("vlnovec"));
   QApplication::setWindowIcon(GameIcon());
   // Standard buttons speak the desktop's language ("Ano"/"Ne" on a Czech one).
   QTranslator qtTranslator;
@@ -35,19 +56,28 @@ int main(int argc, char* argv[]) {
   // closing the window only asks it to.
   QApplication::setQuitOnLastWindowClosed(false);
 
-  // Listen for SIGTERM and SIGINT before anything is written to disk, so that
-  // even a signal during start-up ends the game in order.
   vlnovec::TfrmMain* window = nullptr;
-  bool closeWhenShown = false;
-  const vlnovec::SignalBridge signalBridge([&] {
-    if (window)
-      window->close();
-    else
-      closeWhenShown = true;
-  });
+  bool endedEarly = false;
+  const auto endFromOutside = [&] {
+    if (window) {
+      window->EndFromOutside();
+    } else {
+      // Still starting: a warning box of the start may be open.
+      endedEarly = true;
+      vlnovec::CancelOpenDialogs();
+    }
+  };
+  const vlnovec::SignalBridge signalBridge(endFromOutside);
 
   vlnovec::TfrmMain frmMain;
   window = &frmMain;
+  if (endedEarly) frmMain.EndFromOutside();
+  const vlnovec::CloseRequestFilter closeRequests(frmMain, endFromOutside);
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &frmMain,
+                   [&frmMain](QSessionManager&) { frmMain.SaveForSession(); });
+  gRunningWindow = &frmMain;
+  std::atexit(EndAtExit);
+
   vlnovec::TfrmMenu frmMenu(
       frmMain.Game(), [&frmMain](bool restart) { frmMain.SetMusic(restart); }, &frmMain);
   vlnovec::TfrmInfo frmInfo(&frmMain);
@@ -55,6 +85,7 @@ int main(int argc, char* argv[]) {
   frmMain.SetMenu(&frmMenu);
 
   frmMain.show();
-  if (closeWhenShown) frmMain.close();
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  gRunningWindow = nullptr;
+  return status;
 }

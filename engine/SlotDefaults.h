@@ -21,6 +21,8 @@ struct SlotSettings {
   std::uint16_t KeyRight = 0;
   bool Active = false;
   bool Human = false;
+
+  friend bool operator==(const SlotSettings&, const SlotSettings&) = default;
 };
 
 using AllSlotSettings = std::array<SlotSettings, kSlotCount>;

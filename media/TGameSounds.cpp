@@ -72,6 +72,13 @@ void TGameSounds::Shutdown() {
   audio_.reset();
 }
 
+void TGameSounds::DeleteFiles() {
+  for (std::string* file : {&MusicFile_, &SoundFile_}) {
+    if (!file->empty()) ::unlink(file->c_str());
+    file->clear();
+  }
+}
+
 void TGameSounds::CloseAndDelete(TMediaPlayer& player, std::string& file) {
   if (file.empty()) return;
   player.Stop();

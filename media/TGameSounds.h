@@ -48,6 +48,10 @@ class TGameSounds final : public ICrashSound {
   // Stops and closes each player, music first, and deletes its file. Runs at
   // most once; destruction does it if nobody did.
   void Shutdown();
+  // Deletes both temporary files and nothing more: for a process that is
+  // already on its way out, where the players may no longer be safe to
+  // touch.
+  void DeleteFiles();
 
  private:
   void OpenPlayer(TMediaPlayer& player, const std::string& file, const QString& unavailable);

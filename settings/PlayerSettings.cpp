@@ -1,14 +1,24 @@
 #include "settings/PlayerSettings.h"
 
 #include <QFile>
-#include <QStringList>
+#include <QLockFile>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
 
-#include "settings/SaveChecks.h"
+#include "settings/FileReplace.h"
+#include "settings/IniEdit.h"
+#include "settings/SaveReason.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
 
 namespace vlnovec {
 
 namespace {
+
+// Another copy of the game saving at the same moment takes milliseconds; a
+// lock held longer belongs to something that is not coming back soon.
+constexpr int kLockWaitMs = 1000;
 
 // "Player1" ... "Player6H": slot number, then no suffix for the name or one
 // of "L", "R", "A", "H".
@@ -16,22 +26,42 @@ QString ValueName(int slot, const char* suffix) {
   return QStringLiteral("Player%1%2").arg(slot).arg(QLatin1String(suffix));
 }
 
-QStringList AllValueNames() {
-  QStringList names;
-  for (int slot = 1; slot <= kSlotCount; ++slot)
-    for (const char* suffix : {"", "L", "R", "A", "H"}) names << ValueName(slot, suffix);
-  return names;
+IniValues StoredForm(const AllSlotSettings& players) {
+  IniValues values;
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    const SlotSettings& p = players[std::size_t(slot - 1)];
+    values.emplace_back(ValueName(slot, ""), QString::fromStdString(p.Name));
+    values.emplace_back(ValueName(slot, "L"), QString::number(p.KeyLeft));
+    values.emplace_back(ValueName(slot, "R"), QString::number(p.KeyRight));
+    values.emplace_back(ValueName(slot, "A"), QString::number(p.Active ? 1 : 0));
+    values.emplace_back(ValueName(slot, "H"), QString::number(p.Human ? 1 : 0));
+  }
+  return values;
 }
 
-bool FileHoldsAllValues(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) && IniTextHoldsKeys(file.readAll(), AllValueNames());
+// Where the new file goes and what it replaces; 0 or an error.
+int Save(const std::string& path, const AllSlotSettings& players, FileWrites& io) {
+  const std::string target = FollowLinks(path);
+  // A link may point into a folder that is not there yet.
+  std::error_code folderError;
+  std::filesystem::create_directories(std::filesystem::path(target).parent_path(), folderError);
+  if (folderError) return folderError.value();
+
+  FileContents old = ReadRegularFile(target);
+  if (old.Error == ENOENT)
+    old.Error = 0;
+  else if (old.Error != 0)
+    return old.Error;
+
+  const IniEdit edit = SetIniValues(old.Bytes, StoredForm(players));
+  if (edit.Error != 0) return edit.Error;
+  return ReplaceFile(target, edit.Text, io);
 }
 
 }  // namespace
 
 AllSlotSettings ReadSlotSettings() {
-  const SettingsStore store;
+  const SettingsStore store(SettingsFilePath());
   const AllSlotSettings& defaults = DefaultSlotSettings();
   AllSlotSettings settings = defaults;
   for (int slot = 1; slot <= kSlotCount; ++slot) {
@@ -55,26 +85,39 @@ std::vector<TWorm> LoadSettings(IRandom& random) {
   return BuildSlots(ReadSlotSettings(), random);
 }
 
-std::optional<SaveFailure> SaveSettings(const std::vector<TWorm>& worms) {
-  SettingsStore store;
-  const QString file = store.FileName();
-  // Find a full disk or a locked folder before Qt replaces the old file.
-  if (std::optional<QString> reason = WhyFileCannotBeWritten(file))
-    return SaveFailure{file, *reason};
-
-  for (int slot = 1; slot <= kSlotCount; ++slot) {
-    const TWorm& worm = worms.at(std::size_t(slot - 1));
-    store.WriteString(ValueName(slot, ""), worm.Name);
-    store.WriteInteger(ValueName(slot, "L"), worm.KeyLeft);
-    store.WriteInteger(ValueName(slot, "R"), worm.KeyRight);
-    store.WriteInteger(ValueName(slot, "A"), worm.Active ? 1 : 0);
-    store.WriteInteger(ValueName(slot, "H"), worm.Human ? 1 : 0);
+AllSlotSettings SlotSettingsOf(const std::vector<TWorm>& worms) {
+  AllSlotSettings players;
+  for (std::size_t i = 0; i < players.size(); ++i) {
+    const TWorm& worm = worms.at(i);
+    players[i] = {worm.Name, worm.KeyLeft, worm.KeyRight, worm.Active, worm.Human};
   }
-  if (store.Sync() && FileHoldsAllValues(file)) return std::nullopt;
-  return SaveFailure{file, WhyFileCannotBeWritten(file).value_or(
-                               QStringLiteral("soubor se nepodařilo zapsat celý"))};
+  return players;
 }
 
-QString SettingsFilePath() { return SettingsStore().FileName(); }
+std::optional<SaveFailure> SaveSettings(const AllSlotSettings& players, FileWrites& io) {
+  const QString file = SettingsFilePath();
+  const std::string path = QFile::encodeName(file).toStdString();
+  // The same lock QSettings takes, so that two copies of the game ending
+  // together write one after the other.
+  std::error_code folderError;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), folderError);
+  if (folderError) return SaveFailure{file, SaveFailureReason(folderError.value())};
+  QLockFile lock(file + QStringLiteral(".lock"));
+  // Any other trouble with the lock (a read-only folder, say) shows in the
+  // save itself, with a better reason.
+  if (!lock.tryLock(kLockWaitMs) && lock.error() == QLockFile::LockFailedError)
+    return SaveFailure{file, SaveFailureReason(kErrorLockedByOther)};
+  if (const int error = Save(path, players, io)) return SaveFailure{file, SaveFailureReason(error)};
+  return std::nullopt;
+}
+
+std::optional<SaveFailure> SaveSettings(const AllSlotSettings& players) {
+  FileWrites io;
+  return SaveSettings(players, io);
+}
+
+std::optional<SaveFailure> SaveSettings(const std::vector<TWorm>& worms) {
+  return SaveSettings(SlotSettingsOf(worms));
+}
 
 }  // namespace vlnovec

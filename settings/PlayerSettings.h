@@ -6,9 +6,11 @@
 
 #include "engine/SlotDefaults.h"
 #include "engine/TWorm.h"
+#include "settings/SettingsFile.h"
 
 namespace vlnovec {
 
+class FileWrites;
 class IRandom;
 
 // What went wrong when the players could not be saved.
@@ -24,11 +26,15 @@ AllSlotSettings ReadSlotSettings();
 // Reads the stored players and builds the six slots from them.
 std::vector<TWorm> LoadSettings(IRandom& random);
 
-// Stores names, keys, Active and Human of the six slots, all at once: after a
-// failure the file holds what it held before.
-std::optional<SaveFailure> SaveSettings(const std::vector<TWorm>& worms);
+// What of the slots is kept between runs.
+AllSlotSettings SlotSettingsOf(const std::vector<TWorm>& worms);
 
-// Where the players are kept.
-QString SettingsFilePath();
+// Stores names, keys, Active and Human of the six slots, all or nothing:
+// after a failure the file holds exactly what it held before. Other values
+// in the file stay. Waits at most about a second for another program that
+// is saving there.
+std::optional<SaveFailure> SaveSettings(const AllSlotSettings& players);
+std::optional<SaveFailure> SaveSettings(const AllSlotSettings& players, FileWrites& io);
+std::optional<SaveFailure> SaveSettings(const std::vector<TWorm>& worms);
 
 }  // namespace vlnovec

@@ -1,19 +1,26 @@
 #include "settings/SettingsStore.h"
 
+#include <QFile>
 #include <QStringList>
 #include <QVariant>
 
 #include "settings/IntegerText.h"
+#include "settings/SettingsFile.h"
 
 namespace vlnovec {
 
-SettingsStore::SettingsStore() : settings_(QStringLiteral("Tav"), QStringLiteral("Vlnovec")) {
-  // Only the user's own file counts; no organisation-wide or system files.
-  settings_.setFallbacksEnabled(false);
+SettingsStore::SettingsStore(const QString& fileName) {
+  // QSettings reads as soon as it is made, and would wait for ever on a
+  // named pipe.
+  if (IsRegularFile(QFile::encodeName(fileName).toStdString()))
+    settings_ = std::make_unique<QSettings>(fileName, QSettings::IniFormat);
 }
 
+SettingsStore::~SettingsStore() = default;
+
 std::optional<QString> SettingsStore::StoredText(const QString& name) const {
-  const QVariant value = settings_.value(name);
+  if (!settings_) return std::nullopt;
+  const QVariant value = settings_->value(name);
   switch (value.typeId()) {
     case QMetaType::QString:
       return value.toString();
@@ -35,21 +42,6 @@ std::int32_t SettingsStore::ReadInteger(const QString& name, std::int32_t fallba
 std::string SettingsStore::ReadString(const QString& name, const std::string& fallback) const {
   const std::optional<QString> text = StoredText(name);
   return text ? text->toStdString() : fallback;
-}
-
-void SettingsStore::WriteInteger(const QString& name, std::int32_t value) {
-  settings_.setValue(name, QString::number(value));
-}
-
-void SettingsStore::WriteString(const QString& name, const std::string& value) {
-  settings_.setValue(name, QString::fromStdString(value));
-}
-
-bool SettingsStore::Sync() {
-  settings_.sync();
-  // A junk file read earlier leaves FormatError, which Qt keeps even when the
-  // write fails later; the caller checks the written file as well.
-  return settings_.status() != QSettings::AccessError;
 }
 
 }  // namespace vlnovec

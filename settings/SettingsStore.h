@@ -3,37 +3,30 @@
 #include <QSettings>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace vlnovec {
 
-// The game's settings file, opened once per load or save. On Linux it is
-// the INI file Tav/Vlnovec.conf in the user's config folder, every value a
-// top-level key and a string a person can read and edit.
+// The stored settings as read from one INI file, every value a top-level key
+// and a string a person can read and edit. Anything at that path that is
+// not a regular file reads as no file: every value takes its fallback.
 class SettingsStore {
  public:
-  SettingsStore();
+  explicit SettingsStore(const QString& fileName);
+  ~SettingsStore();
 
   // Missing, empty, malformed or out-of-range text gives the fallback.
   std::int32_t ReadInteger(const QString& name, std::int32_t fallback) const;
   // An existing value is returned as stored, also when it is empty.
   std::string ReadString(const QString& name, const std::string& fallback) const;
 
-  void WriteInteger(const QString& name, std::int32_t value);
-  void WriteString(const QString& name, const std::string& value);
-
-  // Writes what was set in one go, replacing the file; false when Qt
-  // reports that the file could not be written.
-  bool Sync();
-
-  QString FileName() const { return settings_.fileName(); }
-
  private:
   // The stored text, or nothing when the value is missing or not text.
   std::optional<QString> StoredText(const QString& name) const;
 
-  QSettings settings_;
+  std::unique_ptr<QSettings> settings_;
 };
 
 }  // namespace vlnovec

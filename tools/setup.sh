@@ -6,11 +6,12 @@ cd "$(dirname "$0")/.."
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev qt6-translations-l10n qt6-qpa-plugins
+  qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n qt6-qpa-plugins
   libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
   googletest libgtest-dev
   fonts-dejavu-core fonts-liberation
   xvfb xdotool x11-utils
+  dpkg-dev file desktop-file-utils appstream lintian
 )
 
 missing=()
@@ -19,12 +20,20 @@ for p in "${packages[@]}"; do
 done
 
 if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
+  echo "Installing Debian packages: ${missing[*]}"
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # sudo drops the environment, so the front end is set behind it.
+  apt_get() { $sudo env DEBIAN_FRONTEND=noninteractive apt-get -q "$@" </dev/null; }
+  # apt-get speaks only when it fails; then all it said is shown.
+  log=$(mktemp)
+  if ! { apt_get update && apt_get install -y --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+    cat "$log" >&2
+    rm -f "$log"
+    echo "setup: installing the packages failed" >&2
+    exit 1
+  fi
+  rm -f "$log"
 fi
 
 preset="${VLNOVEC_PRESET:-dev}"

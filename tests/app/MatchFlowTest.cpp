@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include "support/QtApplication.h"
 #include <QLabel>
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "app/TfrmMain.h"
+#include "settings/PlayerSettings.h"
 #include "ui/LinkLabel.h"
 #include "ui/MessageBox.h"
 #include "ui/TfrmInfo.h"
@@ -217,6 +221,43 @@ TEST_F(MatchFlow, CloseRequestDuringTheResultsOrTheAboutBoxEndsTheGame) {
     // Nothing opened after the close: the setup dialog did not come back.
     EXPECT_EQ(script.seen.size(), 2u);
     EXPECT_FALSE(menu.isVisible() || info.isVisible());
+  }
+}
+
+// The players change only in the setup dialog, so "Nová hra" keeps them at
+// once: a crash later in the match loses nothing. Unchanged players are not
+// written again.
+TEST_F(MatchFlow, NewGameKeepsChangedPlayersAtOnce) {
+  const QString path = SettingsFilePath();
+  const QByteArray handWritten = "[General]\nPlayer2H=1\n";  // two people who never turn
+  for (const bool changed : {false, true}) {
+    SCOPED_TRACE(changed ? "a name changed" : "nothing changed");
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(handWritten);
+    file.close();
+
+    TfrmMain window;
+    TGame& game = window.Game();
+    game.SpeedFactor = 0.125;
+    if (changed) game.Worm(1).Name = "Nově pojmenovaný";
+    TfrmMenu menu(game, [](bool) {}, &window);
+    window.SetMenu(&menu);
+    QByteArray duringMatch;
+    DialogScript script({[](QDialog& d) { return Press(d, "bOK"); },
+                         [&](QDialog&) {
+                           QFile saved(path);
+                           if (saved.open(QIODevice::ReadOnly)) duringMatch = saved.readAll();
+                           return window.close();
+                         }});
+    window.FormActivate();
+
+    ASSERT_TRUE(script.Finished());
+    if (changed)
+      EXPECT_TRUE(duringMatch.contains("Player1=Nově pojmenovaný\n")) << duringMatch.constData();
+    else
+      EXPECT_EQ(duringMatch, handWritten);
   }
 }
 

@@ -114,3 +114,27 @@ check_no_temp_files() {
   left=$(find "$TMPDIR" -maxdepth 1 -name 'Tav*' | head)
   [ -z "$left" ] || fail "temporary files left behind: $left"
 }
+
+# The game window: titled "Vlnovec" like the setup dialog, but 800x600.
+arena_window() {
+  local id
+  for _ in $(seq 200); do
+    for id in $(xdotool search --onlyvisible --name '^Vlnovec$' 2>/dev/null); do
+      if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q 'Geometry: 800x600'; then
+        echo "$id"
+        return 0
+      fi
+    done
+    sleep 0.05
+  done
+  return 1
+}
+
+# Whether the process, once it runs the game (not the shell that starts it),
+# catches the signal numbered $2.
+catches_signal() {
+  local mask
+  [ "$(cat "/proc/$1/comm" 2>/dev/null)" = vlnovec ] || return 1
+  mask=$(awk '/^SigCgt:/ {print $2}' "/proc/$1/status" 2>/dev/null) || return 1
+  [ -n "$mask" ] && (( (16#$mask >> ($2 - 1)) & 1 ))
+}

@@ -10,14 +10,15 @@
 
 namespace vlnovec::testing {
 
-// A fresh, empty config folder for each test. Qt works out the default
-// folder once per process, so each test points it at its own.
+// A fresh, empty config folder for each test.
 class ConfigFolder : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(root_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, root_.path());
+    oldConfigHome_ = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root_.path()));
   }
+  void TearDown() override { qputenv("XDG_CONFIG_HOME", oldConfigHome_); }
 
   QString Root() const { return root_.path(); }
   QString Folder() const { return root_.path() + QStringLiteral("/Tav"); }
@@ -42,6 +43,7 @@ class ConfigFolder : public ::testing::Test {
 
  private:
   QTemporaryDir root_;
+  QByteArray oldConfigHome_;
 };
 
 }  // namespace vlnovec::testing

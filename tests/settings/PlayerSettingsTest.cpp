@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <unistd.h>
 
 #include "ConfigFolder.h"
@@ -165,6 +166,37 @@ TEST_F(PlayerSettings, SaveReplacesTheFileInsteadOfWritingIntoIt) {
   EXPECT_EQ(oldFile.readAll(), old);
   EXPECT_TRUE(ReadFile().contains("Player1=Kuna Skokanka\n"));
   EXPECT_EQ(FolderEntries(), QStringList{"Vlnovec.conf"});
+}
+
+// Dotfile managers keep the file elsewhere and link to it: the link stays,
+// and what it points to gets the new players, also when it is not there yet.
+TEST_F(PlayerSettings, ASymbolicLinkStaysALinkAndItsTargetIsReplaced) {
+  ASSERT_TRUE(QDir().mkpath(Folder()));
+  const QString dotfiles = Root() + QStringLiteral("/dotfiles");
+  ASSERT_TRUE(QDir().mkpath(dotfiles));
+  const QString target = dotfiles + QStringLiteral("/Vlnovec.conf");
+  ASSERT_TRUE(QFile::link(QStringLiteral("../dotfiles/Vlnovec.conf"), FilePath()));
+
+  for (const char* name : {"První", "Druhý"}) {
+    AllSlotSettings players = DefaultSlotSettings();
+    players[0].Name = name;
+    ASSERT_EQ(SaveSettings(WormsFor(players)), std::nullopt);
+    EXPECT_TRUE(QFileInfo(FilePath()).isSymLink());
+    EXPECT_EQ(ReadSlotSettings()[0].Name, name);
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains(QByteArray("Player1=") + name));
+  }
+  EXPECT_EQ(FolderEntries(), QStringList{"Vlnovec.conf"});
+  EXPECT_EQ(QDir(dotfiles).entryList(QDir::Files | QDir::Hidden), QStringList{"Vlnovec.conf"});
+}
+
+TEST_F(PlayerSettings, SaveKeepsTheFilesPermissions) {
+  WriteFile("[General]\nPlayer1=Stará\n");
+  ASSERT_TRUE(QFile::setPermissions(FilePath(), QFile::ReadOwner | QFile::WriteOwner));
+  ASSERT_EQ(SaveSettings(WormsFor(DefaultSlotSettings())), std::nullopt);
+  EXPECT_EQ(QFile::permissions(FilePath()), QFile::ReadOwner | QFile::WriteOwner |
+                                                QFile::ReadUser | QFile::WriteUser);
 }
 
 }  // namespace

@@ -1,19 +1,25 @@
 // A save that cannot be done: it is reported with the file and the reason,
-// and the file keeps what it held.
+// and the file keeps, byte for byte, what it held.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
-#include <csignal>
+#include <QFileInfo>
+#include <QLockFile>
+#include <cerrno>
 #include <cstring>
+#include <csignal>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "ConfigFolder.h"
 #include "engine/Random.h"
+#include "settings/FileReplace.h"
 #include "settings/PlayerSettings.h"
-#include "settings/SaveChecks.h"
 #include "settings/SaveFailureReport.h"
+#include "settings/SaveReason.h"
 #include "ui/MessageBox.h"
 
 namespace vlnovec {
@@ -21,13 +27,98 @@ namespace {
 
 using SaveFailureTest = testing::ConfigFolder;
 
-std::vector<TWorm> DefaultWorms() {
-  MtRandom random(1);
-  return BuildSlots(DefaultSlotSettings(), random);
+AllSlotSettings ChangedPlayers() {
+  AllSlotSettings players = DefaultSlotSettings();
+  players[0].Name = "Nový hráč s dlouhým jménem, který se musí vejít";
+  players[4].Active = true;
+  return players;
 }
 
-// Files may grow to a few hundred bytes only, like a disk that is all but
-// full. The process gets an error instead of a signal when it writes more.
+// About 10 KB: the players and a section of another program's keys.
+QByteArray LargeOldFile() {
+  QByteArray text = "[General]\nPlayer1=Stará\nPlayer1L=65\n\n[Other]\n";
+  for (int i = 0; text.size() < 10000; ++i)
+    text += "key" + QByteArray::number(i) + "=some longer value kept between runs\n";
+  return text;
+}
+
+// Writes that fail part-way, as a disk that fills up or breaks would.
+class FailingWrites : public FileWrites {
+ public:
+  FailingWrites(std::size_t bytesBeforeFailure, int writeError, int syncError)
+      : left_(bytesBeforeFailure), writeError_(writeError), syncError_(syncError) {}
+
+  ssize_t Write(int fd, const char* data, std::size_t size) override {
+    if (left_ == 0 && writeError_ != 0) {
+      errno = writeError_;
+      return -1;
+    }
+    const std::size_t now = writeError_ != 0 ? std::min(size, left_) : size;
+    left_ -= std::min(left_, now);
+    return FileWrites::Write(fd, data, now);
+  }
+  int SyncToDisk(int fd) override {
+    if (syncError_ == 0) return FileWrites::SyncToDisk(fd);
+    errno = syncError_;
+    return -1;
+  }
+
+ private:
+  std::size_t left_;
+  int writeError_;
+  int syncError_;
+};
+
+struct InjectedFailure {
+  const char* what;
+  std::size_t bytesBeforeFailure;
+  int writeError;
+  int syncError;
+  const char* reason;  // nothing: the system's own words
+};
+
+class InjectedSaveFailure : public SaveFailureTest,
+                            public ::testing::WithParamInterface<InjectedFailure> {};
+
+TEST_P(InjectedSaveFailure, LeavesTheOldFileByteForByteAndNothingElse) {
+  const InjectedFailure& f = GetParam();
+  const QByteArray old = LargeOldFile();
+  WriteFile(old);
+  FailingWrites io(f.bytesBeforeFailure, f.writeError, f.syncError);
+
+  const std::optional<SaveFailure> failure = SaveSettings(ChangedPlayers(), io);
+
+  ASSERT_TRUE(failure.has_value()) << f.what;
+  EXPECT_EQ(failure->File, FilePath());
+  EXPECT_EQ(failure->Reason, f.reason ? QString(f.reason)
+                                      : QString::fromLocal8Bit(std::strerror(f.syncError)));
+  EXPECT_EQ(ReadFile(), old);
+  EXPECT_EQ(FolderEntries(), QStringList{"Vlnovec.conf"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveFailureTest, InjectedSaveFailure,
+    ::testing::Values(
+        InjectedFailure{"disk full at once", 0, ENOSPC, 0, "na disku není dost místa"},
+        InjectedFailure{"disk full after one block", 4096, ENOSPC, 0, "na disku není dost místa"},
+        InjectedFailure{"quota", 100, EDQUOT, 0, "je vyčerpána disková kvóta"},
+        InjectedFailure{"I/O error on the flush", 0, 0, EIO, nullptr}));
+
+TEST_F(SaveFailureTest, AFileInTheWayOfTheFolderIsReported) {
+  // Works for root too, who may write into any folder.
+  QFile blocker(Folder());
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+
+  const std::optional<SaveFailure> failure = SaveSettings(ChangedPlayers());
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->File, FilePath());
+  EXPECT_FALSE(failure->Reason.isEmpty());
+  EXPECT_EQ(QFileInfo(Folder()).size(), 0);
+}
+
+// Files may grow to a few hundred bytes only: the process gets an error
+// instead of a signal when it writes more.
 class FileSizeLimit {
  public:
   explicit FileSizeLimit(rlim_t bytes) {
@@ -49,56 +140,104 @@ class FileSizeLimit {
   void (*oldHandler_)(int) = nullptr;
 };
 
-TEST_F(SaveFailureTest, AFileInTheWayOfTheFolderIsReported) {
-  // Works for root too, who may write into any folder.
-  QFile blocker(Folder());
-  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-  blocker.close();
-
-  const std::optional<SaveFailure> failure = SaveSettings(DefaultWorms());
-  ASSERT_TRUE(failure.has_value());
-  EXPECT_EQ(failure->File, FilePath());
-  EXPECT_FALSE(failure->Reason.isEmpty());
-  EXPECT_EQ(QFileInfo(Folder()).size(), 0);
-}
-
-TEST_F(SaveFailureTest, AFullDiskIsReportedAndTheOldFileStaysWhole) {
+TEST_F(SaveFailureTest, AFileSizeLimitIsReportedAndTheOldFileStaysWhole) {
   const QByteArray old = "[General]\nPlayer1=Stará\nPlayer1L=65\n";
   WriteFile(old);
   std::optional<SaveFailure> failure;
   {
     const FileSizeLimit limit(300);
-    failure = SaveSettings(DefaultWorms());
+    failure = SaveSettings(ChangedPlayers());
   }
   ASSERT_TRUE(failure.has_value());
-  EXPECT_EQ(failure->File, FilePath());
-  EXPECT_EQ(failure->Reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
   EXPECT_EQ(ReadFile(), old);
   EXPECT_EQ(FolderEntries(), QStringList{"Vlnovec.conf"});
 }
 
 TEST_F(SaveFailureTest, AReadOnlyFolderIsReportedAndTheOldFileStaysWhole) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  // Junk that Qt cannot parse hides a later write error in its status.
   const QByteArray old = "[General\nPlayer1=Kuna\n";
   WriteFile(old);
   ASSERT_EQ(::chmod(QFile::encodeName(Folder()).constData(), 0555), 0);
-  const std::optional<SaveFailure> failure = SaveSettings(DefaultWorms());
+  const std::optional<SaveFailure> failure = SaveSettings(ChangedPlayers());
   ::chmod(QFile::encodeName(Folder()).constData(), 0755);
 
   ASSERT_TRUE(failure.has_value());
-  EXPECT_EQ(failure->Reason, QString::fromLocal8Bit(std::strerror(EACCES)));
+  EXPECT_EQ(failure->Reason, "chybí oprávnění k zápisu");
   EXPECT_EQ(ReadFile(), old);
 }
 
-TEST(SaveFailureReport, NamesTheFileAndTheReasonInAWarning) {
+// The real thing: a small file system filled to the brim, with the old file
+// larger than the room left.
+TEST_F(SaveFailureTest, AFullFileSystemLeavesTheOldFileByteForByte) {
+  if (::geteuid() != 0) GTEST_SKIP() << "mounting a file system needs root";
+  ASSERT_TRUE(QDir().mkpath(Folder()));
+  const QByteArray folder = QFile::encodeName(Folder());
+  if (::mount("tmpfs", folder.constData(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+  const QByteArray old = LargeOldFile();
+  WriteFile(old);
+  {
+    QFile filler(Folder() + "/filler");
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(1024, 'f');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+  }
+
+  const std::optional<SaveFailure> failure = SaveSettings(ChangedPlayers());
+  const QByteArray after = ReadFile();
+  QStringList entries = FolderEntries();
+  entries.sort();
+  ::umount(folder.constData());
+
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->Reason, "na disku není dost místa");
+  EXPECT_EQ(after, old);
+  EXPECT_EQ(entries, (QStringList{"Vlnovec.conf", "filler"}));
+}
+
+TEST_F(SaveFailureTest, ANamedPipeIsNeitherReadNorReplaced) {
+  ASSERT_TRUE(QDir().mkpath(Folder()));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(FilePath()).constData(), 0644), 0);
+
+  EXPECT_EQ(ReadSlotSettings()[0].Name, DefaultSlotSettings()[0].Name);
+  const std::optional<SaveFailure> failure = SaveSettings(ChangedPlayers());
+
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->Reason, "na jeho místě není obyčejný soubor");
+  struct stat info {};
+  ASSERT_EQ(::lstat(QFile::encodeName(FilePath()).constData(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+TEST_F(SaveFailureTest, AnotherProgramsLockIsWaitedForAboutASecondOnly) {
+  const QByteArray old = "[General]\nPlayer1=Stará\n";
+  WriteFile(old);
+  QLockFile other(FilePath() + ".lock");
+  ASSERT_TRUE(other.lock());
+
+  QElapsedTimer waited;
+  waited.start();
+  const std::optional<SaveFailure> failure = SaveSettings(ChangedPlayers());
+
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->Reason, "soubor má zamčený jiný program");
+  EXPECT_LT(waited.elapsed(), 5000);
+  EXPECT_EQ(ReadFile(), old);
+
+  other.unlock();
+  EXPECT_EQ(SaveSettings(ChangedPlayers()), std::nullopt);
+}
+
+TEST(SaveFailureReport, NamesTheFileTheReasonAndWhatIsKept) {
   std::vector<MessageRequest> shown;
   const MessageBoxHandler previous = SetMessageBoxHandler(
       [&shown](QWidget*, const MessageRequest& request) {
         shown.push_back(request);
         return QMessageBox::Ok;
       });
-  ReportSaveFailure(nullptr, SaveFailure{"/home/hráč/.config/Tav/Vlnovec.conf", "Permission denied"});
+  ReportSaveFailure(nullptr, SaveFailure{"/home/hráč/.config/Tav/Vlnovec.conf",
+                                         SaveFailureReason(EACCES)});
   SetMessageBoxHandler(previous);
 
   ASSERT_EQ(shown.size(), 1u);
@@ -106,20 +245,16 @@ TEST(SaveFailureReport, NamesTheFileAndTheReasonInAWarning) {
   EXPECT_EQ(shown[0].Caption, "Vlnovec");
   EXPECT_EQ(shown[0].Text,
             "Nastavení hráčů se nepodařilo uložit do souboru "
-            "„/home/hráč/.config/Tav/Vlnovec.conf“: Permission denied.");
+            "„/home/hráč/.config/Tav/Vlnovec.conf“: chybí oprávnění k zápisu. "
+            "Hráči uložení v něm dříve zůstávají beze změny.");
   EXPECT_EQ(shown[0].Buttons, QMessageBox::Ok);
 }
 
-// A file cut short by a failed write is told from one written whole.
-TEST(SavedFileCheck, FindsEveryKeyAndTheFinalLineBreak) {
-  const QStringList keys{"Player1", "Player1L"};
-  EXPECT_TRUE(IniTextHoldsKeys("[General]\nPlayer1=Kuna\nPlayer1L=37\n", keys));
-  EXPECT_TRUE(IniTextHoldsKeys("[General]\nPlayer1=\nOther=1\nPlayer1L=37\n", keys));
-  EXPECT_FALSE(IniTextHoldsKeys("[General]\nPlayer1=Kuna\nPlayer1L=37", keys));
-  EXPECT_FALSE(IniTextHoldsKeys("[General]\nPlayer1=Kuna\nPlay", keys));
-  EXPECT_FALSE(IniTextHoldsKeys("[General]\nPlayer1=Kuna\n", keys));
-  EXPECT_FALSE(IniTextHoldsKeys("[General]\nPlayer1L=37\nPlayer1\n", keys));
-  EXPECT_FALSE(IniTextHoldsKeys("", keys));
+TEST(SaveFailureReason, CommonReasonsAreCzechTheRareOnesTheSystems) {
+  EXPECT_EQ(SaveFailureReason(EROFS), "systém souborů je jen pro čtení");
+  EXPECT_EQ(SaveFailureReason(EPERM), SaveFailureReason(EACCES));
+  EXPECT_EQ(SaveFailureReason(EISDIR), SaveFailureReason(kErrorNotRegularFile));
+  EXPECT_EQ(SaveFailureReason(ENAMETOOLONG), QString::fromLocal8Bit(std::strerror(ENAMETOOLONG)));
 }
 
 }  // namespace

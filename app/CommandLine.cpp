@@ -1,0 +1,99 @@
+#include "app/CommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "app/Version.h"
+
+namespace vlnovec {
+
+namespace {
+
+const QCommandLineOption kHelpOption({QStringLiteral("h"), QStringLiteral("help")},
+                                     QStringLiteral("Displays this help and exits."));
+const QCommandLineOption kVersionOption({QStringLiteral("v"), QStringLiteral("version")},
+                                        QStringLiteral("Displays the version and exits."));
+
+// Single-dash words are read whole, as Qt's own options are (-platform, not
+// -p -l -a ...), so that no Qt option is mistaken for -h or -v.
+void DefineOptions(QCommandLineParser& parser) {
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.setApplicationDescription(
+      QStringLiteral("Vlnovec, an arcade game for one to six players who share one keyboard."));
+  parser.addOption(kHelpOption);
+  parser.addOption(kVersionOption);
+}
+
+QString ProgramName(const QStringList& arguments) {
+  const QString name = arguments.isEmpty() ? QString() : QFileInfo(arguments.first()).fileName();
+  return name.isEmpty() ? QStringLiteral("vlnovec") : name;
+}
+
+QString HelpText(const QCommandLineParser& parser, const QString& program) {
+  // The parser's own usage line would name the program only through a
+  // QCoreApplication, which does not exist yet.
+  QString text = parser.helpText();
+  text.replace(0, text.indexOf(u'\n'), QStringLiteral("Usage: %1 [options]").arg(program));
+  return text + QStringLiteral(
+                    "\nQt's generic options, such as -platform and -style, are also accepted.\n");
+}
+
+QString VersionText() {
+  return QStringLiteral(
+             "Vlnovec %1\n"
+             "Copyright (C) 2026 The Vlnovec developers\n"
+             "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+             "This is free software: you are free to change and redistribute it.\n"
+             "There is NO WARRANTY, to the extent permitted by law.\n")
+      .arg(QString::fromLatin1(kVersion));
+}
+
+int Deliver(const CommandLineReply& reply) {
+  const QByteArray text = reply.Text.toLocal8Bit();
+  std::fputs(text.constData(), reply.ExitCode == 0 ? stdout : stderr);
+  std::fflush(stdout);
+  return reply.ExitCode;
+}
+
+}  // namespace
+
+std::optional<CommandLineReply> ReplyBeforeStart(const QStringList& arguments) {
+  QCommandLineParser parser;
+  DefineOptions(parser);
+  // Errors wait for QApplication: they may be Qt's options. Help and version
+  // are answered whatever else stands beside them.
+  parser.parse(arguments.isEmpty() ? QStringList{QString()} : arguments);
+  if (parser.isSet(kHelpOption)) return CommandLineReply{0, HelpText(parser, ProgramName(arguments))};
+  if (parser.isSet(kVersionOption)) return CommandLineReply{0, VersionText()};
+  return std::nullopt;
+}
+
+std::optional<CommandLineReply> ReplyToLeftovers(const QStringList& arguments) {
+  QCommandLineParser parser;
+  DefineOptions(parser);
+  const QString program = ProgramName(arguments);
+  const QString hint = QStringLiteral("Try '%1 --help' for more information.\n").arg(program);
+  if (!parser.parse(arguments.isEmpty() ? QStringList{QString()} : arguments))
+    return CommandLineReply{1, QStringLiteral("%1: %2\n").arg(program, parser.errorText()) + hint};
+  if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
+    return CommandLineReply{
+        1, QStringLiteral("%1: unexpected argument '%2'.\n").arg(program, extra.first()) + hint};
+  return std::nullopt;
+}
+
+std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  if (const auto reply = ReplyBeforeStart(arguments)) return Deliver(*reply);
+  return std::nullopt;
+}
+
+std::optional<int> RejectLeftoverArguments() {
+  if (const auto reply = ReplyToLeftovers(QCoreApplication::arguments())) return Deliver(*reply);
+  return std::nullopt;
+}
+
+}  // namespace vlnovec

@@ -1,0 +1,82 @@
+// The real program asked for its help and version with no display at all,
+// and given arguments it does not know.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "app/Version.h"
+
+namespace {
+
+struct Case {
+  const char* Name;
+  std::vector<const char*> Arguments;
+  bool NeedsWindowSystem;  // errors are told once QApplication has taken Qt's options
+  int ExitCode;
+  std::vector<std::string> InStdout;
+  std::vector<std::string> InStderr;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.Name; }
+
+const std::string kVersionLine = std::string("Vlnovec ") + vlnovec::kVersion + "\n";
+
+class CommandLine : public testing::TestWithParam<Case> {};
+
+TEST_P(CommandLine, AnswersWithTheRightTextAndExitCode) {
+  const Case& c = GetParam();
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+  env.insert("HOME", home.path());
+  env.insert("XDG_CONFIG_HOME", home.path());
+  env.insert("XDG_RUNTIME_DIR", home.path());
+  // Without a display the X11 platform cannot start: help and version must
+  // come before it. Error cases need a QApplication, so they get one that
+  // needs no display.
+  if (c.NeedsWindowSystem) env.insert("QT_QPA_PLATFORM", "offscreen");
+  QProcess game;
+  game.setProcessEnvironment(env);
+  QStringList arguments;
+  for (const char* a : c.Arguments) arguments << QString::fromUtf8(a);
+  game.start(QStringLiteral(VLNOVEC_GAME), arguments);
+  ASSERT_TRUE(game.waitForFinished(30000)) << "the program did not end";
+  const std::string out = game.readAllStandardOutput().toStdString();
+  const std::string err = game.readAllStandardError().toStdString();
+  EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << err;
+  EXPECT_EQ(game.exitCode(), c.ExitCode) << "stdout: " << out << "\nstderr: " << err;
+  for (const std::string& text : c.InStdout)
+    EXPECT_NE(out.find(text), std::string::npos) << "missing \"" << text << "\" in:\n" << out;
+  for (const std::string& text : c.InStderr)
+    EXPECT_NE(err.find(text), std::string::npos) << "missing \"" << text << "\" in:\n" << err;
+  if (c.ExitCode == 0)
+    EXPECT_EQ(err, "");
+  else
+    EXPECT_EQ(out, "");
+}
+
+const std::vector<std::string> kHelp = {"Usage: vlnovec [options]\n", "  -h, --help ",
+                                        "  -v, --version ", "-platform"};
+const std::vector<std::string> kVersion = {kVersionLine, "GPLv3+"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, CommandLine,
+    testing::Values(
+        Case{"Version", {"--version"}, false, 0, kVersion, {}},
+        Case{"ShortVersion", {"-v"}, false, 0, kVersion, {}},
+        Case{"Help", {"--help"}, false, 0, kHelp, {}},
+        Case{"ShortHelp", {"-h"}, false, 0, kHelp, {}},
+        Case{"HelpWinsOverUnknownOptions", {"--bogus", "--help"}, false, 0, kHelp, {}},
+        Case{"VersionBesideAQtOption", {"-platform", "xcb", "--version"}, false, 0, kVersion, {}},
+        Case{"UnknownOption", {"--bogus"}, true, 1, {}, {"vlnovec: Unknown option 'bogus'.", "--help"}},
+        Case{"StrayArgument", {"level2"}, true, 1, {}, {"vlnovec: unexpected argument 'level2'."}},
+        Case{"UnknownOptionAfterAQtOption", {"-platform", "offscreen", "-reverse", "-x"}, true, 1, {},
+             {"vlnovec: Unknown option 'x'."}}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.Name); });
+
+}  // namespace

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Signals end the game in order whenever they come: SIGTERM and SIGHUP in the
+# middle of a round, SIGTERM right after start, and SIGTERM when the players
+# cannot be saved (nobody is asked to click anything). A named pipe in place
+# of the settings file neither hangs the start nor gets replaced.
+set -uo pipefail
+GAME=$1
+. "$(dirname "$0")/e2e_lib.sh"
+e2e_setup
+CONFIG="$XDG_CONFIG_HOME/Tav/Vlnovec.conf"
+
+start_match() {
+  local menu
+  menu=$(setup_dialog) || fail "$1: the setup dialog did not appear"
+  [ -n "$(find "$TMPDIR" -maxdepth 1 -name 'Tav*.mid')" ] || fail "$1: no temporary music file"
+  keys_to "$menu" Return
+  wait_gone "$menu" || fail "$1: Enter did not start a match"
+  sleep 1
+}
+
+ended_in_order() {
+  wait_exit 15 || fail "$1: the game did not end on its own (status $?)"
+  GAME_PID=
+  check_no_temp_files
+}
+
+for signal in TERM HUP; do
+  rm -rf "$XDG_CONFIG_HOME/Tav"
+  start_game "$GAME"
+  start_match "SIG$signal"
+  kill -"$signal" "$GAME_PID"
+  ended_in_order "SIG$signal mid-round"
+  check_settings_saved
+done
+
+# As early as the game listens: the window is not even there yet.
+rm -rf "$XDG_CONFIG_HOME/Tav"
+start_game "$GAME"
+for _ in $(seq 2000); do catches_signal "$GAME_PID" 15 && break; done
+kill -TERM "$GAME_PID"
+ended_in_order "SIGTERM at start"
+check_settings_saved
+
+# A folder where the file should be: the save fails, and says so on stderr.
+rm -rf "$XDG_CONFIG_HOME/Tav"
+mkdir -p "$CONFIG"
+start_game "$GAME"
+start_match "failed save"
+kill -TERM "$GAME_PID"
+ended_in_order "SIGTERM with a failed save"
+grep -q 'Nastavení hráčů se nepodařilo uložit' "$WORK/game.log" ||
+  fail "the failed save was not reported on stderr"
+
+# A named pipe: the game starts as if there were no file and leaves it be.
+rm -rf "$XDG_CONFIG_HOME/Tav"
+mkdir -p "$XDG_CONFIG_HOME/Tav"
+mkfifo "$CONFIG"
+start_game "$GAME"
+setup_dialog >/dev/null || fail "a named pipe for the settings hung the start"
+kill -TERM "$GAME_PID"
+ended_in_order "named pipe"
+[ -p "$CONFIG" ] || fail "the named pipe was replaced"
+
+echo "e2e signals: 5 passed, 0 failed"
