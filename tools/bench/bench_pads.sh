@@ -5,10 +5,12 @@
 # pad, while the setup dialog waits and while six computer players play
 # without music.
 #   tools/bench/bench_pads.sh [build-dir]      (default build/dev)
-#   GAME=/path/to/vlnovec tools/bench/bench_pads.sh   measures another build's game
+#   GAME=/path/to/vlnovec tools/bench/bench_pads.sh   only the first figure,
+#                                          for another build's game
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 BUILD=${1:-build/dev}
+OTHER_GAME=${GAME:+1}
 GAME=${GAME:-$BUILD/app/vlnovec}
 PAD_CPU="$BUILD/tools/bench/pad_cpu"
 RUNS=${RUNS:-5}
@@ -38,6 +40,7 @@ idle_setup_run() {  # the share of one core while the setup dialog waits
 declare -a idle dialog0 play0 dialog1 play1
 for _ in $(seq "$RUNS"); do
   idle+=("$(idle_setup_run)")
+  [ -n "$OTHER_GAME" ] && continue
   for pads in 0 1; do
     read -r d p < <("$PAD_CPU" "$pads" "$SECONDS_EACH" |
                     sed -n 's/.*setup dialog \([0-9.]*\)%, play \([0-9.]*\)%.*/\1 \2/p')
@@ -47,5 +50,6 @@ done
 
 m() { printf '%s\n' "$@" | median; }
 echo "game, setup dialog waiting, no pad: $(m "${idle[@]}")% of one core (runs: ${idle[*]})"
+[ -n "$OTHER_GAME" ] && exit 0
 echo "in-process, setup dialog waiting: no pad $(m "${dialog0[@]}")% (runs: ${dialog0[*]}), one pad $(m "${dialog1[@]}")% (runs: ${dialog1[*]})"
 echo "in-process, six computers playing: no pad $(m "${play0[@]}")% (runs: ${play0[*]}), one pad $(m "${play1[@]}")% (runs: ${play1[*]})"
