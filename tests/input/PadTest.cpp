@@ -10,6 +10,7 @@
 #include <memory>
 #include <ostream>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "input/GamePads.h"
@@ -274,6 +275,33 @@ TEST_F(Pads, ARumbleReachesAConnectedPadOnly) {
   pads.Rumble(2);
   pads.Rumble(0);
   EXPECT_EQ(pad.Rumbles(), 1);
+}
+
+TEST(PadMappings, AStickSdlHasNoMappingForPlaysOnceSdlGameControllerConfigMapsIt) {
+  testing::EnsureQApplication();
+  std::string guid;
+  {
+    GamePads pads;
+    VirtualPad stick(VirtualPad::Kind::UnknownStick);
+    pads.Read();
+    EXPECT_EQ(pads.Count(), 0);
+    guid = stick.Guid();
+  }
+  qputenv("SDL_GAMECONTROLLERCONFIG",
+          QByteArray::fromStdString(guid + ",Virtual odd stick,a:b3,b:b2,start:b0,back:b1,"
+                                           "leftx:a0,lefty:a1,platform:Linux,"));
+  {
+    GamePads pads;
+    QSignalSpy pressed(&pads, &GamePads::Pressed);
+    VirtualPad stick(VirtualPad::Kind::UnknownStick);
+    pads.Read();
+    EXPECT_EQ(pads.Count(), 1);
+    stick.Press(SDL_GameControllerButton(3));  // its fourth button, which the mapping makes A
+    pads.Read();
+    ASSERT_EQ(pressed.size(), 1);
+    EXPECT_EQ(pressed.at(0).at(0).value<quint16>(), PadCode(1, PadInput::A));
+  }
+  qunsetenv("SDL_GAMECONTROLLERCONFIG");
 }
 
 TEST(PadsAndAudio, StartingAndStoppingThePadsLeavesTheAudioOpen) {

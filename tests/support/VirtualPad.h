@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include <vector>
+#include <string>
 
 namespace vlnovec::testing {
 
@@ -12,15 +12,28 @@ namespace vlnovec::testing {
 // game-controller support must be started first (a GamePads object).
 class VirtualPad {
  public:
-  VirtualPad() {
+  // A pad SDL knows, or a stick with 16 buttons and 2 axes that SDL has no
+  // mapping for (its buttons and axes by number).
+  enum class Kind { KnownPad, UnknownStick };
+
+  explicit VirtualPad(Kind kind = Kind::KnownPad) {
     SDL_VirtualJoystickDesc desc{};
     desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
-    desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
-    desc.name = "Virtual test pad";
+    if (kind == Kind::KnownPad) {
+      desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+      desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+      desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+      desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
+      desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
+      desc.name = "Virtual test pad";
+    } else {
+      desc.type = SDL_JOYSTICK_TYPE_UNKNOWN;
+      desc.naxes = 2;
+      desc.nbuttons = 16;
+      desc.vendor_id = 0x1234;
+      desc.product_id = 0x5678;
+      desc.name = "Virtual odd stick";
+    }
     desc.userdata = this;
     desc.SetPlayerIndex = [](void* self, int index) {
       static_cast<VirtualPad*>(self)->playerIndex_ = index;
@@ -31,16 +44,24 @@ class VirtualPad {
     };
     const int device = SDL_JoystickAttachVirtualEx(&desc);
     id_ = SDL_JoystickGetDeviceInstanceID(device);
+    char guid[33] = {};
+    SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(device), guid, sizeof guid);
+    guid_ = guid;
     joystick_ = SDL_JoystickOpen(device);
     // Triggers rest at the bottom of their range.
-    SetAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0);
-    SetAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0);
+    if (kind == Kind::KnownPad) {
+      SetAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0);
+      SetAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0);
+    }
   }
   ~VirtualPad() { Unplug(); }
   VirtualPad(const VirtualPad&) = delete;
   VirtualPad& operator=(const VirtualPad&) = delete;
 
   bool IsPlugged() const { return joystick_ != nullptr; }
+  // SDL's identity of the device, as a mapping names it.
+  const std::string& Guid() const { return guid_; }
+  // A known pad's buttons are numbered as SDL's game-controller buttons.
   void Press(SDL_GameControllerButton button) { SDL_JoystickSetVirtualButton(joystick_, button, 1); }
   void Release(SDL_GameControllerButton button) { SDL_JoystickSetVirtualButton(joystick_, button, 0); }
   // Axis values as SDL's game-controller API gives them; triggers from 0 up.
@@ -66,6 +87,7 @@ class VirtualPad {
  private:
   SDL_Joystick* joystick_ = nullptr;
   SDL_JoystickID id_ = -1;
+  std::string guid_;
   int playerIndex_ = -1;
   int rumbles_ = 0;
 };

@@ -2,8 +2,8 @@
 # Prints what the pads cost the processor, each the median of 5 runs under
 # Xvfb: the game itself while its setup dialog waits with no pad (from
 # /proc), and the game in-process (pad_cpu) with no pad and with one virtual
-# pad, while the setup dialog waits and while six computer players play
-# without music.
+# pad: while the setup dialog waits, and while six computer players play
+# without music, the rounds apart from the results dialogs between them.
 #   tools/bench/bench_pads.sh [build-dir]      (default build/dev)
 #   GAME=/path/to/vlnovec tools/bench/bench_pads.sh   only the first figure,
 #                                          for another build's game
@@ -37,19 +37,30 @@ idle_setup_run() {  # the share of one core while the setup dialog waits
   awk -v d=$((t1 - t0)) -v hz="$hz" -v s="$SECONDS_EACH" 'BEGIN {printf "%.2f\n", 100 * d / hz / s}'
 }
 
-declare -a idle dialog0 play0 dialog1 play1
+declare -a idle dialog0 rounds0 results0 dialog1 rounds1 results1
 for _ in $(seq "$RUNS"); do
   idle+=("$(idle_setup_run)")
   [ -n "$OTHER_GAME" ] && continue
   for pads in 0 1; do
-    read -r d p < <("$PAD_CPU" "$pads" "$SECONDS_EACH" |
-                    sed -n 's/.*setup dialog \([0-9.]*\)%, play \([0-9.]*\)%.*/\1 \2/p')
-    if [ "$pads" = 0 ]; then dialog0+=("$d"); play0+=("$p"); else dialog1+=("$d"); play1+=("$p"); fi
+    read -r d r s < <("$PAD_CPU" "$pads" "$SECONDS_EACH" |
+      sed -n 's/.*setup dialog \([0-9.]*\)%, rounds \([0-9.]*\)%, results \([0-9.]*\)%.*/\1 \2 \3/p')
+    if [ "$pads" = 0 ]; then
+      dialog0+=("$d"); rounds0+=("$r"); results0+=("$s")
+    else
+      dialog1+=("$d"); rounds1+=("$r"); results1+=("$s")
+    fi
   done
 done
 
 m() { printf '%s\n' "$@" | median; }
 echo "game, setup dialog waiting, no pad: $(m "${idle[@]}")% of one core (runs: ${idle[*]})"
 [ -n "$OTHER_GAME" ] && exit 0
-echo "in-process, setup dialog waiting: no pad $(m "${dialog0[@]}")% (runs: ${dialog0[*]}), one pad $(m "${dialog1[@]}")% (runs: ${dialog1[*]})"
-echo "in-process, six computers playing: no pad $(m "${play0[@]}")% (runs: ${play0[*]}), one pad $(m "${play1[@]}")% (runs: ${play1[*]})"
+for what in dialog rounds results; do
+  declare -n none="${what}0" one="${what}1"
+  case $what in
+    dialog) label="setup dialog waiting" ;;
+    rounds) label="six computers playing, rounds" ;;
+    results) label="six computers playing, results dialogs" ;;
+  esac
+  echo "in-process, $label: no pad $(m "${none[@]}")% (runs: ${none[*]}), one pad $(m "${one[@]}")% (runs: ${one[*]})"
+done

@@ -1,12 +1,14 @@
 // What the game costs the processor with and without pads: the whole game in
 // this process, with as many of SDL's virtual pads as asked for, measured
-// while the setup dialog waits and while six computer players play.
+// while the setup dialog waits and then while six computer players play a
+// match, apart for the rounds and for the results dialogs between them.
 //   pad_cpu [pads] [seconds] [music]    (defaults: 0 pads, 20 s each, no music)
 // Prints one line: the share of one core in each phase (process CPU time
 // over wall time, every thread included).
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -63,7 +65,6 @@ int main(int argc, char* argv[]) {
   const int ms = seconds * 1000;
   double mark = 0;
   double dialogShare = 0;
-  double playShare = 0;
   // Goes on from every results dialog, twice a second.
   QTimer goOn;
   goOn.setInterval(500);
@@ -73,20 +74,51 @@ int main(int argc, char* argv[]) {
     auto* next = stats->findChild<QPushButton*>(QStringLiteral("bOK"));
     if (next && next->isVisible()) next->click();
   });
+  // Every 100 ms: the time and the CPU since the last look go to the rounds
+  // or to the results, when both looks saw the same.
+  struct Share {
+    double cpu = 0;
+    double wall = 0;
+    double Percent() const { return wall > 0 ? 100 * cpu / wall : 0; }
+  };
+  Share rounds;
+  Share results;
+  QElapsedTimer clock;
+  double lastCpu = 0;
+  double lastWall = 0;
+  bool lastInResults = false;
+  QTimer sampler;
+  sampler.setInterval(100);
+  QObject::connect(&sampler, &QTimer::timeout, [&] {
+    const bool inResults = QApplication::activeModalWidget() != nullptr;
+    const double cpu = CpuSeconds();
+    const double wall = double(clock.nsecsElapsed()) / 1e9;
+    if (inResults == lastInResults) {
+      Share& share = inResults ? results : rounds;
+      share.cpu += cpu - lastCpu;
+      share.wall += wall - lastWall;
+    }
+    lastCpu = cpu;
+    lastWall = wall;
+    lastInResults = inResults;
+  });
   QTimer::singleShot(1000, [&] { mark = CpuSeconds(); });
   QTimer::singleShot(1000 + ms, [&] {
     dialogShare = 100 * (CpuSeconds() - mark) / seconds;
     menu.findChild<QPushButton*>(QStringLiteral("bOK"))->click();
     goOn.start();
-    QTimer::singleShot(1000, [&] { mark = CpuSeconds(); });
-    QTimer::singleShot(1000 + ms, [&] {
-      playShare = 100 * (CpuSeconds() - mark) / seconds;
-      window.close();
+    QTimer::singleShot(1000, [&] {
+      clock.start();
+      lastCpu = CpuSeconds();
+      sampler.start();
     });
+    QTimer::singleShot(1000 + ms, [&] { window.close(); });
   });
   window.show();
   const int status = QApplication::exec();
-  std::printf("pads %d (connected %d): setup dialog %.2f%%, play %.2f%% of one core\n", padCount,
-              window.Pads().Count(), dialogShare, playShare);
+  std::printf("pads %d (connected %d): setup dialog %.2f%%, rounds %.2f%%, results %.2f%% of one core"
+              " (%.0f s of rounds, %.0f s of results)\n",
+              padCount, window.Pads().Count(), dialogShare, rounds.Percent(), results.Percent(),
+              rounds.wall, results.wall);
   return status;
 }
