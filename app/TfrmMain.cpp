@@ -241,7 +241,12 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+// Code 0 is what keys without a code of their own give (media keys and the
+// like); no real key has it, so it must not steer a slot whose stored key is 0.
+constexpr std::uint16_t kNoKey = 0;
+
 void TfrmMain::FormKeyDown(std::uint16_t key) {
+  if (key == kNoKey) return;
   for (TWorm& worm : game_->Worms) {
     if (key == worm.KeyLeft)
       worm.TurnLeft = true;
@@ -251,6 +256,7 @@ void TfrmMain::FormKeyDown(std::uint16_t key) {
 }
 
 void TfrmMain::FormKeyUp(std::uint16_t key) {
+  if (key == kNoKey) return;
   for (TWorm& worm : game_->Worms) {
     if (key == worm.KeyLeft)
       worm.TurnLeft = false;

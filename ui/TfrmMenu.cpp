@@ -227,6 +227,7 @@ void TfrmMenu::FillPanel(int slot, QLineEdit& name, QLineEdit& keyLeft, QLineEdi
   SetColor(name, QPalette::Base, ToQColor(worm.FillColor));
   SetColor(name, QPalette::Text, ToQColor(worm.Color));
   name.setText(QString::fromStdString(worm.Name));
+  name.setCursorPosition(0);  // a long name shows its beginning, not its end
   keyLeft.setText(KeyName(worm.KeyLeft));
   keyRight.setText(KeyName(worm.KeyRight));
   type.SetItemIndex(!worm.Active ? 0 : worm.Human ? 1 : 2);

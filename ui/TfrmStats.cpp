@@ -131,7 +131,10 @@ void TfrmStats::FormActivate() {
     AddBox("Points", n, kOuterWidth - 100, 80,
            QStringLiteral("%1 (+%2)").arg(worm.Total).arg(worm.RoundScore), dialogColor,
            windowText);
-    QCoreApplication::processEvents();  // paint the new row before the pause
+    // An update() only asks for a paint a few milliseconds later, so the row
+    // would wait through the pause and show up together with the next one.
+    repaint(0, (n - 1) * kRowPitch + 10, width(), kRowHeight);
+    QCoreApplication::processEvents();  // sends the painted row to the screen
     if (ended_) return;  // ended meanwhile by a request to close the game
     if (CurrentPause()) CurrentPause()(kRevealPauseMs);
   }

@@ -9,21 +9,27 @@ e2e_setup() {
   export XDG_RUNTIME_DIR="$WORK/runtime"
   export SDL_AUDIODRIVER=dummy
   unset QT_QPA_PLATFORM
-  exec 5> "$WORK/display"
-  Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-  XVFB_PID=$!
-  for _ in $(seq 100); do
-    [ -s "$WORK/display" ] && break
-    sleep 0.05
-  done
-  export DISPLAY=":$(head -n1 "$WORK/display")"
   trap e2e_teardown EXIT
-  # The number can come before the server takes clients; wait until it does.
-  for _ in $(seq 100); do
-    xdpyinfo >/dev/null 2>&1 && return 0
-    sleep 0.05
+  # A display number of its own, picked at random far above the usual ones:
+  # the low numbers are handed out again at once when servers come and go,
+  # and a server that is just going away can take its successor's socket
+  # with it.
+  local attempt number
+  for attempt in $(seq 20); do
+    number=$((200 + RANDOM % 30000))
+    [ -e "/tmp/.X$number-lock" ] && continue
+    Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    export DISPLAY=":$number"
+    for _ in $(seq 100); do
+      xdpyinfo >/dev/null 2>&1 && return 0
+      kill -0 "$XVFB_PID" 2>/dev/null || break
+      sleep 0.05
+    done
+    kill "$XVFB_PID" 2>/dev/null
+    wait "$XVFB_PID" 2>/dev/null
   done
-  fail "Xvfb on $DISPLAY does not answer"
+  fail "no Xvfb would start"
 }
 
 e2e_teardown() {

@@ -90,7 +90,12 @@ TEST(SimulatorOutput, ARoundIsOneJsonLine) {
             "{\"round\": 2, \"worms\": 3, \"ticks\": 4, \"delays\": [98, 96, 94, 92], "
             "\"out\": [[2, 3, 0], [4, 1, 1]], \"survivors\": [2], "
             "\"roundScores\": [1, 3, 0, 0, 0, 0], \"totals\": [5, 7, 0, 0, 0, 0], "
-            "\"ranking\": [[2, 7], [1, 5], [3, 0], [4, 0], [5, 0], [6, 0]]}");
+            "\"ranking\": [[2, 7], [1, 5], [3, 0], [4, 0], [5, 0], [6, 0]], "
+            "\"heads\": [[0, 0], [0, 0], [0, 0], [0, 0], [0, 0], [0, 0]]}");
+  r.Heads[0] = {37.924598431025863, 0.1 + 0.2};
+  r.Heads[1] = {-3.5, 600};
+  EXPECT_NE(RoundJson(r).find("\"heads\": [[37.92459843102586, 0.30000000000000004], [-3.5, 600], "),
+            std::string::npos);
   r.Out.clear();
   r.Survivors.clear();
   EXPECT_NE(RoundJson(r).find("\"out\": [], \"survivors\": []"), std::string::npos);
@@ -218,6 +223,33 @@ TEST(Simulator, TheSameSeedPlaysTheSameMatch) {
   const MatchCase a{"CCCC--", 1.0, 3, 77};
   EXPECT_EQ(lines(a), lines(a));
   EXPECT_NE(lines(a), lines(MatchCase{"CCCC--", 1.0, 3, 78}));
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Same seed, same game, from every build: whatever the compiler and the
+// -march, the program prints the committed lines, head positions to the last
+// bit. After a deliberate change of the rules, write the file anew with
+//   vlnovec-sim --seed 8 --players CCH--- --rounds 2 | grep -v summary
+TEST(Simulator, AFixedMatchPrintsTheCommittedLines) {
+  const std::string out = ::testing::TempDir() + "sim_golden_out.txt";
+  const std::string command =
+      std::string(VLNOVEC_SIM_PATH) + " --seed 8 --players CCH--- --rounds 2 >" + out;
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::vector<std::string> lines = Lines(ReadFile(out));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back().rfind("{\"summary\": ", 0), 0u) << lines.back();
+  lines.pop_back();  // its timing differs from run to run
+
+  const std::vector<std::string> golden = Lines(ReadFile(VLNOVEC_SIM_GOLDEN));
+  ASSERT_EQ(golden.size(), 2u);
+  ASSERT_EQ(lines.size(), golden.size());
+  for (std::size_t i = 0; i < golden.size(); ++i) EXPECT_EQ(lines[i], golden[i]) << "round " << i + 1;
 }
 
 }  // namespace

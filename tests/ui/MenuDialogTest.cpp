@@ -137,6 +137,22 @@ TEST_F(MenuTest, FillsFromWhatTheSlotsHold) {
   EXPECT_EQ(odd.findChild<QSlider*>(QStringLiteral("tbSpeed"))->value(), 0);
 }
 
+TEST_F(MenuTest, ALongNameShowsItsBeginning) {
+  game.Worm(1).Name = "Žluťoučký kůň úpěl ďábelské ódy, pan Otakar Šťastný";
+  TfrmMenu filled(game, {});
+  QLineEdit* name = filled.findChild<QLineEdit*>(QStringLiteral("eName1"));
+  const QImage shown = name->grab().toImage();
+
+  // The same field holding only the name's first words, which fit.
+  const QString beginning = QStringLiteral("Žluťoučký kůň");
+  ASSERT_LT(QFontMetrics(name->font()).horizontalAdvance(beginning), name->width() - 10);
+  ASSERT_GT(QFontMetrics(name->font()).horizontalAdvance(beginning), name->width() / 2);
+  name->setText(beginning);
+  const QImage expected = name->grab().toImage();
+  const QRect leftHalf(0, 0, name->width() / 2, name->height());
+  EXPECT_TRUE(shown.copy(leftHalf) == expected.copy(leftHalf)) << "another part of the name shows";
+}
+
 TEST_F(MenuTest, NameEditsWriteTheNameOnEveryKeystroke) {
   Show();
   QLineEdit* name = Field("eName2");

@@ -2,6 +2,7 @@
 // order, and the two ways on.
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -139,6 +140,31 @@ TEST_F(StatsTest, RowsAppearOneByOneAndTheButtonsOnlyAfterTheLast) {
   QCoreApplication::processEvents();
   EXPECT_EQ(RowCount(stats), 3);
   EXPECT_EQ(pauses.size(), 3u);
+}
+
+// Looks at what the window really holds during each pause, not at a fresh
+// rendering: a row that was only scheduled for painting is not there yet.
+TEST_F(StatsTest, EachRowIsOnTheScreenThroughItsOwnPause) {
+  SetUpMatch({1, 2, 3, 4}, {4, 3, 2, 1, 5, 6});
+  TfrmStats stats(game, nullptr);
+  std::vector<QImage> onScreen;
+  TfrmStats::SetPause([&](int) {
+    onScreen.push_back(stats.screen()->grabWindow(stats.winId()).toImage());
+  });
+  stats.show();
+  QCoreApplication::processEvents();
+
+  const std::vector<int> slotOfRow = {4, 3, 2, 1};
+  ASSERT_EQ(onScreen.size(), slotOfRow.size());
+  for (std::size_t pause = 0; pause < onScreen.size(); ++pause) {
+    for (std::size_t row = 0; row < slotOfRow.size(); ++row) {
+      // Inside the name box, left of its text.
+      const QColor shown = onScreen[pause].pixelColor(45, int(row) * 30 + 24);
+      const QColor expected =
+          row <= pause ? ToQColor(game.Worm(slotOfRow[row]).FillColor) : kSkyBlue;
+      EXPECT_EQ(shown.rgb(), expected.rgb()) << "pause " << pause + 1 << ", row " << row + 1;
+    }
+  }
 }
 
 TEST_F(StatsTest, TheNameBoxWearsTheSlotsColours) {

@@ -1,5 +1,6 @@
 #include "tools/sim/RoundJson.h"
 
+#include <charconv>
 #include <cstdio>
 
 namespace vlnovec::sim {
@@ -18,6 +19,13 @@ void List(std::string& out, const Range& items, Write write) {
 }
 
 void Number(std::string& out, std::int64_t n) { out += std::to_string(n); }
+
+// The shortest text that reads back as the same double.
+std::string Exact(double v) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+  return std::string(buffer, end);
+}
 }  // namespace
 
 std::string RoundJson(const RoundRecord& r) {
@@ -39,6 +47,10 @@ std::string RoundJson(const RoundRecord& r) {
   out += ", \"ranking\": ";
   List(out, r.Ranking, [](std::string& o, const TRankEntry& e) {
     o += '[' + std::to_string(e.Slot) + ", " + std::to_string(e.Total) + ']';
+  });
+  out += ", \"heads\": ";
+  List(out, r.Heads, [](std::string& o, const HeadPosition& h) {
+    o += '[' + Exact(h.X) + ", " + Exact(h.Y) + ']';
   });
   out += '}';
   return out;

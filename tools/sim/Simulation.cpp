@@ -76,6 +76,7 @@ std::int64_t PlayMatch(const SimOptions& options, std::uint32_t seed, const Coll
     for (int slot = 1; slot <= kSlotCount; ++slot) {
       record.RoundScores[std::size_t(slot - 1)] = game.Worm(slot).RoundScore;
       record.Totals[std::size_t(slot - 1)] = game.Worm(slot).Total;
+      record.Heads[std::size_t(slot - 1)] = {game.Worm(slot).X, game.Worm(slot).Y};
     }
     record.Ranking = game.Ranking;
     onRound(record);

@@ -24,6 +24,12 @@ struct ScoredOut {
   bool operator==(const ScoredOut&) const = default;
 };
 
+// A head's place in arena coordinates.
+struct HeadPosition {
+  double X = 0;
+  double Y = 0;
+};
+
 // What one round left behind; scores, totals and ranking as read after the
 // round end.
 struct RoundRecord {
@@ -36,6 +42,9 @@ struct RoundRecord {
   std::array<std::int32_t, kSlotCount> RoundScores{};
   std::array<std::int32_t, kSlotCount> Totals{};
   std::array<TRankEntry, kSlotCount> Ranking{};
+  // Where each slot's head stood when the round ended, to the last bit: the
+  // lines of two builds that round differently part here first.
+  std::array<HeadPosition, kSlotCount> Heads{};
 };
 
 // Plays a match of options.Rounds rounds with the given seed, as the game
