@@ -25,11 +25,15 @@ class PadAnswers final : public QObject {
     if (event->type() != PadEvent::EventType()) return false;
     const auto& pad = *static_cast<PadEvent*>(event);
     if (pad.What() != PadEvent::Kind::Press || PadOfCode(pad.Code()) == 0) return false;
+    const PadInput input = InputOfCode(pad.Code());
     QAbstractButton* button = nullptr;
-    if (InputOfCode(pad.Code()) == PadInput::A)
-      button = box_.button(QMessageBox::Yes) ? box_.button(QMessageBox::Yes) : box_.button(QMessageBox::Ok);
-    else if (InputOfCode(pad.Code()) == PadInput::B)
-      button = box_.button(QMessageBox::No) ? box_.button(QMessageBox::No) : box_.escapeButton();
+    if (input == PadInput::A) {
+      button = box_.button(QMessageBox::Yes);
+      if (!button) button = box_.button(QMessageBox::Ok);
+    } else if (input == PadInput::B) {
+      button = box_.button(QMessageBox::No);
+      if (!button) button = box_.escapeButton();
+    }
     if (!button) return false;
     button->click();
     event->accept();

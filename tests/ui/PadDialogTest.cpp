@@ -2,6 +2,7 @@
 // input, every pad input's name fitting a key field, and Start as Enter in
 // the setup and the results dialogs.
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
@@ -144,6 +145,36 @@ TEST_F(PadDialogTest, BackMeansNothingInTheSetupDialog) {
   });
   EXPECT_EQ(result, 98);  // still open when the test ended it
   EXPECT_EQ(game.Worm(1).KeyLeft, 37);
+}
+
+TEST_F(PadDialogTest, AWarningOverTheSetupDialogIsDismissedWithA) {
+  for (TWorm& worm : game.Worms) worm.Active = false;
+  const MessageBoxHandler answering = SetMessageBoxHandler({});  // the real box
+  TfrmMenu menu(game, {});
+  QString warning;
+  bool backInTheDialog = false;
+  QTimer lookForBox;
+  lookForBox.setInterval(10);
+  QObject::connect(&lookForBox, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !warning.isEmpty()) return;
+    warning = box->windowTitle();
+    Click(SDL_CONTROLLER_BUTTON_A);
+    QTimer::singleShot(2000, box, [box] { box->done(QMessageBox::Cancel); });  // fail, not hang
+    QTimer::singleShot(300, &menu, [&] {
+      backInTheDialog = QApplication::activeModalWidget() == &menu;
+      menu.done(98);
+    });
+  });
+  const int result = Exec(menu, [&] {
+    lookForBox.start();
+    Click(SDL_CONTROLLER_BUTTON_START);
+  });
+  SetMessageBoxHandler(answering);
+  EXPECT_EQ(warning, QStringLiteral("Žádní hráči nejsou vybráni"));
+  // A closed the box and the dialog stayed open, until the test ended it.
+  EXPECT_TRUE(backInTheDialog);
+  EXPECT_EQ(result, 98);
 }
 
 class StartInTheResults : public PadDialogTest {

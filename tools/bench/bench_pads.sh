@@ -37,17 +37,17 @@ idle_setup_run() {  # the share of one core while the setup dialog waits
   awk -v d=$((t1 - t0)) -v hz="$hz" -v s="$SECONDS_EACH" 'BEGIN {printf "%.2f\n", 100 * d / hz / s}'
 }
 
-declare -a idle dialog0 rounds0 results0 dialog1 rounds1 results1
+declare -a idle dialog0 rounds0 results0 read0 dialog1 rounds1 results1 read1
 for _ in $(seq "$RUNS"); do
   idle+=("$(idle_setup_run)")
   [ -n "$OTHER_GAME" ] && continue
   for pads in 0 1; do
-    read -r d r s < <("$PAD_CPU" "$pads" "$SECONDS_EACH" |
-      sed -n 's/.*setup dialog \([0-9.]*\)%, rounds \([0-9.]*\)%, results \([0-9.]*\)%.*/\1 \2 \3/p')
+    read -r d r s u < <("$PAD_CPU" "$pads" "$SECONDS_EACH" |
+      sed -n 's/.*setup dialog \([0-9.]*\)%, rounds \([0-9.]*\)%, results \([0-9.]*\)%.*tick \([0-9.]*\) us.*/\1 \2 \3 \4/p')
     if [ "$pads" = 0 ]; then
-      dialog0+=("$d"); rounds0+=("$r"); results0+=("$s")
+      dialog0+=("$d"); rounds0+=("$r"); results0+=("$s"); read0+=("$u")
     else
-      dialog1+=("$d"); rounds1+=("$r"); results1+=("$s")
+      dialog1+=("$d"); rounds1+=("$r"); results1+=("$s"); read1+=("$u")
     fi
   done
 done
@@ -55,12 +55,14 @@ done
 m() { printf '%s\n' "$@" | median; }
 echo "game, setup dialog waiting, no pad: $(m "${idle[@]}")% of one core (runs: ${idle[*]})"
 [ -n "$OTHER_GAME" ] && exit 0
-for what in dialog rounds results; do
+for what in dialog rounds results read; do
   declare -n none="${what}0" one="${what}1"
   case $what in
     dialog) label="setup dialog waiting" ;;
     rounds) label="six computers playing, rounds" ;;
     results) label="six computers playing, results dialogs" ;;
+    read) label="a read of the pads before a tick, in microseconds" ;;
   esac
-  echo "in-process, $label: no pad $(m "${none[@]}")% (runs: ${none[*]}), one pad $(m "${one[@]}")% (runs: ${one[*]})"
+  unit=%; [ "$what" = read ] && unit=
+  echo "in-process, $label: no pad $(m "${none[@]}")$unit (runs: ${none[*]}), one pad $(m "${one[@]}")$unit (runs: ${one[*]})"
 done

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <chrono>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -116,9 +117,15 @@ int main(int argc, char* argv[]) {
   });
   window.show();
   const int status = QApplication::exec();
+  // What the loop spends on the pads before each tick.
+  constexpr int kReads = 10000;
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kReads; ++i) window.Pads().ReadBeforeTick();
+  const double readMicroseconds =
+      std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / kReads;
   std::printf("pads %d (connected %d): setup dialog %.2f%%, rounds %.2f%%, results %.2f%% of one core"
-              " (%.0f s of rounds, %.0f s of results)\n",
+              " (%.0f s of rounds, %.0f s of results); a read before a tick %.2f us\n",
               padCount, window.Pads().Count(), dialogShare, rounds.Percent(), results.Percent(),
-              rounds.wall, results.wall);
+              rounds.wall, results.wall, readMicroseconds);
   return status;
 }
