@@ -7,12 +7,17 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <array>
 #include <utility>
 
 #include "app/ArenaImages.h"
-#include "app/VirtualKey.h"
 #include "app/WindowShape.h"
 #include "engine/ArenaMask.h"
+#include "input/GamePads.h"
+#include "input/PadCodes.h"
+#include "input/PadEvent.h"
+#include "input/PadRouting.h"
+#include "input/VirtualKey.h"
 #include "media/TGameSounds.h"
 #include "settings/PlayerSettings.h"
 #include "settings/SaveFailureReport.h"
@@ -68,6 +73,9 @@ void TfrmMain::FormCreate() {
   game_->SoundFile = sounds_->SoundFile();
   game_->RoundCount = kDefaultRoundCount;
   game_->NewRound();
+
+  pads_ = std::make_unique<GamePads>();
+  padRouting_ = std::make_unique<PadRouting>(*pads_, this);
 }
 
 void TfrmMain::SetMusic(bool restart) { sounds_->SetMusic(restart); }
@@ -106,6 +114,7 @@ void TfrmMain::NewMatch() {
 }
 
 void TfrmMain::ShowSetup() {
+  const GamePads::DialogOpen padsReadMeanwhile(*pads_);
   if (game_->Running && frmMenu_ && frmMenu_->exec() == kResultOk) {
     // The players change only in the setup dialog: keep them now, so that a
     // crash or a power cut later loses nothing.
@@ -122,14 +131,42 @@ void TfrmMain::FormActivate() {
   ShowSetup();
   TakeFocus();
   while (game_->Running) {
-    if (game_->TickDue() && game_->RunTick()) RoundEndFlow();
+    if (game_->TickDue() && RunTick()) RoundEndFlow();
     WaitForEventsOrTick();
   }
   Shutdown();
 }
 
+bool TfrmMain::RunTick() {
+  // No pad input is later than the tick it belongs to.
+  pads_->ReadBeforeTick();
+  std::array<bool, kSlotCount> wasAlive{};
+  for (std::size_t i = 0; i < wasAlive.size(); ++i) wasAlive[i] = game_->Worms[i].Alive;
+  const std::int32_t outBefore = game_->DeadCount;
+  const bool roundEnded = game_->RunTick();
+  // A worm that goes out has its points fixed at the number out before the
+  // tick; a survivor of the round's end gets the worm count. After Esc's
+  // "Ano" the two agree, but then nobody needs to feel the end.
+  for (std::size_t i = 0; i < wasAlive.size(); ++i) {
+    const TWorm& worm = game_->Worms[i];
+    const bool wentOut = wasAlive[i] && !worm.Alive && worm.RoundScore == outBefore &&
+                         outBefore < game_->WormCount;
+    if (wentOut && worm.Human) RumbleFor(worm);
+  }
+  return roundEnded;
+}
+
+void TfrmMain::RumbleFor(const TWorm& worm) {
+  // The player feels it in the pad that steers the worm: either or both keys.
+  const int left = PadOfCode(worm.KeyLeft);
+  const int right = PadOfCode(worm.KeyRight);
+  pads_->Rumble(left);
+  if (right != left) pads_->Rumble(right);
+}
+
 void TfrmMain::RoundEndFlow() {
   {
+    const GamePads::DialogOpen padsReadMeanwhile(*pads_);
     TfrmStats frmStats(*game_, this);
     if (frmStats.exec() == kResultOk) {
       ++game_->RoundNo;
@@ -230,6 +267,7 @@ void TfrmMain::FormKeyUp(std::uint16_t key) {
 
 void TfrmMain::FormKeyPress(char character) {
   if (character != kEscape) return;
+  const GamePads::DialogOpen padsReadMeanwhile(*pads_);
   const auto answer = ShowMessage(this, {QMessageBox::Warning, QStringLiteral("Hra pozastavena"),
                                          QStringLiteral("Přerušit hru?"),
                                          QMessageBox::Yes | QMessageBox::No});
@@ -248,6 +286,15 @@ bool TfrmMain::event(QEvent* event) {
   if (event->type() == QEvent::KeyRelease) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (IsRealKeyRelease(*key)) FormKeyUp(VirtualKeyCode(*key));
+    return true;
+  }
+  if (event->type() == PadEvent::EventType()) {
+    // A pad's turn inputs act as keys; Back is Esc, Start means nothing here.
+    const auto* pad = static_cast<PadEvent*>(event);
+    if (pad->What() == PadEvent::Kind::Press) FormKeyDown(pad->Code());
+    if (pad->What() == PadEvent::Kind::Release) FormKeyUp(pad->Code());
+    if (pad->What() == PadEvent::Kind::Back) FormKeyPress(kEscape);
+    event->accept();
     return true;
   }
   if (event->type() == QEvent::ShortcutOverride) {

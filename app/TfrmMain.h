@@ -17,6 +17,8 @@
 
 namespace vlnovec {
 
+class GamePads;
+class PadRouting;
 class TGameSounds;
 class TfrmMenu;
 
@@ -31,6 +33,7 @@ class TfrmMain final : public QWidget, public IGameWindow {
   ~TfrmMain() override;
 
   TGame& Game() { return *game_; }
+  GamePads& Pads() { return *pads_; }
   void SetMenu(TfrmMenu* menu) { frmMenu_ = menu; }
   void SetMusic(bool restart);
 
@@ -38,6 +41,9 @@ class TfrmMain final : public QWidget, public IGameWindow {
   // them, and the orderly end. Returns when the program is about to end.
   void FormActivate();
   void NewMatch();
+  // One tick of the loop: the pads read, the tick run, a rumble for every
+  // player whose worm went out in it. True when it ended the round.
+  bool RunTick();
 
   // The game was told to end from outside (a signal, the window system, the
   // session): every open dialog ends as cancelled, the loop leaves, and the
@@ -72,6 +78,7 @@ class TfrmMain final : public QWidget, public IGameWindow {
 
  private:
   void FormCreate();
+  void RumbleFor(const TWorm& worm);
   void RoundEndFlow();
   void ShowSetup();
   void WaitForEventsOrTick();
@@ -90,6 +97,8 @@ class TfrmMain final : public QWidget, public IGameWindow {
   class WindowCanvas windowCanvas_;
   ImageCanvas backCanvas_;
   std::unique_ptr<TGame> game_;
+  std::unique_ptr<GamePads> pads_;
+  std::unique_ptr<PadRouting> padRouting_;
   TfrmMenu* frmMenu_ = nullptr;
   QTimer tickTimer_;
   AllSlotSettings savedPlayers_;  // what the settings file is known to hold

@@ -16,8 +16,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/VirtualKey.h"
 #include "engine/TGame.h"
+#include "input/PadCodes.h"
+#include "input/PadEvent.h"
+#include "input/VirtualKey.h"
 #include "ui/Fonts.h"
 #include "ui/LinkLabel.h"
 #include "ui/MessageBox.h"
@@ -250,6 +252,11 @@ void TfrmMenu::ConnectHandlers() {
   connect(bExit, &QPushButton::clicked, this, [this] { done(2); });
 }
 
+QString TfrmMenu::KeyName(std::uint16_t code) const {
+  const QString name = Keys_.KeyName(code);
+  return name.isEmpty() ? PadInputName(code) : name;
+}
+
 void TfrmMenu::eNameChange(int slot) {
   game_.Worm(slot).Name = panels_[std::size_t(slot - 1)].eName->text().toStdString();
 }
@@ -359,6 +366,14 @@ bool TfrmMenu::eventFilter(QObject* watched, QEvent* event) {
     const TPlayerPanel& p = panels_[std::size_t(slot - 1)];
     if (watched != p.eKeyL && watched != p.eKeyR) continue;
     auto& field = *static_cast<QLineEdit*>(watched);
+    if (event->type() == PadEvent::EventType()) {
+      // A pad input pressed in a key field is taken like a key.
+      const auto& pad = *static_cast<PadEvent*>(event);
+      if (pad.What() != PadEvent::Kind::Press) return false;
+      eKeyKeyDown(slot, watched == p.eKeyL, pad.Code());
+      event->accept();
+      return true;
+    }
     switch (event->type()) {
       case QEvent::KeyPress: {
         const auto& key = *static_cast<QKeyEvent*>(event);

@@ -38,7 +38,8 @@ class TfrmMenu final : public QDialog {
   void SetInfoBox(TfrmInfo* info) { frmInfo_ = info; }
 
   const KeyTable& Keys() const { return Keys_; }
-  QString KeyName(std::uint16_t code) const { return Keys_.KeyName(code); }
+  // The key table's name for a key; a pad input's own name ("PAD1 ◄").
+  QString KeyName(std::uint16_t code) const;
   // The name given for the last key pressed in a key field; "" when it had none.
   const QString& LastKeyName() const { return LastKeyName_; }
 

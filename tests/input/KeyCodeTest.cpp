@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <ostream>
 
-#include "app/VirtualKey.h"
+#include "input/VirtualKey.h"
 
 namespace vlnovec {
 namespace {

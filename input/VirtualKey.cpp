@@ -1,4 +1,4 @@
-#include "app/VirtualKey.h"
+#include "input/VirtualKey.h"
 
 #include <QKeyEvent>
 #include <array>

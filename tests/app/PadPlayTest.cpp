@@ -1,0 +1,274 @@
+// Playing with pads in the game window: SDL's virtual pads read before each
+// tick, turns held and let go, a pad unplugged mid-turn, Back and the abort
+// question answered with A and B, and the rumble when a worm goes out.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <ostream>
+#include <vector>
+
+#include "app/TfrmMain.h"
+#include "engine/TGame.h"
+#include "input/GamePads.h"
+#include "input/PadCodes.h"
+#include "support/QtApplication.h"
+#include "support/VirtualPad.h"
+#include "ui/MessageBox.h"
+#include "ui/TfrmMenu.h"
+#include "ui/TfrmStats.h"
+
+// Readable failures: texts as text.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace vlnovec {
+namespace {
+
+using testing::VirtualPad;
+
+constexpr std::uint16_t kLeft = PadCode(1, PadInput::LeftShoulder);
+constexpr std::uint16_t kRight = PadCode(1, PadInput::RightShoulder);
+
+class PadPlay : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { testing::EnsureQApplication(); }
+
+  PadPlay() {
+    oldHandler_ = SetMessageBoxHandler([this](QWidget*, const MessageRequest& request) {
+      asked.push_back(request);
+      return answer;
+    });
+    // Slot 1 steers with pad 1's shoulder buttons; slot 2, a person on the
+    // keyboard who never turns, keeps the round going.
+    TGame& game = window.Game();
+    for (TWorm& worm : game.Worms) worm.Active = false;
+    game.Worm(1).Active = game.Worm(1).Human = true;
+    game.Worm(1).KeyLeft = kLeft;
+    game.Worm(1).KeyRight = kRight;
+    game.Worm(2).Active = game.Worm(2).Human = true;
+    game.SoundOn = false;
+    window.NewMatch();
+    window.Pads().Read();  // the pad takes number 1
+  }
+  ~PadPlay() override { SetMessageBoxHandler(oldHandler_); }
+
+  TWorm& Worm() { return window.Game().Worm(1); }
+
+  // The heading's change over one tick.
+  double TurnOfOneTick() {
+    const double before = Worm().Heading;
+    EXPECT_FALSE(window.RunTick());
+    return Worm().Heading - before;
+  }
+
+  // Runs the action once a message box is open; closes the box after 3 s
+  // should the pads not, so the test fails instead of hanging.
+  void WhenAsked(const std::function<void()>& action) {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) {
+      QTimer::singleShot(10, &window, [this, action] { WhenAsked(action); });
+      return;
+    }
+    action();
+    QTimer::singleShot(3000, box, [this, box] {
+      boxTimedOut = true;
+      box->done(QMessageBox::Cancel);
+    });
+  }
+
+  TfrmMain window;
+  VirtualPad pad;  // after the window, whose pads start SDL's controllers
+  std::vector<MessageRequest> asked;
+  bool boxTimedOut = false;
+  QMessageBox::StandardButton answer = QMessageBox::Yes;
+
+ private:
+  MessageBoxHandler oldHandler_;
+};
+
+TEST_F(PadPlay, AWormTurnsWhileItsPadInputIsHeldAndStopsWhenItIsLetGo) {
+  EXPECT_EQ(TurnOfOneTick(), 0.0);
+  pad.Press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+  // The press is read right before the tick it belongs to.
+  const double turn = TurnOfOneTick();
+  EXPECT_GT(turn, 0.0);  // a growing heading turns left
+  EXPECT_TRUE(Worm().TurnLeft);
+  EXPECT_EQ(TurnOfOneTick(), turn);
+  pad.Release(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+  EXPECT_EQ(TurnOfOneTick(), 0.0);
+  EXPECT_FALSE(Worm().TurnLeft);
+
+  pad.Press(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+  EXPECT_EQ(TurnOfOneTick(), -turn);
+  pad.Release(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+  EXPECT_EQ(TurnOfOneTick(), 0.0);
+}
+
+TEST_F(PadPlay, AHeldInputTurnsAgainAfterTheFlagsWereCleared) {
+  pad.Press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+  EXPECT_GT(TurnOfOneTick(), 0.0);
+  // As the next round's set-up does; a held key would repeat its press.
+  Worm().TurnLeft = false;
+  EXPECT_GT(TurnOfOneTick(), 0.0);
+}
+
+TEST_F(PadPlay, UnpluggingAPadMidTurnStopsTheTurn) {
+  pad.Press(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+  EXPECT_LT(TurnOfOneTick(), 0.0);
+  pad.Unplug();
+  EXPECT_EQ(TurnOfOneTick(), 0.0);
+  EXPECT_FALSE(Worm().TurnRight);
+  EXPECT_EQ(window.Pads().Count(), 0);
+}
+
+TEST_F(PadPlay, BackAsksWhetherToEndTheRoundAndTurnsNobody) {
+  window.Game().Worm(2).KeyLeft = 27;  // Esc's code: a key press would turn it
+  window.Game().Worm(2).KeyRight = 13;
+  pad.Press(SDL_CONTROLLER_BUTTON_BACK);
+  pad.Press(SDL_CONTROLLER_BUTTON_START);
+  window.RunTick();
+  EXPECT_TRUE(asked.empty());  // asked once the tick is done, as for Esc
+  QCoreApplication::processEvents();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].Text, QStringLiteral("Přerušit hru?"));
+  EXPECT_EQ(window.Game().DeadCount, window.Game().WormCount);
+  EXPECT_FALSE(window.Game().Worm(2).TurnLeft || window.Game().Worm(2).TurnRight);
+}
+
+TEST_F(PadPlay, TheQuestionIsAnsweredWithAForYesAndBForNo) {
+  SetMessageBoxHandler({});  // the real box
+  TGame& game = window.Game();
+  const int dead = game.DeadCount;
+
+  pad.Press(SDL_CONTROLLER_BUTTON_BACK);
+  window.RunTick();
+  WhenAsked([this] { pad.Press(SDL_CONTROLLER_BUTTON_B); });
+  QCoreApplication::processEvents();  // the question runs its own loop here
+  EXPECT_EQ(game.DeadCount, dead);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+  pad.Release(SDL_CONTROLLER_BUTTON_BACK);
+  pad.Release(SDL_CONTROLLER_BUTTON_B);
+  window.RunTick();
+  pad.Press(SDL_CONTROLLER_BUTTON_BACK);
+  window.RunTick();
+  WhenAsked([this] { pad.Press(SDL_CONTROLLER_BUTTON_A); });
+  QCoreApplication::processEvents();
+  EXPECT_EQ(game.DeadCount, game.WormCount);
+  EXPECT_FALSE(boxTimedOut);
+}
+
+TEST_F(PadPlay, AnInputLetGoWhileTheQuestionIsOpenStopsTheTurn) {
+  SetMessageBoxHandler({});
+  pad.Press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+  pad.Press(SDL_CONTROLLER_BUTTON_BACK);
+  EXPECT_GT(TurnOfOneTick(), 0.0);
+  WhenAsked([this] {
+    pad.Release(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+    QTimer::singleShot(50, &window, [this] { pad.Press(SDL_CONTROLLER_BUTTON_B); });
+  });
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(boxTimedOut);
+  EXPECT_FALSE(Worm().TurnLeft);
+  EXPECT_EQ(TurnOfOneTick(), 0.0);
+}
+
+TEST_F(PadPlay, AWormThatGoesOutRumblesThePadOfItsPlayerAndASurvivorsStaysStill) {
+  VirtualPad nobodys;  // pad 2, which no slot uses
+  window.Pads().Read();
+  TGame& game = window.Game();
+  game.Worm(3).Active = game.Worm(3).Human = true;
+  // Two worms side by side, heading the same way, go out in the next tick;
+  // the third is left and the round ends.
+  const auto collide = [&](int a, int b, int left) {
+    window.NewMatch();
+    game.Worm(a).X = 400;
+    game.Worm(b).X = 401;
+    game.Worm(left).X = 200;
+    for (TWorm& worm : game.Worms) {
+      worm.Y = 300;
+      worm.Heading = 0;
+    }
+    EXPECT_TRUE(window.RunTick());
+    EXPECT_FALSE(game.Worm(a).Alive || game.Worm(b).Alive);
+  };
+
+  collide(2, 3, 1);
+  EXPECT_EQ(pad.Rumbles(), 0);
+  collide(1, 2, 3);
+  EXPECT_EQ(pad.Rumbles(), 1);
+  EXPECT_EQ(nobodys.Rumbles(), 0);
+}
+
+TEST_F(PadPlay, APartyPlaysAMatchThroughTheLoopWithoutTheKeyboard) {
+  TGame& game = window.Game();
+  game.RoundCount = 2;
+  TfrmMenu menu(game, [](bool) {}, &window);
+  window.SetMenu(&menu);
+  const TfrmStats::Pause oldPause = TfrmStats::SetPause({});
+
+  // The players: Start in every dialog (once its buttons are there); in each
+  // round a turn with LB, then Back. The second time the setup dialog shows,
+  // the match is over and the test closes the game.
+  std::vector<QString> dialogs;
+  std::vector<bool> turned;
+  QWidget* actedOn = nullptr;
+  int pollsInPlay = 0;
+  int backAt = 0;
+  double heading = 0;
+  QTimer players;
+  players.setInterval(20);
+  QObject::connect(&players, &QTimer::timeout, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) {
+      actedOn = nullptr;
+      // Hold LB until the worm has turned, then let go and hold Back.
+      ++pollsInPlay;
+      if (pollsInPlay == 1) {
+        heading = Worm().Heading;
+        pad.Press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+      } else if (backAt == 0 && Worm().Heading > heading) {
+        turned.push_back(true);
+        pad.Release(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+        pad.Press(SDL_CONTROLLER_BUTTON_BACK);
+        backAt = pollsInPlay;
+      }
+      return;
+    }
+    auto* cancel = dialog->findChild<QPushButton*>(QStringLiteral("bCancel"));
+    if (dialog == actedOn || (cancel && !cancel->isVisible())) return;
+    actedOn = dialog;
+    pollsInPlay = backAt = 0;
+    // Back is held until the question has come (a virtual pad shows only
+    // what is held when it is read, not a press let go before).
+    pad.Release(SDL_CONTROLLER_BUTTON_BACK);
+    dialogs.push_back(dialog->windowTitle());
+    if (dialog == &menu && dialogs.size() > 1) {
+      window.close();
+      return;
+    }
+    pad.Press(SDL_CONTROLLER_BUTTON_START);
+    QTimer::singleShot(50, &window, [this] { pad.Release(SDL_CONTROLLER_BUTTON_START); });
+  });
+  players.start();
+  QTimer::singleShot(20000, &window, [&] { window.close(); });  // a stuck party fails, not hangs
+  window.FormActivate();
+  TfrmStats::SetPause(oldPause);
+
+  EXPECT_EQ(dialogs, (std::vector<QString>{QStringLiteral("Vlnovec"),
+                                           QStringLiteral("Výsledky po 1. kole z 2"),
+                                           QStringLiteral("Výsledky po 2. kole z 2 (KONEC HRY)"),
+                                           QStringLiteral("Vlnovec")}));
+  EXPECT_EQ(turned, (std::vector<bool>{true, true}));
+  std::vector<QString> questions;
+  for (const MessageRequest& request : asked) questions.push_back(request.Text);
+  EXPECT_EQ(questions, (std::vector<QString>{QStringLiteral("Přerušit hru?"),
+                                             QStringLiteral("Přerušit hru?"),
+                                             QStringLiteral("Skutečně chcete zavřít výsledkové okno?")}));
+}
+
+}  // namespace
+}  // namespace vlnovec
