@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# What the X server really shows of the arena a few seconds into a round of
+# six computer players: the background picture, not black or leftovers, and
+# every player's colour on it.
+set -uo pipefail
+GAME=$1
+ARENA_PIXELS=$2
+BACK="$(dirname "$0")/../../resources/BACK.bmp"
+. "$(dirname "$0")/e2e_lib.sh"
+e2e_setup
+
+mkdir -p "$XDG_CONFIG_HOME/Tav"
+{
+  echo "[General]"
+  for n in 1 2 3 4 5 6; do echo "Player${n}A=1"; echo "Player${n}H=0"; done
+} >"$XDG_CONFIG_HOME/Tav/Vlnovec.conf"
+
+start_game "$GAME"
+menu=$(setup_dialog) || fail "the setup dialog did not appear"
+arena=$(arena_window) || fail "no game window"
+keys_to "$menu" Return
+wait_gone "$menu" || fail "Enter did not start a match"
+sleep 3
+
+shown=$("$ARENA_PIXELS" "$arena" "$BACK") || fail "could not read the arena's pixels"
+picture=$(sed -n 's/^picture //p' <<<"$shown")
+read -r -a slots <<<"$(sed -n 's/^slots //p' <<<"$shown")"
+echo "arena: ${picture}% background picture, player colours: ${slots[*]} pixels"
+# Six short trails cover only a few per cent of the arena.
+awk -v p="$picture" 'BEGIN {exit !(p >= 80)}' || fail "only ${picture}% of the arena shows the picture"
+for n in 0 1 2 3 4 5; do
+  [ "${slots[$n]:-0}" -ge 20 ] || fail "player $((n + 1))'s colour hardly shows (${slots[$n]:-0} pixels)"
+done
+
+kill -TERM "$GAME_PID"
+wait_exit 15 || fail "the game did not end on SIGTERM (status $?)"
+GAME_PID=
+echo "e2e arena paint: 1 passed, 0 failed"
