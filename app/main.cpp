@@ -42,6 +42,9 @@ int main(int argc, char* argv[]) {
   // game in order.
   vlnovec::InstallEndSignals();
 
+  // With X shared memory Qt waits for the server before every paint; plain
+  // image requests cost less at our tick rate. A value the user set stays.
+  setenv("QT_XCB_NO_MITSHM", "1", 0);
   QApplication app(argc, argv);
   if (const auto exitCode = vlnovec::RejectLeftoverArguments()) return *exitCode;
   QApplication::setApplicationName(QStringLiteral("Vlnovec"));
