@@ -126,6 +126,8 @@ void TfrmMain::ShowSetup() {
 }
 
 void TfrmMain::FormActivate() {
+  // Now that the window is up, the music can take the CPU it needs once.
+  sounds_->RenderMusicAhead();
   // The end can be asked for before the loop starts (a signal at start-up).
   game_->Running = !endFromOutside_;
   ShowSetup();

@@ -1,25 +1,32 @@
 #include "media/MusicPlayer.h"
 
 #include <SDL_mixer.h>
-#include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <utility>
+#include <vector>
+
+#include "media/MidiRenderer.h"
 
 namespace vlnovec {
 
 namespace {
 // The synthesiser takes any bytes and then plays nothing, so the file is
 // checked here: a Standard MIDI File begins with its header chunk.
-bool IsMidiFile(const std::string& FileName) {
-  std::FILE* file = std::fopen(FileName.c_str(), "rb");
-  if (!file) return false;
-  char tag[4] = {};
-  const bool ok = std::fread(tag, 1, sizeof tag, file) == sizeof tag &&
-                  std::memcmp(tag, "MThd", sizeof tag) == 0;
-  std::fclose(file);
-  return ok;
+bool IsMidi(const std::vector<char>& song) {
+  return song.size() >= 4 && std::memcmp(song.data(), "MThd", 4) == 0;
+}
+
+bool ReadWhole(const std::string& FileName, std::vector<char>& bytes) {
+  std::ifstream in(FileName, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
 }
 }  // namespace
 
@@ -30,76 +37,102 @@ MusicPlayer::~MusicPlayer() { Close(); }
 bool MusicPlayer::Open(const std::string& FileName) {
   Close();
   error_.clear();
-  // Without its instruments the synthesiser would fail with a vaguer reason,
-  // or another MIDI back-end might take the file with sounds of its own.
-  if (::access(soundFont_.c_str(), R_OK) != 0) {
+  // Without its instruments the synthesiser would fail with a vaguer reason.
+  if (std::FILE* font = std::fopen(soundFont_.c_str(), "rb")) {
+    std::fclose(font);
+  } else {
     error_ = "chybí soubor se zvuky nástrojů " + soundFont_ + " (balíček timgm6mb-soundfont)";
     return false;
   }
-  if (!IsMidiFile(FileName)) {
+  std::vector<char> song;
+  if (!ReadWhole(FileName, song) || !IsMidi(song)) {
     error_ = "soubor " + FileName + " nelze číst nebo není ve formátu MIDI";
     return false;
   }
-  fileName_ = FileName;
-  return Load();
-}
-
-bool MusicPlayer::Load() {
-  Mix_SetSoundFonts(soundFont_.c_str());
-  music_ = Mix_LoadMUS(fileName_.c_str());
-  if (!music_) {
-    error_ = Mix_GetError();
+  // Rendered at the rate the device was opened with, as SDL_mixer would.
+  int rate = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&rate, &format, &outputChannels_) == 0) {
+    error_ = "zvukové zařízení není otevřené";
     return false;
   }
-  atStart_ = true;
-  stopped_ = false;
+  renderer_ = MidiRenderer::Create(soundFont_, song, rate, error_);
+  if (!renderer_) return false;
+  playing_ = false;
+  position_ = 0;
+  Mix_HookMusic(&MusicPlayer::Mix, this);
   return true;
 }
 
-void MusicPlayer::Free() {
-  Mix_HaltMusic();
-  Mix_FreeMusic(music_);
-  music_ = nullptr;
+void MusicPlayer::RenderAhead() {
+  if (renderer_) renderer_->Start();
+}
+
+void MusicPlayer::Mix(void* self, std::uint8_t* stream, int bytes) {
+  auto* player = static_cast<MusicPlayer*>(self);
+  const std::size_t frames = std::size_t(bytes) / sizeof(std::int16_t) /
+                             std::size_t(std::max(player->outputChannels_, 1));
+  player->Mix(reinterpret_cast<std::int16_t*>(stream), frames);
+}
+
+void MusicPlayer::Mix(std::int16_t* out, std::size_t frames) {
+  // SDL_mixer hands over silence; the music is the first thing mixed in.
+  if (!playing_.load(std::memory_order_acquire)) return;
+  const RenderedMusic& music = renderer_->Music();
+  std::size_t at = position_.load(std::memory_order_acquire);
+  std::array<std::int16_t, 2 * 1024> stereo;
+  std::size_t done = 0;
+  while (done < frames) {
+    const std::size_t want = std::min(frames - done, stereo.size() / 2);
+    const std::size_t got = music.Read(at + done, stereo.data(), want);
+    if (got == 0) break;  // at the end, or (never seen) ahead of the renderer: silence
+    std::int16_t* to = out + done * std::size_t(outputChannels_);
+    for (std::size_t i = 0; i < got; ++i) {
+      const std::int16_t left = stereo[2 * i];
+      const std::int16_t right = stereo[2 * i + 1];
+      if (outputChannels_ == 1) {
+        to[i] = std::int16_t((int(left) + right) / 2);
+      } else {
+        to[i * std::size_t(outputChannels_)] = left;
+        to[i * std::size_t(outputChannels_) + 1] = right;
+      }
+    }
+    done += got;
+  }
+  // A Rewind meanwhile wins over this step.
+  position_.compare_exchange_strong(at, at + done, std::memory_order_acq_rel);
+  if (done < frames && music.Finished() && at + done >= music.Frames())
+    playing_.store(false, std::memory_order_release);
+}
+
+bool MusicPlayer::AtEnd() const {
+  const RenderedMusic& music = renderer_->Music();
+  return music.Finished() && position_.load() >= music.Frames();
 }
 
 void MusicPlayer::Stop() {
-  if (!music_ || stopped_) return;
-  // Pausing keeps the position, so a later Play goes on from there.
-  if (Mix_PlayingMusic() && !Mix_PausedMusic()) {
-    Mix_PauseMusic();
-    stopped_ = true;
-  }
+  // The position stays, so a later Play goes on from there.
+  if (renderer_) playing_ = false;
 }
 
 void MusicPlayer::Rewind() {
-  if (!music_ || atStart_) return;
-  // This SDL_mixer cannot seek in MIDI music, and halting and playing again
-  // goes on where it stopped; a fresh load is the only way back to the
-  // beginning. The soundfont is read again, once per rewind after playing.
-  Free();
-  Load();
+  if (renderer_) position_ = 0;
 }
 
 void MusicPlayer::Play() {
-  if (!music_) return;
-  if (stopped_) {
-    Mix_ResumeMusic();
-    stopped_ = false;
-    return;
-  }
-  if (Mix_PlayingMusic()) return;
-  if (!atStart_) {
-    Rewind();  // it has played to its end
-    if (!music_) return;
-  }
-  if (Mix_PlayMusic(music_, 0) == 0) atStart_ = false;
+  if (!renderer_ || playing_) return;
+  renderer_->Start();
+  if (AtEnd()) position_ = 0;  // it has played to its end
+  playing_ = true;
 }
 
 void MusicPlayer::Close() {
-  if (!music_) return;
-  Free();
-  atStart_ = false;
-  stopped_ = false;
+  if (!renderer_) return;
+  // Once unhooked, the audio thread no longer reads what is freed next.
+  Mix_HookMusic(nullptr, nullptr);
+  renderer_.reset();
+  playing_ = false;
+  position_ = 0;
 }
 
 }  // namespace vlnovec

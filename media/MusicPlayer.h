@@ -1,19 +1,26 @@
 #pragma once
 
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "media/TMediaPlayer.h"
 
-struct _Mix_Music;
-
 namespace vlnovec {
 
+class MidiRenderer;
+
 // Debian's General MIDI soundfont (package timgm6mb-soundfont): small, and
-// loaded on every opening.
+// read once per run.
 inline constexpr const char* kSoundFontPath = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
-// The match music: a Standard MIDI File played by SDL_mixer's MIDI
-// synthesiser through the given soundfont. Needs an open AudioSystem.
+// The match music: a Standard MIDI File rendered ahead through the given
+// soundfont and played from memory as SDL_mixer's music. Rendering starts
+// with RenderAhead or the first Play, whichever comes first, and runs far
+// faster than playback, so the music starts at once either way; rewinding
+// only moves back to the first sample. Needs an open AudioSystem.
 class MusicPlayer final : public TMediaPlayer {
  public:
   explicit MusicPlayer(std::string soundFont = kSoundFontPath);
@@ -26,17 +33,23 @@ class MusicPlayer final : public TMediaPlayer {
   void Rewind() override;
   void Play() override;
   void Close() override;
-  bool IsOpen() const override { return music_ != nullptr; }
+  bool IsOpen() const override { return renderer_ != nullptr; }
+
+  // Starts rendering the opened music now, while nothing else needs the CPU.
+  void RenderAhead();
 
  private:
-  bool Load();
-  void Free();
+  static void Mix(void* self, std::uint8_t* stream, int bytes);
+  void Mix(std::int16_t* out, std::size_t frames);
+  bool AtEnd() const;
 
   std::string soundFont_;
-  std::string fileName_;
-  _Mix_Music* music_ = nullptr;
-  bool atStart_ = false;  // loaded and not played since
-  bool stopped_ = false;  // held part-way by Stop
+  std::unique_ptr<MidiRenderer> renderer_;
+  int outputChannels_ = 2;
+  // Shared with the audio thread, which alone moves the position on while
+  // playing; Rewind sets it back.
+  std::atomic<bool> playing_{false};
+  std::atomic<std::size_t> position_{0};
 };
 
 }  // namespace vlnovec

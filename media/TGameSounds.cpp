@@ -45,6 +45,10 @@ void TGameSounds::Warn(const QString& text) {
                                       QMessageBox::Ok});
 }
 
+void TGameSounds::RenderMusicAhead() {
+  if (!MusicFile_.empty()) mpMusic.RenderAhead();
+}
+
 void TGameSounds::SetMusic(bool Restart) {
   if (MusicFile_.empty()) return;
   mpMusic.Stop();

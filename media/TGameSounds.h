@@ -37,6 +37,9 @@ class TGameSounds final : public ICrashSound {
   const std::string& MusicFile() const { return MusicFile_; }
   const std::string& SoundFile() const { return SoundFile_; }
 
+  // Starts rendering the music ahead, once the window is up; a match that
+  // starts earlier starts it too.
+  void RenderMusicAhead();
   // Stops the music and, with Restart, plays it again from its beginning.
   void SetMusic(bool Restart);
 

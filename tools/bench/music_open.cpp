@@ -1,13 +1,18 @@
-// How long the music takes to open at start-up, and to rewind after it has
-// played: both load the MIDI file and read the soundfont. Prints medians of
-// five, in milliseconds: the first opening in a fresh process (what a player
-// waits for at start-up; each run is a child process of this one), a repeated
-// opening, and a rewind. Nothing is heard: SDL's dummy audio driver is used
+// How long the music takes to open at start-up (reading the MIDI file and the
+// soundfont), to rewind after it has played, and to render ahead. Prints
+// medians of five, in milliseconds: the first opening in a fresh process
+// (what a player waits for at start-up; each run is a child process of this
+// one), a repeated opening, and a rewind; then the whole piece's rendering
+// (wall-clock and CPU time) and the memory it takes. Nothing is heard: SDL's dummy audio driver is used
 // unless SDL_AUDIODRIVER says otherwise.
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <algorithm>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <thread>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +21,7 @@
 
 #include "media/AudioSystem.h"
 #include "media/ExtractResource.h"
+#include "media/MidiRenderer.h"
 #include "media/MusicPlayer.h"
 
 namespace {
@@ -65,6 +71,38 @@ int Measure(bool firstOnly) {
   return result;
 }
 
+double CpuMs() {
+  timespec t{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// Renders the whole piece once, as the game does after its window shows.
+int MeasureRendering() {
+  const std::string file = vlnovec::ExtractResource(nullptr, "RCDATA_MID1", "mid");
+  if (file.empty()) return 1;
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<char> song{std::istreambuf_iterator<char>(in), {}};
+  QFile::remove(QString::fromStdString(file));
+  std::string error;
+  const auto renderer =
+      vlnovec::MidiRenderer::Create(vlnovec::kSoundFontPath, song, vlnovec::kMixFrequency, error);
+  if (!renderer) {
+    std::fprintf(stderr, "the music did not open: %s\n", error.c_str());
+    return 1;
+  }
+  const double cpu = CpuMs();
+  double wall = Ms([&] {
+    renderer->Start();
+    while (!renderer->Music().Finished()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  });
+  const std::size_t frames = renderer->Music().Frames();
+  std::printf("music rendered ahead: %.1f s of music in %.0f ms (%.0f ms of CPU), %.1f MiB\n",
+              double(frames) / vlnovec::kMixFrequency, wall, CpuMs() - cpu,
+              double(frames) * 4 / (1024 * 1024));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -95,5 +133,5 @@ int main(int argc, char* argv[]) {
               Median({repeated.begin(), repeated.begin() + kRuns}));
   std::printf("music rewind after playing (median of %d): %.1f ms\n", kRuns,
               Median({repeated.begin() + kRuns, repeated.end()}));
-  return 0;
+  return MeasureRendering();
 }

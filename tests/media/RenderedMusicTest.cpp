@@ -1,0 +1,152 @@
+// The music rendered ahead: the store it lives in, and what comes out of the
+// speakers compared with SDL_mixer's own MIDI player, caught with SDL's disk
+// driver running as fast as it can.
+#include <gtest/gtest.h>
+
+#include <SDL_mixer.h>
+
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <numeric>
+#include <thread>
+#include <vector>
+
+#include "SoundTestSetup.h"
+#include "media/AudioSystem.h"
+#include "media/ExtractResource.h"
+#include "media/MidiRenderer.h"
+#include "media/MusicPlayer.h"
+#include "media/RenderedMusic.h"
+
+namespace vlnovec {
+namespace {
+
+using Samples = std::vector<std::int16_t>;
+constexpr std::size_t kBlock = RenderedMusic::kBlockFrames;
+
+Samples Ramp(std::size_t frames, std::int16_t from) {
+  Samples s(frames * 2);
+  std::iota(s.begin(), s.end(), from);
+  return s;
+}
+
+TEST(RenderedMusicStore, ReadsBackWhatWasAppendedAcrossBlocksAndStopsWhenFull) {
+  RenderedMusic music(2 * kBlock + 10);  // room for three blocks
+  const Samples first = Ramp(kBlock - 3, 1);
+  const Samples second = Ramp(kBlock + 7, -500);
+  ASSERT_TRUE(music.Append(first.data(), kBlock - 3));
+  ASSERT_TRUE(music.Append(second.data(), kBlock + 7));
+  EXPECT_EQ(music.Frames(), 2 * kBlock + 4);
+  EXPECT_FALSE(music.Finished());
+
+  Samples all = first;
+  all.insert(all.end(), second.begin(), second.end());
+  struct Case { std::size_t From, Count, Expected; };
+  for (const Case c : {Case{0, 10, 10}, Case{kBlock - 5, 10, 10}, Case{kBlock - 3, 2 * kBlock, kBlock + 7},
+                       Case{2 * kBlock + 4, 5, 0}, Case{9 * kBlock, 5, 0}}) {
+    Samples out(c.Count * 2, 7);
+    ASSERT_EQ(music.Read(c.From, out.data(), c.Count), c.Expected) << c.From;
+    EXPECT_TRUE(std::equal(out.begin(), out.begin() + std::ptrdiff_t(2 * c.Expected),
+                           all.begin() + std::ptrdiff_t(2 * std::min(c.From, all.size() / 2))))
+        << c.From;
+  }
+
+  // The third block fills up; what does not fit is refused, what did is kept.
+  const Samples third = Ramp(kBlock, 0);
+  EXPECT_FALSE(music.Append(third.data(), kBlock));
+  EXPECT_EQ(music.Frames(), 3 * kBlock);
+  music.Finish();
+  EXPECT_TRUE(music.Finished());
+}
+
+class MusicOutput : public ::testing::Test {
+ protected:
+  MusicOutput() : setup_("disk") {
+    ::setenv("SDL_DISKAUDIODELAY", "0", 1);  // no waiting: as fast as the CPU goes
+    song_ = ExtractResource(nullptr, "RCDATA_MID1", "mid");
+  }
+  ~MusicOutput() override {
+    ::unsetenv("SDL_DISKAUDIODELAY");
+    ::unsetenv("SDL_DISKAUDIOFILE");
+  }
+
+  // Everything the device put out while `play` ran until `done` said so.
+  Samples Capture(const char* name, const std::function<void()>& play,
+                  const std::function<bool(std::uintmax_t)>& done) {
+    const std::string path = out_.filePath(name).toStdString();
+    ::setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
+    {
+      AudioSystem audio;
+      EXPECT_TRUE(audio.IsOpen()) << audio.ErrorText();
+      if (!audio.IsOpen()) return {};
+      play();
+      const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+      std::error_code error;
+      while (!done(std::filesystem::file_size(path, error)) &&
+             std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      Mix_HookMusic(nullptr, nullptr);
+      Mix_HaltMusic();
+    }
+    Samples s(std::filesystem::file_size(path) / 2);
+    std::ifstream(path, std::ios::binary)
+        .read(reinterpret_cast<char*>(s.data()), std::streamsize(s.size() * 2));
+    return s;
+  }
+
+  // From the first sound to the last.
+  static Samples Sounding(const Samples& s) {
+    const auto first = std::find_if(s.begin(), s.end(), [](std::int16_t v) { return v != 0; });
+    const auto last = std::find_if(s.rbegin(), s.rend(), [](std::int16_t v) { return v != 0; });
+    return first < last.base() ? Samples(first, last.base()) : Samples{};
+  }
+
+  QTemporaryDir out_;
+  testing::SoundTestSetup setup_;
+  std::string song_;
+};
+
+TEST_F(MusicOutput, IsTheSameAsSdlMixerPlayingTheFileLive) {
+  ASSERT_FALSE(song_.empty());
+  Mix_Music* live = nullptr;
+  const Samples reference = Sounding(Capture(
+      "live.raw",
+      [&] {
+        Mix_SetSoundFonts(kSoundFontPath);
+        live = Mix_LoadMUS(song_.c_str());
+        ASSERT_NE(live, nullptr) << Mix_GetError();
+        Mix_PlayMusic(live, 0);
+      },
+      [](std::uintmax_t) { return !Mix_PlayingMusic(); }));
+  Mix_FreeMusic(live);
+  ASSERT_GT(reference.size(), std::size_t(kMixFrequency) * 2 * 30) << "half a minute at least";
+
+  // Rendered ahead, all of it, as the game does before a match needs it.
+  std::ifstream file(song_, std::ios::binary);
+  const std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
+  std::string error;
+  const auto renderer = MidiRenderer::Create(kSoundFontPath, bytes, kMixFrequency, error);
+  ASSERT_NE(renderer, nullptr) << error;
+  renderer->Start();
+  const RenderedMusic& music = renderer->Music();
+  while (!music.Finished()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  Samples all(music.Frames() * 2);
+  music.Read(0, all.data(), music.Frames());
+  const Samples ahead = Sounding(all);
+
+  const auto [ours, theirs] =
+      std::mismatch(ahead.begin(), ahead.end(), reference.begin(), reference.end());
+  EXPECT_EQ(ahead.size(), reference.size());
+  EXPECT_TRUE(ours == ahead.end()) << "first difference at sample " << (ours - ahead.begin());
+  std::remove(song_.c_str());
+}
+
+}  // namespace
+}  // namespace vlnovec
