@@ -4,8 +4,7 @@
 # the same figures for a bare Qt window that opens SDL2_mixer and loads a MIDI
 # file; then its CPU use over 20 s of play by six computer players with the
 # music on, the median of 3 runs, in all and per thread (the main thread,
-# SDL's audio thread, which runs the synthesiser, Qt's X event reader, and
-# the rest together).
+# SDL's audio thread, Qt's X event reader, and the rest together).
 #   tools/bench/bench_game.sh [build-dir]      (default build/dev)
 #   STARTUP_RUNS=n CPU_RUNS=n (or RUNS=n for both) change the number of runs.
 set -uo pipefail
