@@ -6,8 +6,10 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScreen>
 #include <array>
+#include <cstring>
 #include <utility>
 
 #include "app/ArenaImages.h"
@@ -80,7 +82,15 @@ void TfrmMain::FormCreate() {
 
 void TfrmMain::SetMusic(bool restart) { sounds_->SetMusic(restart); }
 
-void TfrmMain::LoadBackBuffer() { BackBuffer = backPicture_.copy(); }
+void TfrmMain::LoadBackBuffer() {
+  // Into the same pixels every round: a fresh 2 MB image a round made the
+  // C library's heap creep up over a long session.
+  if (BackBuffer.size() != backPicture_.size() || BackBuffer.format() != backPicture_.format()) {
+    BackBuffer = backPicture_.copy();
+    return;
+  }
+  std::memcpy(BackBuffer.bits(), backPicture_.constBits(), std::size_t(backPicture_.sizeInBytes()));
+}
 
 void TfrmMain::InvalidateAll() { update(); }
 
@@ -107,6 +117,9 @@ void TfrmMain::TakeFocus() {
 }
 
 void TfrmMain::NewMatch() {
+  // The dialogs of the last match are gone, and the next ones come with new
+  // palette keys: the style's cached button pictures would never be used again.
+  QPixmapCache::clear();
   if (game_->SoundOn) SetMusic(true);
   game_->RoundNo = 1;
   for (TWorm& worm : game_->Worms) worm.Total = 0;

@@ -3,6 +3,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QSessionManager>
 #include <QTranslator>
 #include <cstdlib>
@@ -17,6 +18,8 @@
 #include "ui/TfrmMenu.h"
 
 namespace {
+
+constexpr int kPixmapCacheKiB = 1024;
 
 QIcon GameIcon() {
   QPixmap pixmap;
@@ -48,6 +51,10 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   if (const auto exitCode = vlnovec::RejectLeftoverArguments()) return *exitCode;
   QApplication::setApplicationName(QStringLiteral("Vlnovec"));
+  // Every dialog made anew (the results after each round) brings new palette
+  // keys, so the style's button pictures pile up in the cache to its 10 MiB
+  // limit over a long session; 1 MiB holds more than the dialogs on screen show.
+  QPixmapCache::setCacheLimit(kPixmapCacheKiB);
   QGuiApplication::setDesktopFileName(QStringLiteral("vlnovec"));
   QApplication::setWindowIcon(GameIcon());
   // Standard buttons speak the desktop's language ("Ano"/"Ne" on a Czech one).

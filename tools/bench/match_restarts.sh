@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Prints the game's resident memory over a long session under Xvfb: six
-# computer players, the music on (it starts over at every "Nová hra"), and 41
+# computer players, the music on (it starts over at every "Nová hra"), and 42
 # match starts, each ended 2 s in (Esc, "Ano", "Zpět do menu", "Ano") and
-# started again from the setup dialog. VmRSS is read 2 s into the first match
-# and every tenth after it; the last line is the growth over the 40 starts
-# after the first.
+# started again from the setup dialog. VmRSS is read 2 s into the first three
+# matches and every tenth after the second. The first match is the warm-up:
+# only after it has every dialog been made once (the results, the questions).
+# The last lines are the growth over the 40 starts after the second, and
+# over all of them.
 #   tools/bench/match_restarts.sh [build-dir]      (default build/dev)
 #   MATCHES=n changes the 40.
 set -uo pipefail
@@ -28,13 +30,14 @@ start_game "$GAME"
 menu=$(setup_dialog) || fail "no setup dialog"
 arena=$(arena_window) || fail "no game window"
 t0=$(date +%s)
-for start in $(seq 0 "$MATCHES"); do
+for start in $(seq 0 $((MATCHES + 1))); do
   keys_to "$menu" Return  # "Nová hra" has the focus
   wait_gone "$menu" || fail "match start $((start + 1)): Enter did not start a match"
   sleep 2
-  if ((start % 10 == 0 || start == MATCHES)); then
+  if ((start <= 2 || (start - 1) % 10 == 0 || start == MATCHES + 1)); then
     rss=$(rss_kib "$GAME_PID")
     ((start == 0)) && first=$rss
+    ((start == 1)) && warm=$rss
     echo "match start $((start + 1)): VmRSS $(mib "$rss") ($rss KiB)"
   fi
   keys_to "$arena" Escape
@@ -53,8 +56,10 @@ for start in $(seq 0 "$MATCHES"); do
   wait_gone "$window" || fail "match start $((start + 1)): the results stayed"
   menu=$(setup_dialog) || fail "match start $((start + 1)): the setup dialog did not come back"
 done
-echo "growth over the $MATCHES match starts after the first: $((rss - first)) KiB" \
-  "($(mib $((rss - first)))), $(($(date +%s) - t0)) s in all"
+echo "growth over the $MATCHES match starts after the second: $((rss - warm)) KiB" \
+  "($(mib $((rss - warm))))"
+echo "growth from the first match start on: $((rss - first)) KiB ($(mib $((rss - first))))," \
+  "$(($(date +%s) - t0)) s in all"
 kill -TERM "$GAME_PID"
 wait_exit 15 >/dev/null
 GAME_PID=
