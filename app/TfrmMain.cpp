@@ -33,6 +33,7 @@ namespace vlnovec {
 namespace {
 constexpr char kEscape = 27;
 constexpr int kResultOk = 1;
+constexpr int kRenderMusicAfterMs = 500;
 }  // namespace
 
 TfrmMain::TfrmMain(QWidget* parent)
@@ -139,8 +140,9 @@ void TfrmMain::ShowSetup() {
 }
 
 void TfrmMain::FormActivate() {
-  // Now that the window is up, the music can take the CPU it needs once.
-  sounds_->RenderMusicAhead();
+  // The music takes its CPU once the setup dialog is up, so as not to slow
+  // its showing; a match started sooner starts the rendering itself.
+  QTimer::singleShot(kRenderMusicAfterMs, this, [this] { sounds_->RenderMusicAhead(); });
   // The end can be asked for before the loop starts (a signal at start-up).
   game_->Running = !endFromOutside_;
   ShowSetup();

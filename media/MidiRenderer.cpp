@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <utility>
 
 #include "media/AudioSystem.h"
 
@@ -22,8 +24,11 @@ constexpr std::size_t kMaxSeconds = 30 * 60;
 constexpr int kRenderNice = 10;
 }  // namespace
 
-struct MidiRenderer::Synth {
-  ~Synth() {
+struct FluidSynth {
+  FluidSynth() = default;
+  FluidSynth(const FluidSynth&) = delete;
+  FluidSynth& operator=(const FluidSynth&) = delete;
+  ~FluidSynth() {
     if (player) delete_fluid_player(player);
     if (synth) delete_fluid_synth(synth);
     if (settings) delete_fluid_settings(settings);
@@ -33,33 +38,11 @@ struct MidiRenderer::Synth {
   fluid_player_t* player = nullptr;
 };
 
-std::unique_ptr<MidiRenderer> MidiRenderer::Create(const std::string& soundFont,
-                                                   const std::vector<char>& song, int sampleRate,
-                                                   std::string& error) {
-  auto synth = std::make_unique<Synth>();
-  synth->settings = new_fluid_settings();
-  if (synth->settings)
-    fluid_settings_setnum(synth->settings, "synth.sample-rate", double(sampleRate));
-  synth->synth = synth->settings ? new_fluid_synth(synth->settings) : nullptr;
-  if (!synth->synth) {
-    error = "syntezátor FluidSynth nelze spustit";
-    return nullptr;
-  }
-  if (fluid_synth_sfload(synth->synth, soundFont.c_str(), 1) == FLUID_FAILED) {
-    error = "soubor se zvuky nástrojů " + soundFont + " nelze načíst";
-    return nullptr;
-  }
-  fluid_synth_set_gain(synth->synth, kGain);
-  synth->player = new_fluid_player(synth->synth);
-  if (!synth->player || fluid_player_add_mem(synth->player, song.data(), song.size()) != FLUID_OK) {
-    error = "hudbu MIDI nelze načíst";
-    return nullptr;
-  }
-  return std::unique_ptr<MidiRenderer>(new MidiRenderer(std::move(synth), sampleRate));
-}
-
-MidiRenderer::MidiRenderer(std::unique_ptr<Synth> synth, int sampleRate)
-    : synth_(std::move(synth)), music_(kMaxSeconds * std::size_t(sampleRate)) {}
+MidiRenderer::MidiRenderer(std::string soundFont, std::vector<char> song, int sampleRate)
+    : soundFont_(std::move(soundFont)),
+      song_(std::move(song)),
+      sampleRate_(sampleRate),
+      music_(kMaxSeconds * std::size_t(sampleRate)) {}
 
 MidiRenderer::~MidiRenderer() {
   cancel_.store(true, std::memory_order_relaxed);
@@ -74,19 +57,46 @@ void MidiRenderer::Start() {
 void MidiRenderer::Render() {
   // Linux gives each thread a nice value of its own.
   ::setpriority(PRIO_PROCESS, ::gettid(), kRenderNice);
+  {
+    FluidSynth synth;
+    if (!RenderWith(synth))
+      std::fprintf(stderr, "Vlnovec: hudba není k dispozici: %s\n", error_.c_str());
+  }  // the soundfont's samples go as soon as the music is done
+  music_.Finish();
+}
+
+bool MidiRenderer::RenderWith(FluidSynth& s) {
+  s.settings = new_fluid_settings();
+  if (s.settings) fluid_settings_setnum(s.settings, "synth.sample-rate", double(sampleRate_));
+  s.synth = s.settings ? new_fluid_synth(s.settings) : nullptr;
+  if (!s.synth) {
+    error_ = "syntezátor FluidSynth nelze spustit";
+    return false;
+  }
+  if (fluid_synth_sfload(s.synth, soundFont_.c_str(), 1) == FLUID_FAILED) {
+    error_ = "soubor se zvuky nástrojů " + soundFont_ + " nelze načíst";
+    return false;
+  }
+  fluid_synth_set_gain(s.synth, kGain);
+  s.player = new_fluid_player(s.synth);
+  if (!s.player || fluid_player_add_mem(s.player, song_.data(), song_.size()) != FLUID_OK ||
+      fluid_player_play(s.player) != FLUID_OK) {
+    error_ = "hudbu MIDI nelze načíst";
+    return false;
+  }
   std::vector<std::int16_t> chunk(std::size_t(kChunkFrames) * 2);
   // The player follows the synthesiser's own sample clock, so it runs as
   // fast as the rendering does.
-  if (fluid_player_play(synth_->player) == FLUID_OK) {
-    while (!cancel_.load(std::memory_order_relaxed) &&
-           fluid_player_get_status(synth_->player) == FLUID_PLAYER_PLAYING) {
-      if (fluid_synth_write_s16(synth_->synth, kChunkFrames, chunk.data(), 0, 2, chunk.data(), 1,
-                                2) != FLUID_OK ||
-          !music_.Append(chunk.data(), kChunkFrames))
-        break;
+  while (!cancel_.load(std::memory_order_relaxed) &&
+         fluid_player_get_status(s.player) == FLUID_PLAYER_PLAYING) {
+    if (fluid_synth_write_s16(s.synth, kChunkFrames, chunk.data(), 0, 2, chunk.data(), 1, 2) !=
+        FLUID_OK) {
+      error_ = "syntezátor FluidSynth selhal";
+      return false;
     }
+    if (!music_.Append(chunk.data(), kChunkFrames)) break;  // long enough
   }
-  music_.Finish();
+  return true;
 }
 
 }  // namespace vlnovec

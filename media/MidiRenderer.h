@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -10,17 +9,16 @@
 
 namespace vlnovec {
 
+struct FluidSynth;
+
 // A Standard MIDI File rendered ahead by FluidSynth on a thread of its own,
 // with the settings SDL_mixer's MIDI player gives it (the output rate, gain
-// 1.2, FluidSynth's own reverb and chorus), so that it sounds as when played
-// live but costs its CPU once per run instead of all through the game.
+// 1.2, its chunk size, FluidSynth's own reverb and chorus), so that it sounds
+// as when played live but costs its CPU once per run instead of all through
+// the game. The synthesiser, soundfont and all, exists only while rendering.
 class MidiRenderer {
  public:
-  // Sets up the synthesiser with the soundfont and the song, which takes a
-  // moment; rendering waits for Start. Null, with error set, on failure.
-  static std::unique_ptr<MidiRenderer> Create(const std::string& soundFont,
-                                              const std::vector<char>& song, int sampleRate,
-                                              std::string& error);
+  MidiRenderer(std::string soundFont, std::vector<char> song, int sampleRate);
   ~MidiRenderer();
   MidiRenderer(const MidiRenderer&) = delete;
   MidiRenderer& operator=(const MidiRenderer&) = delete;
@@ -28,14 +26,18 @@ class MidiRenderer {
   // Starts rendering; later calls do nothing.
   void Start();
   const RenderedMusic& Music() const { return music_; }
+  // Once Music() is finished: why the rendering stopped short, or empty.
+  const std::string& ErrorText() const { return error_; }
 
  private:
-  struct Synth;
-  MidiRenderer(std::unique_ptr<Synth> synth, int sampleRate);
   void Render();
+  bool RenderWith(FluidSynth& synth);
 
-  std::unique_ptr<Synth> synth_;
+  std::string soundFont_;
+  std::vector<char> song_;
+  int sampleRate_;
   RenderedMusic music_;
+  std::string error_;  // written by the rendering thread before it finishes
   std::thread thread_;
   std::atomic<bool> cancel_{false};
 };

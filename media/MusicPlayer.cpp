@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -16,8 +15,9 @@
 namespace vlnovec {
 
 namespace {
-// The synthesiser takes any bytes and then plays nothing, so the file is
-// checked here: a Standard MIDI File begins with its header chunk.
+// The synthesiser takes any bytes and then plays nothing, so the files are
+// checked here: a Standard MIDI File begins with its header chunk, a
+// soundfont is a RIFF file of the form "sfbk".
 bool IsMidi(const std::vector<char>& song) {
   return song.size() >= 4 && std::memcmp(song.data(), "MThd", 4) == 0;
 }
@@ -27,6 +27,18 @@ bool ReadWhole(const std::string& FileName, std::vector<char>& bytes) {
   if (!in) return false;
   bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return !in.bad();
+}
+
+enum class FontCheck { Ok, Missing, NotASoundFont };
+
+FontCheck CheckSoundFont(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return FontCheck::Missing;
+  char head[12] = {};
+  in.read(head, sizeof head);
+  const bool ok = in.gcount() == sizeof head && std::memcmp(head, "RIFF", 4) == 0 &&
+                  std::memcmp(head + 8, "sfbk", 4) == 0;
+  return ok ? FontCheck::Ok : FontCheck::NotASoundFont;
 }
 }  // namespace
 
@@ -38,11 +50,15 @@ bool MusicPlayer::Open(const std::string& FileName) {
   Close();
   error_.clear();
   // Without its instruments the synthesiser would fail with a vaguer reason.
-  if (std::FILE* font = std::fopen(soundFont_.c_str(), "rb")) {
-    std::fclose(font);
-  } else {
-    error_ = "chybí soubor se zvuky nástrojů " + soundFont_ + " (balíček timgm6mb-soundfont)";
-    return false;
+  switch (CheckSoundFont(soundFont_)) {
+    case FontCheck::Missing:
+      error_ = "chybí soubor se zvuky nástrojů " + soundFont_ + " (balíček timgm6mb-soundfont)";
+      return false;
+    case FontCheck::NotASoundFont:
+      error_ = "soubor " + soundFont_ + " nemá formát SoundFont";
+      return false;
+    case FontCheck::Ok:
+      break;
   }
   std::vector<char> song;
   if (!ReadWhole(FileName, song) || !IsMidi(song)) {
@@ -56,8 +72,9 @@ bool MusicPlayer::Open(const std::string& FileName) {
     error_ = "zvukové zařízení není otevřené";
     return false;
   }
-  renderer_ = MidiRenderer::Create(soundFont_, song, rate, error_);
-  if (!renderer_) return false;
+  // The soundfont is read when the rendering starts, not now: start-up
+  // does not wait for it.
+  renderer_ = std::make_unique<MidiRenderer>(soundFont_, std::move(song), rate);
   playing_ = false;
   position_ = 0;
   Mix_HookMusic(&MusicPlayer::Mix, this);

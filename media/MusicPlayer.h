@@ -13,7 +13,7 @@ namespace vlnovec {
 class MidiRenderer;
 
 // Debian's General MIDI soundfont (package timgm6mb-soundfont): small, and
-// read once per run.
+// read once per run, while the music is rendered.
 inline constexpr const char* kSoundFontPath = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 // The match music: a Standard MIDI File rendered ahead through the given

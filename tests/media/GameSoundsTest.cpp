@@ -75,6 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"NoSoundFont", "dummy", {.SoundFont = "/nowhere/none.sf2"},
              kNoMusic + QStringLiteral("chybí soubor se zvuky nástrojů /nowhere/none.sf2"), true,
              true},
+        Case{"SoundFontOfAnotherFormat", "dummy", {.SoundFont = "/etc/passwd"},
+             kNoMusic + QStringLiteral("soubor /etc/passwd nemá formát SoundFont"), true, true},
         Case{"MusicResourceMissing", "dummy", {.MusicResource = "RCDATA_MID9"},
              QStringLiteral("Unable to save file from resource ID='RCDATA_MID9' of type 'mid' due "
                             "to error:\r\nFindResource failed"),

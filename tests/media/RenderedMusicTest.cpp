@@ -131,12 +131,11 @@ TEST_F(MusicOutput, IsTheSameAsSdlMixerPlayingTheFileLive) {
   // Rendered ahead, all of it, as the game does before a match needs it.
   std::ifstream file(song_, std::ios::binary);
   const std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
-  std::string error;
-  const auto renderer = MidiRenderer::Create(kSoundFontPath, bytes, kMixFrequency, error);
-  ASSERT_NE(renderer, nullptr) << error;
-  renderer->Start();
-  const RenderedMusic& music = renderer->Music();
+  MidiRenderer renderer(kSoundFontPath, bytes, kMixFrequency);
+  renderer.Start();
+  const RenderedMusic& music = renderer.Music();
   while (!music.Finished()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(renderer.ErrorText(), "");
   Samples all(music.Frames() * 2);
   music.Read(0, all.data(), music.Frames());
   const Samples ahead = Sounding(all);

@@ -1,5 +1,6 @@
-// How long the music takes to open at start-up (reading the MIDI file and the
-// soundfont), to rewind after it has played, and to render ahead. Prints
+// How long the music takes to open at start-up (checking the files), to
+// rewind after it has played, and to render ahead (reading the soundfont and
+// synthesising the whole piece). Prints
 // medians of five, in milliseconds: the first opening in a fresh process
 // (what a player waits for at start-up; each run is a child process of this
 // one), a repeated opening, and a rewind; then the whole piece's rendering
@@ -84,19 +85,14 @@ int MeasureRendering() {
   std::ifstream in(file, std::ios::binary);
   const std::vector<char> song{std::istreambuf_iterator<char>(in), {}};
   QFile::remove(QString::fromStdString(file));
-  std::string error;
-  const auto renderer =
-      vlnovec::MidiRenderer::Create(vlnovec::kSoundFontPath, song, vlnovec::kMixFrequency, error);
-  if (!renderer) {
-    std::fprintf(stderr, "the music did not open: %s\n", error.c_str());
-    return 1;
-  }
+  vlnovec::MidiRenderer renderer(vlnovec::kSoundFontPath, song, vlnovec::kMixFrequency);
   const double cpu = CpuMs();
   double wall = Ms([&] {
-    renderer->Start();
-    while (!renderer->Music().Finished()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    renderer.Start();
+    while (!renderer.Music().Finished()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   });
-  const std::size_t frames = renderer->Music().Frames();
+  if (!renderer.ErrorText().empty()) return 1;
+  const std::size_t frames = renderer.Music().Frames();
   std::printf("music rendered ahead: %.1f s of music in %.0f ms (%.0f ms of CPU), %.1f MiB\n",
               double(frames) / vlnovec::kMixFrequency, wall, CpuMs() - cpu,
               double(frames) * 4 / (1024 * 1024));
