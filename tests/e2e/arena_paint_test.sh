@@ -9,11 +9,7 @@ BACK="$(dirname "$0")/../../resources/BACK.bmp"
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_setup
 
-mkdir -p "$XDG_CONFIG_HOME/Tav"
-{
-  echo "[General]"
-  for n in 1 2 3 4 5 6; do echo "Player${n}A=1"; echo "Player${n}H=0"; done
-} >"$XDG_CONFIG_HOME/Tav/Vlnovec.conf"
+six_computer_players
 
 start_game "$GAME"
 menu=$(setup_dialog) || fail "the setup dialog did not appear"

@@ -118,6 +118,15 @@ check_no_temp_files() {
 }
 
 # The game window: titled "Vlnovec" like the setup dialog, but 800x600.
+# Saved players for a game that plays itself: six computer players.
+six_computer_players() {
+  mkdir -p "$XDG_CONFIG_HOME/Tav"
+  {
+    echo "[General]"
+    for n in 1 2 3 4 5 6; do echo "Player${n}A=1"; echo "Player${n}H=0"; done
+  } >"$XDG_CONFIG_HOME/Tav/Vlnovec.conf"
+}
+
 arena_window() {
   local id
   for _ in $(seq 200); do

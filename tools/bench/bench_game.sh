@@ -73,18 +73,10 @@ startup_run() {  # $1: game|bare; prints "ms rss_kib"
   echo "$((t1 - t0)) $rss"
 }
 
-six_computers() {
-  mkdir -p "$XDG_CONFIG_HOME/Tav"
-  {
-    echo "[General]"
-    for n in 1 2 3 4 5 6; do echo "Player${n}A=1"; echo "Player${n}H=0"; done
-  } >"$XDG_CONFIG_HOME/Tav/Vlnovec.conf"
-}
-
 cpu_run() {  # prints "all main audio x others", each in per cent of one core over 20 s of play
   local hz t0 t1 menu
   hz=$(getconf CLK_TCK)
-  six_computers
+  six_computer_players
   start_game "$GAME"
   menu=$(setup_dialog) || { report_failure "no setup dialog"; return 1; }
   keys_to "$menu" Return

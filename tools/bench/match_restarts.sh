@@ -20,11 +20,7 @@ e2e_setup
 rss_kib() { awk '/VmRSS/ {print $2}' "/proc/$1/status"; }
 mib() { awk -v k="$1" 'BEGIN {printf "%.1f MiB", k / 1024}'; }
 
-mkdir -p "$XDG_CONFIG_HOME/Tav"
-{
-  echo "[General]"
-  for n in 1 2 3 4 5 6; do echo "Player${n}A=1"; echo "Player${n}H=0"; done
-} >"$XDG_CONFIG_HOME/Tav/Vlnovec.conf"
+six_computer_players
 
 start_game "$GAME"
 menu=$(setup_dialog) || fail "no setup dialog"
