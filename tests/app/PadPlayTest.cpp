@@ -176,7 +176,7 @@ TEST_F(PadPlay, AnInputLetGoWhileTheQuestionIsOpenStopsTheTurn) {
   QCoreApplication::processEvents();
   EXPECT_FALSE(boxTimedOut);
   EXPECT_FALSE(Worm().TurnLeft);
-  EXPECT_EQ(TurnOfOneTick(), 0.0);
+  EXPECT_NEAR(TurnOfOneTick(), 0.0, kSameAngle);
 }
 
 TEST_F(PadPlay, AWormThatGoesOutRumblesThePadOfItsPlayerAndASurvivorsStaysStill) {

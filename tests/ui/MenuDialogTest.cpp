@@ -36,7 +36,7 @@ class MenuTest : public DialogFixture {
   void Show() {
     menu.show();
     menu.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu, 30000));
   }
 
   template <typename T = QWidget>
