@@ -13,6 +13,7 @@
 #include "app/SignalBridge.h"
 #include "app/TfrmMain.h"
 #include "resources/Resources.h"
+#include "ui/MessageBox.h"
 #include "ui/ModalDialogs.h"
 #include "ui/TfrmInfo.h"
 #include "ui/TfrmMenu.h"
@@ -50,6 +51,7 @@ int main(int argc, char* argv[]) {
   setenv("QT_XCB_NO_MITSHM", "1", 0);
   QApplication app(argc, argv);
   if (const auto exitCode = vlnovec::RejectLeftoverArguments()) return *exitCode;
+  vlnovec::SetMessageBoxHandler(vlnovec::ShowMessageBox);
   QApplication::setApplicationName(QStringLiteral("Vlnovec"));
   // Every dialog made anew (the results after each round) brings new palette
   // keys, so the style's button pictures pile up in the cache to its 10 MiB
