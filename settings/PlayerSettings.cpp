@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "input/PadCodes.h"
 #include "settings/FileReplace.h"
 #include "settings/IniEdit.h"
 #include "settings/SaveReason.h"
@@ -39,6 +40,13 @@ IniValues StoredForm(const AllSlotSettings& players) {
   return values;
 }
 
+// A stored code that is no key and no pad input would leave the slot unable
+// to turn; it falls back like text that does not read as a number.
+std::uint16_t ReadKey(const SettingsStore& store, const QString& name, std::uint16_t fallback) {
+  const std::int32_t code = store.ReadInteger(name, fallback);
+  return IsTurnCode(code) ? std::uint16_t(code) : fallback;
+}
+
 // Where the new file goes and what it replaces; 0 or an error.
 int Save(const std::string& path, const AllSlotSettings& players, FileWrites& io) {
   const std::string target = FollowLinks(path);
@@ -67,9 +75,8 @@ AllSlotSettings ReadSlotSettings() {
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     const SlotSettings& fallback = defaults[std::size_t(slot - 1)];
     SlotSettings& s = settings[std::size_t(slot - 1)];
-    // Keys are 16-bit codes: only the low bits of what is stored count.
-    s.KeyLeft = std::uint16_t(store.ReadInteger(ValueName(slot, "L"), fallback.KeyLeft));
-    s.KeyRight = std::uint16_t(store.ReadInteger(ValueName(slot, "R"), fallback.KeyRight));
+    s.KeyLeft = ReadKey(store, ValueName(slot, "L"), fallback.KeyLeft);
+    s.KeyRight = ReadKey(store, ValueName(slot, "R"), fallback.KeyRight);
     s.Name = store.ReadString(ValueName(slot, ""), fallback.Name);
   }
   for (int slot = 1; slot <= kSlotCount; ++slot) {
