@@ -42,6 +42,7 @@ void EndAtExit() {
 int main(int argc, char* argv[]) {
   // --help and --version are answered before anything needs a display.
   if (const auto exitCode = vlnovec::AnswerCommandLine(argc, argv)) return *exitCode;
+  if (const auto exitCode = vlnovec::RefuseWithoutDisplay(argc, argv)) return *exitCode;
   // Before anything is started, so that even a signal during start-up ends the
   // game in order.
   vlnovec::InstallEndSignals();
