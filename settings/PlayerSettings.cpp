@@ -1,8 +1,8 @@
 #include "settings/PlayerSettings.h"
 
 #include <QFile>
-#include <QLockFile>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 
@@ -11,6 +11,7 @@
 #include "settings/IniEdit.h"
 #include "settings/SaveReason.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsLock.h"
 #include "settings/SettingsStore.h"
 
 namespace vlnovec {
@@ -19,7 +20,7 @@ namespace {
 
 // Another copy of the game saving at the same moment takes milliseconds; a
 // lock held longer belongs to something that is not coming back soon.
-constexpr int kLockWaitMs = 1000;
+constexpr std::chrono::milliseconds kLockWait{1000};
 
 // "Player1" ... "Player6H": slot number, then no suffix for the name or one
 // of "L", "R", "A", "H".
@@ -61,7 +62,7 @@ int Save(const std::string& path, const AllSlotSettings& players, FileWrites& io
   else if (old.Error != 0)
     return old.Error;
 
-  const IniEdit edit = SetIniValues(old.Bytes, StoredForm(players));
+  const IniEdit edit = SetIniValues(target, old.Bytes, StoredForm(players));
   if (edit.Error != 0) return edit.Error;
   return ReplaceFile(target, edit.Text, io);
 }
@@ -104,15 +105,12 @@ AllSlotSettings SlotSettingsOf(const std::vector<TWorm>& worms) {
 std::optional<SaveFailure> SaveSettings(const AllSlotSettings& players, FileWrites& io) {
   const QString file = SettingsFilePath();
   const std::string path = QFile::encodeName(file).toStdString();
-  // The same lock QSettings takes, so that two copies of the game ending
-  // together write one after the other.
   std::error_code folderError;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), folderError);
   if (folderError) return SaveFailure{file, SaveFailureReason(folderError.value())};
-  QLockFile lock(file + QStringLiteral(".lock"));
-  // Any other trouble with the lock (a read-only folder, say) shows in the
-  // save itself, with a better reason.
-  if (!lock.tryLock(kLockWaitMs) && lock.error() == QLockFile::LockFailedError)
+  // Two copies of the game ending together write one after the other.
+  SettingsLock lock(file);
+  if (lock.Take(kLockWait) == SettingsLock::Outcome::HeldByOther)
     return SaveFailure{file, SaveFailureReason(kErrorLockedByOther)};
   if (const int error = Save(path, players, io)) return SaveFailure{file, SaveFailureReason(error)};
   return std::nullopt;
