@@ -13,6 +13,7 @@
 #include "app/SignalBridge.h"
 #include "app/TfrmMain.h"
 #include "resources/Resources.h"
+#include "settings/SaveLeftovers.h"
 #include "ui/MessageBox.h"
 #include "ui/ModalDialogs.h"
 #include "ui/TfrmInfo.h"
@@ -82,6 +83,7 @@ int main(int argc, char* argv[]) {
   };
   const vlnovec::SignalBridge signalBridge(endFromOutside);
 
+  vlnovec::RemoveSaveLeftovers();
   vlnovec::TfrmMain frmMain;
   window = &frmMain;
   if (endedEarly) frmMain.EndFromOutside();
