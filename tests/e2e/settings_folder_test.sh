@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# What a save killed half-way left behind is gone once the game has started
-# again: the hidden scratch files beside the settings file, and the scratch
-# folders that earlier versions made in the temporary folder. Look-alikes
-# that are not the game's stay.
+# What the game makes of odd things beside its settings file. What a save
+# killed half-way left behind is gone once the game has started again: the
+# hidden scratch files beside the settings file, and the scratch folders that
+# earlier versions made in the temporary folder; look-alikes that are not the
+# game's stay. A named pipe where the lock goes neither hangs the start nor
+# the end, and is left alone.
 set -uo pipefail
 GAME=$1
 . "$(dirname "$0")/e2e_lib.sh"
@@ -34,4 +36,17 @@ kill -TERM "$GAME_PID"
 wait_exit 15 || fail "SIGTERM did not end the game (status $?)"
 GAME_PID=
 
-echo "e2e save leftovers: 1 passed, 0 failed"
+# The save at the end finds the lock taken, says so and keeps the old file.
+mkfifo "$FOLDER/Vlnovec.conf.lock"
+start_game "$GAME"
+setup_dialog >/dev/null || fail "a named pipe at the lock's path hung the start"
+kill -TERM "$GAME_PID"
+wait_exit 15 || fail "a named pipe at the lock's path hung the end (status $?)"
+GAME_PID=
+grep -q 'soubor má zamčený jiný program' "$WORK/game.log" ||
+  fail "the save did not report the lock as taken: $(cat "$WORK/game.log")"
+[ -p "$FOLDER/Vlnovec.conf.lock" ] || fail "the named pipe at the lock's path was replaced"
+grep -qx 'Player1=Stará' "$FOLDER/Vlnovec.conf" || fail "the settings file changed"
+check_no_temp_files
+
+echo "e2e settings folder: 2 passed, 0 failed"
