@@ -32,6 +32,7 @@ for kept in "$FOLDER/Vlnovec.conf" "$FOLDER/.Vlnovec.conf.notes" "$FOLDER/.Jiny.
   [ -f "$kept" ] || fail "a file that is no leftover of the game went: $kept"
 done
 grep -qx 'Player1=Stará' "$FOLDER/Vlnovec.conf" || fail "the settings file changed at start"
+rm -r "$TMPDIR/vlnovec-e2e.Ab12Cd"
 kill -TERM "$GAME_PID"
 wait_exit 15 || fail "SIGTERM did not end the game (status $?)"
 GAME_PID=
