@@ -200,16 +200,13 @@ TEST_P(UnusableTemporaryFolder, DoesNotStopASave) {
     QFile file(temporary);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   }
-  const std::optional<QByteArray> oldTemporary =
-      qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
-  qputenv("TMPDIR", QFile::encodeName(temporary));
   AllSlotSettings changed = DefaultSlotSettings();
   changed[2] = {"Nový", 81, 87, true, false};
-  const std::optional<SaveFailure> failure = SaveSettings(WormsFor(changed));
-  if (oldTemporary)
-    qputenv("TMPDIR", *oldTemporary);
-  else
-    qunsetenv("TMPDIR");
+  std::optional<SaveFailure> failure;
+  {
+    const testing::TemporaryFolderAt unusable(temporary);
+    failure = SaveSettings(WormsFor(changed));
+  }
 
   EXPECT_EQ(failure, std::nullopt) << failure->Reason.toStdString();
   ExpectSameSettings(ReadSlotSettings(), changed);

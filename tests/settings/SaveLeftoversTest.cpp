@@ -23,14 +23,10 @@ class SaveLeftovers : public testing::ConfigFolder {
     ConfigFolder::SetUp();
     ASSERT_TRUE(temporary_.isValid());
     ASSERT_TRUE(QDir().mkpath(Folder()));
-    if (qEnvironmentVariableIsSet("TMPDIR")) oldTemporary_ = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(temporary_.path()));
+    temporaryFolderAt_.emplace(temporary_.path());
   }
   void TearDown() override {
-    if (oldTemporary_)
-      qputenv("TMPDIR", *oldTemporary_);
-    else
-      qunsetenv("TMPDIR");
+    temporaryFolderAt_.reset();
     ConfigFolder::TearDown();
   }
 
@@ -51,7 +47,7 @@ class SaveLeftovers : public testing::ConfigFolder {
 
  private:
   QTemporaryDir temporary_;
-  std::optional<QByteArray> oldTemporary_;
+  std::optional<testing::TemporaryFolderAt> temporaryFolderAt_;
 };
 
 TEST_F(SaveLeftovers, OnlyTheGamesOwnScratchFilesAndFoldersGo) {
