@@ -13,6 +13,8 @@
 #include "app/SignalBridge.h"
 #include "app/TfrmMain.h"
 #include "resources/Resources.h"
+#include "settings/SaveLeftovers.h"
+#include "ui/MessageBox.h"
 #include "ui/ModalDialogs.h"
 #include "ui/TfrmInfo.h"
 #include "ui/TfrmMenu.h"
@@ -41,6 +43,7 @@ void EndAtExit() {
 int main(int argc, char* argv[]) {
   // --help and --version are answered before anything needs a display.
   if (const auto exitCode = vlnovec::AnswerCommandLine(argc, argv)) return *exitCode;
+  if (const auto exitCode = vlnovec::RefuseWithoutDisplay(argc, argv)) return *exitCode;
   // Before anything is started, so that even a signal during start-up ends the
   // game in order.
   vlnovec::InstallEndSignals();
@@ -50,6 +53,7 @@ int main(int argc, char* argv[]) {
   setenv("QT_XCB_NO_MITSHM", "1", 0);
   QApplication app(argc, argv);
   if (const auto exitCode = vlnovec::RejectLeftoverArguments()) return *exitCode;
+  vlnovec::SetMessageBoxHandler(vlnovec::ShowMessageBox);
   QApplication::setApplicationName(QStringLiteral("Vlnovec"));
   // Every dialog made anew (the results after each round) brings new palette
   // keys, so the style's button pictures pile up in the cache to its 10 MiB
@@ -79,6 +83,7 @@ int main(int argc, char* argv[]) {
   };
   const vlnovec::SignalBridge signalBridge(endFromOutside);
 
+  vlnovec::RemoveSaveLeftovers();
   vlnovec::TfrmMain frmMain;
   window = &frmMain;
   if (endedEarly) frmMain.EndFromOutside();
