@@ -7,10 +7,11 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n qt6-qpa-plugins
+  qt6-l10n-tools qt6-tools-dev
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   googletest libgtest-dev
   fonts-dejavu-core fonts-liberation
-  xvfb xdotool x11-utils
+  xvfb xdotool x11-utils xclip
   dpkg-dev file desktop-file-utils appstream lintian
 )
 
