@@ -23,6 +23,9 @@ using MessageBoxHandler =
 // the game goes through here, so tests can answer them without a screen.
 QMessageBox::StandardButton ShowMessage(QWidget* parent, const MessageRequest& request);
 
+// The box as text, as Ctrl+C in it copies it: caption, text and buttons.
+QString MessageBoxText(const QMessageBox& box);
+
 // Replaces the real box (an empty handler brings it back); returns the old one.
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
 
