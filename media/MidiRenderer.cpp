@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "media/AudioSystem.h"
+#include "media/PeakLimiter.h"
 
 namespace vlnovec {
 
@@ -92,19 +93,28 @@ bool MidiRenderer::RenderWith(FluidSynth& s) {
     error_ = QCoreApplication::translate("MidiRenderer", "hudbu MIDI nelze načíst").toStdString();
     return false;
   }
-  std::vector<std::int16_t> chunk(std::size_t(kChunkFrames) * 2);
+  std::vector<float> chunk(std::size_t(kChunkFrames) * 2);
+  std::vector<std::int16_t> samples;
+  // At gain 1.2 the loudest chords go past full scale; they are brought down
+  // instead of clipped.
+  PeakLimiter limiter;
   // The player follows the synthesiser's own sample clock, so it runs as
   // fast as the rendering does.
   while (!cancel_.load(std::memory_order_relaxed) &&
          fluid_player_get_status(s.player) == FLUID_PLAYER_PLAYING) {
-    if (fluid_synth_write_s16(s.synth, kChunkFrames, chunk.data(), 0, 2, chunk.data(), 1, 2) !=
+    if (fluid_synth_write_float(s.synth, kChunkFrames, chunk.data(), 0, 2, chunk.data(), 1, 2) !=
         FLUID_OK) {
       error_ =
           QCoreApplication::translate("MidiRenderer", "syntezátor FluidSynth selhal").toStdString();
       return false;
     }
-    if (!music_.Append(chunk.data(), kChunkFrames)) break;  // long enough
+    samples.clear();
+    limiter.Process(chunk.data(), kChunkFrames, samples);
+    if (!music_.Append(samples.data(), samples.size() / 2)) return true;  // long enough
   }
+  samples.clear();
+  limiter.Flush(samples);
+  music_.Append(samples.data(), samples.size() / 2);
   return true;
 }
 

@@ -14,15 +14,9 @@ e2e_setup
 
 DASHES=---------------------------
 
-# Prints what the clipboard holds once it holds something, within 10 seconds.
-clipboard() {
-  local text
-  for _ in $(seq 200); do
-    text=$(xclip -selection clipboard -o 2>/dev/null) && [ -n "$text" ] && { printf '%s\n' "$text"; return 0; }
-    sleep 0.05
-  done
-  return 1
-}
+# Whether the clipboard holds text; COPIED is the text. It is empty at the
+# start of every run: its owner, the game of the run before, has ended.
+clipboard_holds_text() { COPIED=$(xclip -selection clipboard -o 2>/dev/null) && [ -n "$COPIED" ]; }
 
 # One run: the desktop's LANG, the game's arguments, then what the question
 # box's caption, text and buttons and the results dialog's caption read.
@@ -45,20 +39,19 @@ play_in() {
   keys_to "$arena" Escape
   box=$(wait_window "^$caption\$") || fail "$run: no question box captioned \"$caption\""
 
-  printf '' | xclip -selection clipboard
   keys_to "$box" ctrl+c
-  local copied expected
-  copied=$(clipboard) || fail "$run: Ctrl+C in the question box copied nothing"
+  within 10 clipboard_holds_text || fail "$run: Ctrl+C in the question box copied nothing"
+  local expected
   expected=$(printf '%s\n' "$DASHES" "$caption" "$DASHES" "$question" "$DASHES" "$buttons   " "$DASHES")
-  [ "$copied" = "$expected" ] || fail "$run: the question box reads
-$copied
+  [ "$COPIED" = "$expected" ] || fail "$run: the question box reads
+$COPIED
 and not
 $expected"
 
   keys_to "$box" Return  # the first button, yes
   stats=$(wait_window "^$results\$" 60) || fail "$run: no results dialog captioned \"$results\""
   kill -TERM "$GAME_PID"
-  wait_exit 15 || fail "$run: the game did not end on SIGTERM (status $?)"
+  wait_exit || fail "$run: the game did not end on SIGTERM (status $?)"
   GAME_PID=
   check_no_temp_files
 
