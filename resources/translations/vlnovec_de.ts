@@ -287,8 +287,8 @@ Grund: %1</translation>
     <message>
         <source>Vlnovec je hra pro jednoho až šest hráčů u jedné klávesnice. Každý řídí svého červa, který se sám plazí vpřed a nechává za sebou stopu; zatáčí se jen doleva a doprava, každý hráč svými dvěma klávesami. Kdo narazí do zdi, do jakékoli stopy (i do své) nebo do hlavy jiného červa, vypadává. Čím později hráč vypadne, tím víc bodů získá, a kdo vydrží poslední, dostane nejvíc. Hra během kola zrychluje.
 V menu zvolte, koho řídí člověk a koho počítač. Klávesu nastavíte tak, že klepnete do jejího políčka a stisknete ji. Klávesou Esc hru pozastavíte a můžete kolo ukončit. Vyhrává, kdo má po posledním kole nejvíc bodů.</source>
-        <translation>Vlnovec ist ein Spiel für einen bis sechs Spieler an einer Tastatur. Jeder steuert einen Wurm, der von selbst vorwärtskriecht und eine Spur hinterlässt; er biegt nur nach links und rechts ab, jeder Spieler mit seinen zwei Tasten. Wer gegen die Wand, eine Spur (auch die eigene) oder den Kopf eines anderen Wurms stößt, scheidet aus. Je später man ausscheidet, desto mehr Punkte gibt es; wer übrig bleibt, bekommt die meisten. Im Lauf einer Runde wird das Spiel schneller.
-Im Menü legen Sie fest, wen ein Mensch und wen der Computer steuert. Für eine Taste klicken Sie in ihr Feld und drücken sie. Mit Esc halten Sie das Spiel an und können die Runde beenden. Es gewinnt, wer nach der letzten Runde die meisten Punkte hat.</translation>
+        <translation>Vlnovec ist ein Spiel für einen bis sechs Spieler an einer Tastatur. Jeder steuert einen Wurm, der von selbst kriecht und eine Spur zieht; er biegt nur links oder rechts ab, mit zwei eigenen Tasten. Wer an die Wand, eine Spur (auch die eigene) oder den Kopf eines anderen Wurms stößt, ist raus. Je später man ausscheidet, desto mehr Punkte gibt es. Jede Runde wird mit der Zeit schneller.
+Im Menü legen Sie fest, wen ein Mensch und wen der Computer steuert. Für eine Taste klicken Sie in ihr Feld und drücken sie. Esc hält an und beendet auf Wunsch die Runde. Es gewinnt, wer am Ende vorn liegt.</translation>
     </message>
     <message>
         <source>Autor:</source>
@@ -331,11 +331,11 @@ Im Menü legen Sie fest, wen ein Mensch und wen der Computer steuert. Für eine 
     </message>
     <message>
         <source>Člověk</source>
-        <translation>Mensch</translation>
+        <translation>Spieler</translation>
     </message>
     <message>
         <source>Komp</source>
-        <translation>Computer</translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>Zadejte klávesu pro pohyb vlevo</source>
@@ -377,7 +377,7 @@ Im Menü legen Sie fest, wen ein Mensch und wen der Computer steuert. Für eine 
         <source>Myslím, že hra bez hráčů by byla poněkud jednotvárná ;-)
 Zkuste nejprve některé hráče zapnout (buď do polohy Člověk nebo Komp) a až pak spustit hru :-)</source>
         <translation>Ein Spiel ohne Spieler wäre wohl etwas eintönig ;-)
-Schalten Sie zuerst einige Spieler ein (auf Mensch oder Computer) und starten Sie dann das Spiel :-)</translation>
+Schalten Sie zuerst einige Spieler ein (auf Spieler oder CPU) und starten Sie dann das Spiel :-)</translation>
     </message>
     <message>
         <source>Byl vybrán pouze jeden hráč</source>

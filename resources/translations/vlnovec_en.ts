@@ -287,8 +287,8 @@ Reason: %1</translation>
     <message>
         <source>Vlnovec je hra pro jednoho až šest hráčů u jedné klávesnice. Každý řídí svého červa, který se sám plazí vpřed a nechává za sebou stopu; zatáčí se jen doleva a doprava, každý hráč svými dvěma klávesami. Kdo narazí do zdi, do jakékoli stopy (i do své) nebo do hlavy jiného červa, vypadává. Čím později hráč vypadne, tím víc bodů získá, a kdo vydrží poslední, dostane nejvíc. Hra během kola zrychluje.
 V menu zvolte, koho řídí člověk a koho počítač. Klávesu nastavíte tak, že klepnete do jejího políčka a stisknete ji. Klávesou Esc hru pozastavíte a můžete kolo ukončit. Vyhrává, kdo má po posledním kole nejvíc bodů.</source>
-        <translation>Vlnovec is a game for one to six players at one keyboard. Each player steers a worm that crawls forward on its own and leaves a trail behind it; it only turns left and right, with the player&apos;s two keys. Whoever runs into the wall, into any trail (their own too) or into another worm&apos;s head is out. The later you go out, the more points you score, and the last one left scores the most. The game speeds up as a round goes on.
-In the menu, choose which worms people steer and which the computer steers. To set a key, click its field and press the key. Esc pauses the game and lets you end the round. Whoever has the most points after the last round wins.</translation>
+        <translation>Vlnovec is a game for one to six players at one keyboard. Each player steers a worm that crawls on by itself and leaves a trail; it only turns left or right, with the player&apos;s two keys. Hit the wall, any trail (your own too) or another worm&apos;s head and you&apos;re out. The later you go out, the more you score, and the last one left scores most. The game speeds up as a round goes on.
+In the menu, choose who is played by a person and who by the computer. To set a key, click its field and press the key. Esc pauses the game and lets you end the round. Most points after the last round wins.</translation>
     </message>
     <message>
         <source>Autor:</source>

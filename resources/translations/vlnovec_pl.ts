@@ -287,8 +287,8 @@ Powód: %1</translation>
     <message>
         <source>Vlnovec je hra pro jednoho až šest hráčů u jedné klávesnice. Každý řídí svého červa, který se sám plazí vpřed a nechává za sebou stopu; zatáčí se jen doleva a doprava, každý hráč svými dvěma klávesami. Kdo narazí do zdi, do jakékoli stopy (i do své) nebo do hlavy jiného červa, vypadává. Čím později hráč vypadne, tím víc bodů získá, a kdo vydrží poslední, dostane nejvíc. Hra během kola zrychluje.
 V menu zvolte, koho řídí člověk a koho počítač. Klávesu nastavíte tak, že klepnete do jejího políčka a stisknete ji. Klávesou Esc hru pozastavíte a můžete kolo ukončit. Vyhrává, kdo má po posledním kole nejvíc bodů.</source>
-        <translation>Vlnovec to gra dla jednego do sześciu graczy przy jednej klawiaturze. Każdy steruje swoim robakiem, który sam pełznie naprzód i zostawia za sobą ślad; skręca tylko w lewo i w prawo, każdy gracz swoimi dwoma klawiszami. Kto wpadnie na ścianę, na dowolny ślad (także własny) albo na głowę innego robaka, odpada. Im później gracz odpadnie, tym więcej punktów zdobywa, a kto wytrwa do końca, dostaje najwięcej. W trakcie rundy gra przyspiesza.
-W menu wybierz, którymi robakami sterują ludzie, a którymi komputer. Aby ustawić klawisz, kliknij jego pole i naciśnij go. Klawisz Esc wstrzymuje grę i pozwala zakończyć rundę. Wygrywa ten, kto po ostatniej rundzie ma najwięcej punktów.</translation>
+        <translation>Vlnovec to gra dla jednego do sześciu graczy przy jednej klawiaturze. Każdy steruje robakiem, który sam pełznie naprzód i zostawia ślad; skręca tylko w lewo i w prawo, dwoma własnymi klawiszami. Kto uderzy w ścianę, w ślad (także swój) albo w głowę innego robaka, odpada. Im później odpadniesz, tym więcej punktów, a ostatni dostaje najwięcej. Z czasem runda przyspiesza.
+W menu wybierz, kim steruje człowiek, a kim komputer. Klawisz ustawisz, klikając jego pole i naciskając go. Esc wstrzymuje grę i pozwala zakończyć rundę. Wygrywa ten, kto na końcu ma najwięcej punktów.</translation>
     </message>
     <message>
         <source>Autor:</source>
@@ -331,11 +331,11 @@ W menu wybierz, którymi robakami sterują ludzie, a którymi komputer. Aby usta
     </message>
     <message>
         <source>Člověk</source>
-        <translation>Człowiek</translation>
+        <translation>Gracz</translation>
     </message>
     <message>
         <source>Komp</source>
-        <translation>Komputer</translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>Zadejte klávesu pro pohyb vlevo</source>
@@ -377,7 +377,7 @@ W menu wybierz, którymi robakami sterują ludzie, a którymi komputer. Aby usta
         <source>Myslím, že hra bez hráčů by byla poněkud jednotvárná ;-)
 Zkuste nejprve některé hráče zapnout (buď do polohy Člověk nebo Komp) a až pak spustit hru :-)</source>
         <translation>Myślę, że gra bez graczy byłaby nieco monotonna ;-)
-Najpierw włącz kilku graczy (na Człowiek albo Komputer), a dopiero potem uruchom grę :-)</translation>
+Najpierw włącz kilku graczy (na Gracz albo CPU), a dopiero potem uruchom grę :-)</translation>
     </message>
     <message>
         <source>Byl vybrán pouze jeden hráč</source>

@@ -335,7 +335,7 @@ V menu zvoľte, koho riadi človek a koho počítač. Kláves nastavíte tak, ž
     </message>
     <message>
         <source>Komp</source>
-        <translation>Počítač</translation>
+        <translation>Komp</translation>
     </message>
     <message>
         <source>Zadejte klávesu pro pohyb vlevo</source>
@@ -377,7 +377,7 @@ V menu zvoľte, koho riadi človek a koho počítač. Kláves nastavíte tak, ž
         <source>Myslím, že hra bez hráčů by byla poněkud jednotvárná ;-)
 Zkuste nejprve některé hráče zapnout (buď do polohy Člověk nebo Komp) a až pak spustit hru :-)</source>
         <translation>Myslím, že hra bez hráčov by bola trochu jednotvárna ;-)
-Skúste najprv niektorých hráčov zapnúť (buď na Človek, alebo na Počítač) a až potom spustiť hru :-)</translation>
+Skúste najprv niektorých hráčov zapnúť (buď na Človek, alebo na Komp) a až potom spustiť hru :-)</translation>
     </message>
     <message>
         <source>Byl vybrán pouze jeden hráč</source>

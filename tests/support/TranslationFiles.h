@@ -51,11 +51,11 @@ inline std::vector<TranslatedMessage> ReadTranslationFile(const QString& path) {
       } else if (name == u"source" && !messages.empty()) {
         text = &messages.back().Source;
       } else if (name == u"translation" && !messages.empty()) {
-        messages.back().Type = xml.attributes().value(u"type").toString();
+        messages.back().Type = xml.attributes().value(QLatin1String("type")).toString();
         text = &messages.back().Translation;
       } else if (name == u"byte" && text) {
         // Characters XML cannot hold, such as a carriage return.
-        *text += QChar(xml.attributes().value(u"value").mid(1).toUInt(nullptr, 16));
+        *text += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
       }
     } else if (xml.isCharacters() && text) {
       *text += xml.text();

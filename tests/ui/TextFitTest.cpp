@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
@@ -65,6 +66,15 @@ class TextFitTest : public DialogFixture, public ::testing::WithParamInterface<Q
         // Room for the bevel and a little air on either side.
         EXPECT_LE(metrics.horizontalAdvance(button->text()) + 12, button->width());
         EXPECT_LE(metrics.height() + 6, button->height());
+      } else if (qobject_cast<const QRadioButton*>(button)) {
+        // What is left beside the dot.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect room =
+            button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), room.width());
+        EXPECT_LE(button->fontMetrics().height(), button->height());
       } else {
         EXPECT_LE(button->sizeHint().width(), button->width());
         EXPECT_LE(button->fontMetrics().height(), button->height());
