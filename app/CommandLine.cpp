@@ -79,6 +79,17 @@ CommandLineReply Error(const QString& program, const QString& message) {
                  u'\n'};
 }
 
+// No --lang, or one naming a language the game speaks.
+bool KnownLanguage(const QCommandLineParser& parser, const Options& options) {
+  return !parser.isSet(options.Lang) || !LanguageOfCode(parser.value(options.Lang)).isEmpty();
+}
+
+CommandLineReply UnknownLanguage(const QString& program, const QString& code) {
+  return Error(program,
+               QCoreApplication::translate("CommandLine", "neznámý jazyk „%1“ (hra umí %2).")
+                   .arg(code, GameLanguages().join(QStringLiteral(", "))));
+}
+
 int Deliver(const CommandLineReply& reply) {
   const QByteArray text = reply.Text.toLocal8Bit();
   std::fputs(text.constData(), reply.ExitCode == 0 ? stdout : stderr);
@@ -98,10 +109,9 @@ std::optional<CommandLineReply> ReplyBeforeStart(const QStringList& arguments) {
   const QString program = ProgramName(arguments);
   if (parser.isSet(options.Help)) return CommandLineReply{0, HelpText(parser, program)};
   if (parser.isSet(options.Version)) return CommandLineReply{0, VersionText()};
-  if (parser.isSet(options.Lang) && LanguageOfCode(parser.value(options.Lang)).isEmpty())
-    return Error(program,
-                 QCoreApplication::translate("CommandLine", "neznámý jazyk „%1“ (hra umí %2).")
-                     .arg(parser.value(options.Lang), GameLanguages().join(QStringLiteral(", "))));
+  // A --lang with nothing after it is told with the other errors, as Qt words them.
+  if (!parser.value(options.Lang).isEmpty() && !KnownLanguage(parser, options))
+    return UnknownLanguage(program, parser.value(options.Lang));
   return std::nullopt;
 }
 
@@ -111,6 +121,7 @@ std::optional<CommandLineReply> ReplyToLeftovers(const QStringList& arguments) {
   DefineOptions(parser, options);
   const QString program = ProgramName(arguments);
   if (!parser.parse(NonEmpty(arguments))) return Error(program, parser.errorText());
+  if (!KnownLanguage(parser, options)) return UnknownLanguage(program, parser.value(options.Lang));
   if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
     return Error(
         program,

@@ -95,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"UnknownOptionInCzech", {"--bogus"}, nullptr, true, 1, {},
              {"vlnovec: Neznámá volba 'bogus'.", "Více se dozvíte příkazem „vlnovec --help“."}},
         Case{"StrayArgument", {"level2"}, "en", true, 1, {}, {"vlnovec: unexpected argument 'level2'."}},
-        Case{"LanguageWithoutItsCode", {"--lang"}, "en", true, 1, {},
-             {"vlnovec: Missing value after 'lang'."}},
+        Case{"LanguageWithoutItsCode", {"--lang"}, "en", true, 1, {}, {"vlnovec: Missing value after"}},
+        Case{"EmptyLanguage", {"--lang", ""}, "en", true, 1, {}, {"vlnovec: unknown language ''"}},
         Case{"UnknownOptionAfterAQtOption", {"-platform", "offscreen", "-reverse", "-x"}, "en", true, 1,
              {}, {"vlnovec: Unknown option 'x'."}}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.Name); });

@@ -6,13 +6,25 @@
 # codes, never by their names.
 #
 # The locales need not be installed: Qt reads the language from LANG itself,
-# and where the C library lacks the locale, Qt keeps UTF-8 through C.UTF-8.
+# and where the C library lacks the locale, Qt keeps UTF-8 through C.UTF-8
+# (and says so on its standard error).
 set -uo pipefail
 GAME=$1
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_setup
 
 DASHES=---------------------------
+
+# The shown window titled exactly $1, by its UTF-8 title (_NET_WM_NAME): where
+# the C library lacks the locale, as here, Xlib mangles the older WM_NAME that
+# xdotool searches.
+titled() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+    [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
 
 # Whether the clipboard holds text; COPIED is the text. It is empty at the
 # start of every run: its owner, the game of the run before, has ended.
@@ -37,7 +49,7 @@ play_in() {
   wait_gone "$menu" || fail "$run: Enter did not start a match"
   arena=$(arena_window) || fail "$run: no game window"
   keys_to "$arena" Escape
-  box=$(wait_window "^$caption\$") || fail "$run: no question box captioned \"$caption\""
+  box=$(within 30 titled "$caption") || fail "$run: no question box captioned \"$caption\""
 
   keys_to "$box" ctrl+c
   within 10 clipboard_holds_text || fail "$run: Ctrl+C in the question box copied nothing"
@@ -49,7 +61,7 @@ and not
 $expected"
 
   keys_to "$box" Return  # the first button, yes
-  stats=$(wait_window "^$results\$" 60) || fail "$run: no results dialog captioned \"$results\""
+  stats=$(within 60 titled "$results") || fail "$run: no results dialog captioned \"$results\""
   kill -TERM "$GAME_PID"
   wait_exit || fail "$run: the game did not end on SIGTERM (status $?)"
   GAME_PID=
