@@ -109,12 +109,15 @@ void MusicPlayer::Mix(std::int16_t* out, std::size_t frames) {
   if (!from.Playing()) return;
   const RenderedMusic& music = renderer_->Music();
   const std::size_t at = from.Position();
+  // Until the renderer is a whole buffer ahead (it soon is far ahead), the
+  // music waits in silence rather than play in pieces.
+  if (!music.Finished() && music.Frames() < at + frames) return;
   std::array<std::int16_t, 2 * 1024> stereo;
   std::size_t done = 0;
   while (done < frames) {
     const std::size_t want = std::min(frames - done, stereo.size() / 2);
     const std::size_t got = music.Read(at + done, stereo.data(), want);
-    if (got == 0) break;  // at the end, or (never seen) ahead of the renderer: silence
+    if (got == 0) break;  // at the end
     std::int16_t* to = out + done * std::size_t(outputChannels_);
     for (std::size_t i = 0; i < got; ++i) {
       const std::int16_t left = stereo[2 * i];
