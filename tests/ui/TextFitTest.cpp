@@ -19,7 +19,10 @@
 #include <cerrno>
 
 #include "DialogFixture.h"
+#include "app/TfrmMain.h"
 #include "media/ExtractResource.h"
+#include "media/SoundTestSetup.h"
+#include "media/TGameSounds.h"
 #include "settings/PlayerSettings.h"
 #include "settings/SaveFailureReport.h"
 #include "settings/SaveReason.h"
@@ -220,8 +223,13 @@ TEST_P(TextFitTest, ResultsDialogShrinksWhatWouldNotFit) {
 }
 
 TEST_P(TextFitTest, MessageBoxes) {
-  // The boxes of the dialogs, of the key table, of a failed save and of a
-  // sound that cannot be unpacked, as the game asks for them.
+  // Every box the game shows, as it asks for them: the Esc question, the
+  // dialogs' questions and warnings, the key table's, a failed save's, and
+  // those of sounds that cannot be unpacked or played.
+  {
+    TfrmMain window;
+    window.FormKeyPress(27);
+  }
   {
     TfrmMenu menu(game, {});
     for (int slot = 1; slot <= 6; ++slot) game.Worm(slot).Active = false;
@@ -246,7 +254,15 @@ TEST_P(TextFitTest, MessageBoxes) {
                               SaveFailureReason(ENOSPC)});
   QTemporaryDir folder;
   ExtractResource(nullptr, "RCDATA_NONE", "mid", folder.path());
-  ASSERT_EQ(messages.size(), 7u);
+  {
+    testing::SoundTestSetup noDevice("no_such_driver");
+    TGameSounds(nullptr).Prepare();
+  }
+  {
+    testing::SoundTestSetup noSoundFont("dummy");
+    TGameSounds(nullptr, {.SoundFont = "/nowhere/none.sf2"}).Prepare();
+  }
+  ASSERT_EQ(messages.size(), 10u);
 
   for (const MessageRequest& request : messages) {
     SCOPED_TRACE(request.Text.toStdString());
