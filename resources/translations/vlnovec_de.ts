@@ -217,7 +217,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
     <name>SaveReason</name>
     <message>
         <source>na jeho místě není obyčejný soubor</source>
-        <translation>an seiner Stelle steht keine gewöhnliche Datei</translation>
+        <translation>dort steht keine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>soubor má zamčený jiný program</source>
@@ -256,12 +256,12 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
     </message>
     <message>
         <source>Zvuk nárazu není k dispozici, hra poběží bez něj.</source>
-        <translation>Das Aufprallgeräusch ist nicht verfügbar, das Spiel läuft ohne es.</translation>
+        <translation>Der Aufprallton ist nicht verfügbar, das Spiel läuft ohne ihn.</translation>
     </message>
     <message>
         <source>Zvukové zařízení nelze otevřít, hudba ani zvuk nárazu nejsou k dispozici. Hra poběží bez zvuku.
 Důvod: %1</source>
-        <translation>Das Audiogerät lässt sich nicht öffnen, weder Musik noch Aufprallgeräusch sind verfügbar. Das Spiel läuft ohne Ton.
+        <translation>Das Audiogerät lässt sich nicht öffnen, weder Musik noch Aufprallton sind verfügbar. Das Spiel läuft ohne Ton.
 Grund: %1</translation>
     </message>
     <message>

@@ -5,7 +5,7 @@
     <name>CommandLine</name>
     <message>
         <source>Vypíše tuto nápovědu a skončí.</source>
-        <translation>Vypíše túto nápovedu a skončí.</translation>
+        <translation>Vypíše túto pomoc a skončí.</translation>
     </message>
     <message>
         <source>Vypíše verzi a skončí.</source>
