@@ -5,27 +5,44 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <cstdio>
 
 #include "app/Version.h"
+#include "ui/Translations.h"
 
 namespace vlnovec {
 
 namespace {
 
-const QCommandLineOption kHelpOption({QStringLiteral("h"), QStringLiteral("help")},
-                                     QStringLiteral("Displays this help and exits."));
-const QCommandLineOption kVersionOption({QStringLiteral("v"), QStringLiteral("version")},
-                                        QStringLiteral("Displays the version and exits."));
+// Made when needed, so that the descriptions come in the language in use.
+struct Options {
+  QCommandLineOption Help{
+      {QStringLiteral("h"), QStringLiteral("help")},
+      QCoreApplication::translate("CommandLine", "Vypíše tuto nápovědu a skončí.")};
+  QCommandLineOption Version{{QStringLiteral("v"), QStringLiteral("version")},
+                             QCoreApplication::translate("CommandLine", "Vypíše verzi a skončí.")};
+  QCommandLineOption Lang{
+      QStringLiteral("lang"),
+      QCoreApplication::translate("CommandLine", "Použije jazyk KÓD (%1) místo jazyka prostředí.")
+          .arg(GameLanguages().join(QStringLiteral(", "))),
+      //: The value of --lang in the help, in capitals.
+      QCoreApplication::translate("CommandLine", "KÓD")};
+};
 
 // Single-dash words are read whole, as Qt's own options are (-platform, not
 // -p -l -a ...), so that no Qt option is mistaken for -h or -v.
-void DefineOptions(QCommandLineParser& parser) {
+void DefineOptions(QCommandLineParser& parser, const Options& options) {
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  parser.setApplicationDescription(
-      QStringLiteral("Vlnovec, an arcade game for one to six players who share one keyboard."));
-  parser.addOption(kHelpOption);
-  parser.addOption(kVersionOption);
+  parser.setApplicationDescription(QCoreApplication::translate(
+      "CommandLine", "Vlnovec, arkádová hra pro jednoho až šest hráčů u jedné klávesnice."));
+  parser.addOption(options.Help);
+  parser.addOption(options.Version);
+  parser.addOption(options.Lang);
+}
+
+QStringList NonEmpty(const QStringList& arguments) {
+  return arguments.isEmpty() ? QStringList{QString()} : arguments;
 }
 
 QString ProgramName(const QStringList& arguments) {
@@ -34,22 +51,44 @@ QString ProgramName(const QStringList& arguments) {
 }
 
 QString HelpText(const QCommandLineParser& parser, const QString& program) {
-  // The parser's own usage line would name the program only through a
-  // QCoreApplication, which does not exist yet.
+  // The parser's own usage line would name the program as QCoreApplication
+  // does, not as it was called.
   QString text = parser.helpText();
-  text.replace(0, text.indexOf(u'\n'), QStringLiteral("Usage: %1 [options]").arg(program));
-  return text + QStringLiteral(
-                    "\nQt's generic options, such as -platform and -style, are also accepted.\n");
+  text.replace(0, text.indexOf(u'\n'),
+               QCoreApplication::translate("CommandLine", "Použití: %1 [volby]").arg(program));
+  return text + u'\n' +
+         QCoreApplication::translate(
+             "CommandLine", "Hra přijímá i obecné volby Qt, například -platform a -style.") +
+         u'\n';
 }
 
 QString VersionText() {
-  return QStringLiteral(
-             "Vlnovec %1\n"
-             "Copyright (C) 2026 The Vlnovec developers\n"
-             "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
-             "This is free software: you are free to change and redistribute it.\n"
-             "There is NO WARRANTY, to the extent permitted by law.\n")
-      .arg(QString::fromLatin1(kVersion));
+  return QStringLiteral("Vlnovec %1\n").arg(QString::fromLatin1(kVersion)) +
+         QCoreApplication::translate(
+             "CommandLine",
+             "Copyright (C) 2026 Vývojáři hry Vlnovec\n"
+             "Licence GPLv3+: GNU GPL verze 3 nebo novější <https://gnu.org/licenses/gpl.html>.\n"
+             "Toto je svobodný software: smíte jej měnit a šířit dál.\n"
+             "Není poskytována ŽÁDNÁ ZÁRUKA, nakolik to zákon dovoluje.") +
+         u'\n';
+}
+
+CommandLineReply Error(const QString& program, const QString& message) {
+  return {1, QStringLiteral("%1: %2\n").arg(program, message) +
+                 QCoreApplication::translate("CommandLine", "Více se dozvíte příkazem „%1 --help“.")
+                     .arg(program) +
+                 u'\n'};
+}
+
+// No --lang, or one naming a language the game speaks.
+bool KnownLanguage(const QCommandLineParser& parser, const Options& options) {
+  return !parser.isSet(options.Lang) || !LanguageOfCode(parser.value(options.Lang)).isEmpty();
+}
+
+CommandLineReply UnknownLanguage(const QString& program, const QString& code) {
+  return Error(program,
+               QCoreApplication::translate("CommandLine", "neznámý jazyk „%1“ (hra umí %2).")
+                   .arg(code, GameLanguages().join(QStringLiteral(", "))));
 }
 
 QStringList ArgumentList(int argc, char* argv[]) {
@@ -79,31 +118,53 @@ int Deliver(const CommandLineReply& reply) {
 
 std::optional<CommandLineReply> ReplyBeforeStart(const QStringList& arguments) {
   QCommandLineParser parser;
-  DefineOptions(parser);
+  const Options options;
+  DefineOptions(parser, options);
   // Errors wait for QApplication: they may be Qt's options. Help and version
   // are answered whatever else stands beside them.
-  parser.parse(arguments.isEmpty() ? QStringList{QString()} : arguments);
-  if (parser.isSet(kHelpOption)) return CommandLineReply{0, HelpText(parser, ProgramName(arguments))};
-  if (parser.isSet(kVersionOption)) return CommandLineReply{0, VersionText()};
+  parser.parse(NonEmpty(arguments));
+  const QString program = ProgramName(arguments);
+  if (parser.isSet(options.Help)) return CommandLineReply{0, HelpText(parser, program)};
+  if (parser.isSet(options.Version)) return CommandLineReply{0, VersionText()};
+  // A --lang with nothing after it is told with the other errors, as Qt words them.
+  if (!parser.value(options.Lang).isEmpty() && !KnownLanguage(parser, options))
+    return UnknownLanguage(program, parser.value(options.Lang));
   return std::nullopt;
 }
 
 std::optional<CommandLineReply> ReplyToLeftovers(const QStringList& arguments) {
   QCommandLineParser parser;
-  DefineOptions(parser);
+  const Options options;
+  DefineOptions(parser, options);
   const QString program = ProgramName(arguments);
-  const QString hint = QStringLiteral("Try '%1 --help' for more information.\n").arg(program);
-  if (!parser.parse(arguments.isEmpty() ? QStringList{QString()} : arguments))
-    return CommandLineReply{1, QStringLiteral("%1: %2\n").arg(program, parser.errorText()) + hint};
+  if (!parser.parse(NonEmpty(arguments))) return Error(program, parser.errorText());
+  if (!KnownLanguage(parser, options)) return UnknownLanguage(program, parser.value(options.Lang));
   if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
-    return CommandLineReply{
-        1, QStringLiteral("%1: unexpected argument '%2'.\n").arg(program, extra.first()) + hint};
+    return Error(
+        program,
+        QCoreApplication::translate("CommandLine", "nečekaný argument „%1“.").arg(extra.first()));
   return std::nullopt;
 }
 
+QString ChosenLanguage(const QStringList& arguments) {
+  QCommandLineParser parser;
+  const Options options;
+  DefineOptions(parser, options);
+  parser.parse(NonEmpty(arguments));
+  if (const QString language = LanguageOfCode(parser.value(options.Lang)); !language.isEmpty())
+    return language;
+  return ChooseLanguage(QLocale::system().uiLanguages());
+}
+
 std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
-  if (const auto reply = ReplyBeforeStart(ArgumentList(argc, argv))) return Deliver(*reply);
-  return std::nullopt;
+  const QStringList arguments = ArgumentList(argc, argv);
+  if (!ReplyBeforeStart(arguments)) return std::nullopt;
+  // The answer is given in the game's language, which needs an application
+  // to translate in; this one needs no display.
+  QCoreApplication application(argc, argv);
+  Translations translations;
+  translations.Use(ChosenLanguage(arguments));
+  return Deliver(*ReplyBeforeStart(arguments));
 }
 
 std::optional<int> RejectLeftoverArguments() {
@@ -122,6 +183,8 @@ std::optional<int> RefuseWithoutDisplay(int argc, char* argv[]) {
       qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   const QApplication app(argc, argv);
   qInstallMessageHandler(previous);
+  Translations translations;
+  translations.Use(ChosenLanguage(QCoreApplication::arguments()));
   if (const auto exitCode = RejectLeftoverArguments()) return *exitCode;
   const QString text = QCoreApplication::translate(
       "CommandLine", "%1: Hra potřebuje grafické prostředí, ale žádný displej není k dispozici "

@@ -12,16 +12,23 @@ struct CommandLineReply {
   QString Text;  // for standard output when ExitCode is 0, standard error otherwise
 };
 
-// The program's own options are --help and --version. They are answered from
-// the raw arguments, before any window system is touched, so that both work
-// without a display; every other argument is left to QApplication, which
-// takes Qt's generic options (-platform, -style, ...). Empty: start the game.
+// The program's own options are --help, --version and --lang. Help, version
+// and a language the game does not speak are answered from the raw arguments,
+// before any window system is touched, so that they work without a display;
+// every other argument is left to QApplication, which takes Qt's generic
+// options (-platform, -style, ...). Empty: start the game. The texts are in
+// the language of the translators installed.
 std::optional<CommandLineReply> ReplyBeforeStart(const QStringList& arguments);
 
 // Once QApplication has taken Qt's options out: anything left is an error.
 std::optional<CommandLineReply> ReplyToLeftovers(const QStringList& arguments);
 
-// For main(): answers --help and --version from argv. Empty: go on starting.
+// The game's language: the one --lang names, else the first of the desktop's
+// that the game speaks, else Czech.
+QString ChosenLanguage(const QStringList& arguments);
+
+// For main(): answers --help, --version and a wrong --lang from argv, in the
+// game's language. Empty: go on starting.
 std::optional<int> AnswerCommandLine(int argc, char* argv[]);
 
 // For main(), after QApplication exists: reports unknown arguments.

@@ -285,9 +285,8 @@ void TfrmMain::FormKeyUp(std::uint16_t key) {
 void TfrmMain::FormKeyPress(char character) {
   if (character != kEscape) return;
   const GamePads::DialogOpen padsReadMeanwhile(*pads_);
-  const auto answer = ShowMessage(this, {QMessageBox::Warning, QStringLiteral("Hra pozastavena"),
-                                         QStringLiteral("Přerušit hru?"),
-                                         QMessageBox::Yes | QMessageBox::No});
+  const auto answer = ShowMessage(this, {QMessageBox::Warning, tr("Hra pozastavena"),
+                                         tr("Přerušit hru?"), QMessageBox::Yes | QMessageBox::No});
   if (answer == QMessageBox::Yes) game_->DeadCount = game_->WormCount;
 }
 

@@ -1,11 +1,8 @@
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QSessionManager>
-#include <QTranslator>
 #include <cstdlib>
 
 #include "app/CloseRequestFilter.h"
@@ -18,6 +15,7 @@
 #include "ui/ModalDialogs.h"
 #include "ui/TfrmInfo.h"
 #include "ui/TfrmMenu.h"
+#include "ui/Translations.h"
 
 namespace {
 
@@ -52,6 +50,9 @@ int main(int argc, char* argv[]) {
   // image requests cost less at our tick rate. A value the user set stays.
   setenv("QT_XCB_NO_MITSHM", "1", 0);
   QApplication app(argc, argv);
+  // The game's texts and Qt's standard buttons in one language.
+  vlnovec::Translations translations;
+  translations.Use(vlnovec::ChosenLanguage(QCoreApplication::arguments()));
   if (const auto exitCode = vlnovec::RejectLeftoverArguments()) return *exitCode;
   vlnovec::SetMessageBoxHandler(vlnovec::ShowMessageBox);
   QApplication::setApplicationName(QStringLiteral("Vlnovec"));
@@ -61,11 +62,6 @@ int main(int argc, char* argv[]) {
   QPixmapCache::setCacheLimit(kPixmapCacheKiB);
   QGuiApplication::setDesktopFileName(QStringLiteral("vlnovec"));
   QApplication::setWindowIcon(GameIcon());
-  // Standard buttons speak the desktop's language ("Ano"/"Ne" on a Czech one).
-  QTranslator qtTranslator;
-  if (qtTranslator.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&qtTranslator);
   // The game ends itself once its settings are saved and its files deleted;
   // closing the window only asks it to.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -1,5 +1,7 @@
 #include "input/PadCodes.h"
 
+#include <QCoreApplication>
+
 namespace vlnovec {
 
 int PadOfCode(std::uint16_t code) {
@@ -23,7 +25,10 @@ QString PadInputName(std::uint16_t code) {
   // rest: short enough for a key field.
   static const char* const kNames[kPadInputCount] = {"◄", "►", "LS◄", "LS►", "LB", "RB",
                                                      "LT", "RT", "A",  "B",  "X",  "Y"};
-  return QStringLiteral("PAD%1 ").arg(pad) + QString::fromUtf8(kNames[int(InputOfCode(code)) - 1]);
+  //: A pad's input in a key field: the pad's number, then its input ("◄", "LB", "A").
+  return QCoreApplication::translate("PadCodes", "PAD%1 %2")
+      .arg(pad)
+      .arg(QString::fromUtf8(kNames[int(InputOfCode(code)) - 1]));
 }
 
 }  // namespace vlnovec

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <cerrno>
@@ -19,8 +20,9 @@ namespace vlnovec {
 
 namespace {
 
-std::string CannotMsg(const char* what, const std::string& path, int error) {
-  return std::string("Cannot ") + what + " file \"" + path + "\". " + std::strerror(error);
+std::string CannotMsg(const QString& message, const std::string& path, int error) {
+  return message.arg(QString::fromStdString(path), QString::fromLocal8Bit(std::strerror(error)))
+      .toStdString();
 }
 
 // Creates the file exclusively under its final name, so nobody can have put
@@ -29,7 +31,8 @@ std::string CannotMsg(const char* what, const std::string& path, int error) {
 std::string WriteNewTempFile(const QString& folder, std::string_view Ext,
                              std::span<const std::uint8_t> bytes, std::string& error) {
   if (folder.isEmpty()) {
-    error = "Temporary folder not found";
+    error =
+        QCoreApplication::translate("ExtractResource", "Temporary folder not found").toStdString();
     return {};
   }
   const std::string pattern =
@@ -39,7 +42,9 @@ std::string WriteNewTempFile(const QString& folder, std::string_view Ext,
   name.push_back('\0');
   const int fd = ::mkostemps(name.data(), int(Ext.size()) + 1, O_CLOEXEC);
   if (fd < 0) {
-    error = CannotMsg("create", pattern, errno);
+    error =
+        CannotMsg(QCoreApplication::translate("ExtractResource", "Cannot create file \"%1\". %2"),
+                  pattern, errno);
     return {};
   }
   const std::string path(name.data());
@@ -58,7 +63,9 @@ std::string WriteNewTempFile(const QString& folder, std::string_view Ext,
   if (::close(fd) != 0 && failure == 0) failure = errno;
   if (failure != 0) {
     ::unlink(path.c_str());
-    error = CannotMsg("write", path, failure);
+    error =
+        CannotMsg(QCoreApplication::translate("ExtractResource", "Cannot write file \"%1\". %2"),
+                  path, failure);
     return {};
   }
   return path;
@@ -70,6 +77,8 @@ std::string ExtractResource(QWidget* parent, std::string_view ResName, std::stri
   return ExtractResource(parent, ResName, Ext, QDir::tempPath());
 }
 
+// The box is in English in the game's own language too, as it always was;
+// other languages translate it.
 std::string ExtractResource(QWidget* parent, std::string_view ResName, std::string_view Ext,
                             const QString& folder) {
   std::string error;
@@ -77,12 +86,18 @@ std::string ExtractResource(QWidget* parent, std::string_view ResName, std::stri
     std::string path = WriteNewTempFile(folder, Ext, *data, error);
     if (!path.empty()) return path;
   } else {
-    error = "FindResource failed";
+    error = QCoreApplication::translate("ExtractResource", "FindResource failed").toStdString();
   }
-  const std::string text = "Unable to save file from resource ID='" + std::string(ResName) +
-                           "' of type '" + std::string(Ext) + "' due to error:\r\n" + error;
-  ShowMessage(parent, MessageRequest{QMessageBox::Critical, QStringLiteral("Load from resource error"),
-                                     QString::fromStdString(text), QMessageBox::Ok});
+  const QString text =
+      QCoreApplication::translate(
+          "ExtractResource",
+          "Unable to save file from resource ID='%1' of type '%2' due to error:\r\n%3")
+          .arg(QString::fromUtf8(ResName.data(), qsizetype(ResName.size())),
+               QString::fromUtf8(Ext.data(), qsizetype(Ext.size())), QString::fromStdString(error));
+  ShowMessage(parent, MessageRequest{QMessageBox::Critical,
+                                     QCoreApplication::translate("ExtractResource",
+                                                                 "Load from resource error"),
+                                     text, QMessageBox::Ok});
   return {};
 }
 

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <cstdint>
 #include <cstdio>
 #include <utility>
@@ -61,7 +62,11 @@ void MidiRenderer::Render() {
   {
     FluidSynth synth;
     if (!RenderWith(synth))
-      std::fprintf(stderr, "Vlnovec: hudba není k dispozici: %s\n", error_.c_str());
+      std::fprintf(stderr, "Vlnovec: %s\n",
+                   QCoreApplication::translate("MidiRenderer", "hudba není k dispozici: %1")
+                       .arg(QString::fromStdString(error_))
+                       .toLocal8Bit()
+                       .constData());
   }  // the soundfont's samples go as soon as the music is done
   music_.Finish();
 }
@@ -71,18 +76,21 @@ bool MidiRenderer::RenderWith(FluidSynth& s) {
   if (s.settings) fluid_settings_setnum(s.settings, "synth.sample-rate", double(sampleRate_));
   s.synth = s.settings ? new_fluid_synth(s.settings) : nullptr;
   if (!s.synth) {
-    error_ = "syntezátor FluidSynth nelze spustit";
+    error_ = QCoreApplication::translate("MidiRenderer", "syntezátor FluidSynth nelze spustit")
+                 .toStdString();
     return false;
   }
   if (fluid_synth_sfload(s.synth, soundFont_.c_str(), 1) == FLUID_FAILED) {
-    error_ = "soubor se zvuky nástrojů " + soundFont_ + " nelze načíst";
+    error_ = QCoreApplication::translate("MidiRenderer", "soubor se zvuky nástrojů %1 nelze načíst")
+                 .arg(QString::fromStdString(soundFont_))
+                 .toStdString();
     return false;
   }
   fluid_synth_set_gain(s.synth, kGain);
   s.player = new_fluid_player(s.synth);
   if (!s.player || fluid_player_add_mem(s.player, song_.data(), song_.size()) != FLUID_OK ||
       fluid_player_play(s.player) != FLUID_OK) {
-    error_ = "hudbu MIDI nelze načíst";
+    error_ = QCoreApplication::translate("MidiRenderer", "hudbu MIDI nelze načíst").toStdString();
     return false;
   }
   std::vector<float> chunk(std::size_t(kChunkFrames) * 2);
@@ -96,7 +104,8 @@ bool MidiRenderer::RenderWith(FluidSynth& s) {
          fluid_player_get_status(s.player) == FLUID_PLAYER_PLAYING) {
     if (fluid_synth_write_float(s.synth, kChunkFrames, chunk.data(), 0, 2, chunk.data(), 1, 2) !=
         FLUID_OK) {
-      error_ = "syntezátor FluidSynth selhal";
+      error_ =
+          QCoreApplication::translate("MidiRenderer", "syntezátor FluidSynth selhal").toStdString();
       return false;
     }
     samples.clear();

@@ -2,6 +2,7 @@
 
 #include <SDL_mixer.h>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -15,6 +16,11 @@
 namespace vlnovec {
 
 namespace {
+// A reason for the player's warning box, with a file's path for %1.
+std::string WithPath(const QString& reason, const std::string& path) {
+  return reason.arg(QString::fromStdString(path)).toStdString();
+}
+
 // The synthesiser takes any bytes and then plays nothing, so the files are
 // checked here: a Standard MIDI File begins with its header chunk, a
 // soundfont is a RIFF file of the form "sfbk".
@@ -52,24 +58,30 @@ bool MusicPlayer::Open(const std::string& FileName) {
   // Without its instruments the synthesiser would fail with a vaguer reason.
   switch (CheckSoundFont(soundFont_)) {
     case FontCheck::Missing:
-      error_ = "chybí soubor se zvuky nástrojů " + soundFont_ + " (balíček timgm6mb-soundfont)";
+      error_ = WithPath(QCoreApplication::translate(
+                            "MusicPlayer", "chybí soubor se zvuky nástrojů %1 (balíček timgm6mb-soundfont)"),
+                        soundFont_);
       return false;
     case FontCheck::NotASoundFont:
-      error_ = "soubor " + soundFont_ + " nemá formát SoundFont";
+      error_ = WithPath(
+          QCoreApplication::translate("MusicPlayer", "soubor %1 nemá formát SoundFont"), soundFont_);
       return false;
     case FontCheck::Ok:
       break;
   }
   std::vector<char> song;
   if (!ReadWhole(FileName, song) || !IsMidi(song)) {
-    error_ = "soubor " + FileName + " nelze číst nebo není ve formátu MIDI";
+    error_ = WithPath(QCoreApplication::translate("MusicPlayer",
+                                                  "soubor %1 nelze číst nebo není ve formátu MIDI"),
+                      FileName);
     return false;
   }
   // Rendered at the rate the device was opened with, as SDL_mixer would.
   int rate = 0;
   Uint16 format = 0;
   if (Mix_QuerySpec(&rate, &format, &outputChannels_) == 0) {
-    error_ = "zvukové zařízení není otevřené";
+    error_ =
+        QCoreApplication::translate("MusicPlayer", "zvukové zařízení není otevřené").toStdString();
     return false;
   }
   // The soundfont is read when the rendering starts, not now: start-up

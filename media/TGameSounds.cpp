@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <utility>
 
 #include "media/ExtractResource.h"
@@ -17,11 +18,14 @@ TGameSounds::~TGameSounds() { Shutdown(); }
 void TGameSounds::Prepare() {
   MusicFile_ = ExtractResource(parent_, sources_.MusicResource, "mid");
   if (!MusicFile_.empty())
-    OpenPlayer(mpMusic, MusicFile_, QStringLiteral("Hudba není k dispozici, hra poběží bez ní."));
+    OpenPlayer(
+        mpMusic, MusicFile_,
+        QCoreApplication::translate("TGameSounds", "Hudba není k dispozici, hra poběží bez ní."));
   SoundFile_ = ExtractResource(parent_, sources_.SoundResource, "wav");
   if (!SoundFile_.empty())
     OpenPlayer(mpSound, SoundFile_,
-               QStringLiteral("Zvuk nárazu není k dispozici, hra poběží bez něj."));
+               QCoreApplication::translate("TGameSounds",
+                                           "Zvuk nárazu není k dispozici, hra poběží bez něj."));
 }
 
 void TGameSounds::OpenPlayer(TMediaPlayer& player, const std::string& file,
@@ -30,14 +34,18 @@ void TGameSounds::OpenPlayer(TMediaPlayer& player, const std::string& file,
   if (!audio_->IsOpen()) {
     // One warning covers both sounds.
     if (!deviceReported_)
-      Warn(QStringLiteral("Zvukové zařízení nelze otevřít, hudba ani zvuk nárazu nejsou "
-                          "k dispozici. Hra poběží bez zvuku.\nDůvod: ") +
-           QString::fromStdString(audio_->ErrorText()));
+      Warn(QCoreApplication::translate(
+               "TGameSounds",
+               "Zvukové zařízení nelze otevřít, hudba ani zvuk nárazu nejsou "
+               "k dispozici. Hra poběží bez zvuku.\nDůvod: %1")
+               .arg(QString::fromStdString(audio_->ErrorText())));
     deviceReported_ = true;
     return;
   }
   if (!player.Open(file))
-    Warn(unavailable + QStringLiteral("\nDůvod: ") + QString::fromStdString(player.ErrorText()));
+    Warn(unavailable + u'\n' +
+         QCoreApplication::translate("TGameSounds", "Důvod: %1")
+             .arg(QString::fromStdString(player.ErrorText())));
 }
 
 void TGameSounds::Warn(const QString& text) {

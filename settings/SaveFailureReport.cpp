@@ -1,5 +1,6 @@
 #include "settings/SaveFailureReport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <cstdio>
 
@@ -9,9 +10,9 @@
 namespace vlnovec {
 
 QString SaveFailureText(const SaveFailure& failure) {
-  return QStringLiteral(
-             "Nastavení hráčů se nepodařilo uložit do souboru „%1“: %2. "
-             "Hráči uložení v něm dříve zůstávají beze změny.")
+  return QCoreApplication::translate("SaveFailureReport",
+                                     "Nastavení hráčů se nepodařilo uložit do souboru „%1“: %2. "
+                                     "Hráči uložení v něm dříve zůstávají beze změny.")
       .arg(QDir::toNativeSeparators(failure.File), failure.Reason);
 }
 

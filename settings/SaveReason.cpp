@@ -1,5 +1,6 @@
 #include "settings/SaveReason.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 
@@ -9,22 +10,22 @@ QString SaveFailureReason(int error) {
   switch (error) {
     case kErrorNotRegularFile:
     case EISDIR:
-      return QStringLiteral("na jeho místě není obyčejný soubor");
+      return QCoreApplication::translate("SaveReason", "na jeho místě není obyčejný soubor");
     case kErrorLockedByOther:
-      return QStringLiteral("soubor má zamčený jiný program");
+      return QCoreApplication::translate("SaveReason", "soubor má zamčený jiný program");
     case kErrorIncompleteWrite:
-      return QStringLiteral("soubor se nepodařilo zapsat celý");
+      return QCoreApplication::translate("SaveReason", "soubor se nepodařilo zapsat celý");
     case ENOSPC:
-      return QStringLiteral("na disku není dost místa");
+      return QCoreApplication::translate("SaveReason", "na disku není dost místa");
     case EDQUOT:
-      return QStringLiteral("je vyčerpána disková kvóta");
+      return QCoreApplication::translate("SaveReason", "je vyčerpána disková kvóta");
     case EFBIG:
-      return QStringLiteral("soubor by byl větší, než systém dovolí");
+      return QCoreApplication::translate("SaveReason", "soubor by byl větší, než systém dovolí");
     case EACCES:
     case EPERM:
-      return QStringLiteral("chybí oprávnění k zápisu");
+      return QCoreApplication::translate("SaveReason", "chybí oprávnění k zápisu");
     case EROFS:
-      return QStringLiteral("systém souborů je jen pro čtení");
+      return QCoreApplication::translate("SaveReason", "systém souborů je jen pro čtení");
     default:
       return QString::fromLocal8Bit(std::strerror(error));
   }

@@ -1,6 +1,9 @@
 #include "ui/MessageBox.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 
 #include "input/PadCodes.h"
 #include "input/PadEvent.h"
@@ -38,11 +41,44 @@ class PadAnswers final : public QObject {
  private:
   QMessageBox& box_;
 };
+
+// Ctrl+C copies the box as text, as message boxes on Windows do: caption,
+// text and buttons between dashed lines.
+class CopyAsText final : public QObject {
+ public:
+  explicit CopyAsText(QMessageBox& box) : QObject(&box), box_(box) { box.installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress ||
+        !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy))
+      return false;
+    QGuiApplication::clipboard()->setText(MessageBoxText(box_));
+    return true;
+  }
+
+ private:
+  QMessageBox& box_;
+};
 }  // namespace
+
+QString MessageBoxText(const QMessageBox& box) {
+  const QString line = QStringLiteral("---------------------------\n");
+  QString buttons;
+  for (const QAbstractButton* button : box.buttons()) {
+    QString label = button->text();
+    // "&Ano" underlines the A; "&&" is a plain "&".
+    label.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+    buttons += label + QStringLiteral("   ");
+  }
+  return line + box.windowTitle() + u'\n' + line + box.text() + u'\n' + line + buttons + u'\n' +
+         line;
+}
 
 QMessageBox::StandardButton ShowMessageBox(QWidget* parent, const MessageRequest& request) {
   QMessageBox box(request.Icon, request.Caption, request.Text, request.Buttons, parent);
   new PadAnswers(box);
+  new CopyAsText(box);
   return QMessageBox::StandardButton(box.exec());
 }
 

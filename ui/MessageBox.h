@@ -13,4 +13,7 @@ namespace vlnovec {
 // SetMessageBoxHandler at start.
 QMessageBox::StandardButton ShowMessageBox(QWidget* parent, const MessageRequest& request);
 
+// The box as text, as Ctrl+C in it copies it: caption, text and buttons.
+QString MessageBoxText(const QMessageBox& box);
+
 }  // namespace vlnovec

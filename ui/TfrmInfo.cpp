@@ -11,32 +11,11 @@
 
 namespace vlnovec {
 
-namespace {
-
-const char* const kInformation =
-    "Vlnovec je hra pro jednoho až šest hráčů u jedné klávesnice. Každý řídí "
-    "svého červa, který se sám plazí vpřed a nechává za sebou stopu; zatáčí se "
-    "jen doleva a doprava, každý hráč svými dvěma klávesami. Kdo narazí do zdi, "
-    "do jakékoli stopy (i do své) nebo do hlavy jiného červa, vypadává. Čím "
-    "později hráč vypadne, tím víc bodů získá, a kdo vydrží poslední, dostane "
-    "nejvíc. Hra během kola zrychluje.\n"
-    "V menu zvolte, koho řídí člověk a koho počítač. Klávesu nastavíte tak, že "
-    "klepnete do jejího políčka a stisknete ji. Klávesou Esc hru pozastavíte a "
-    "můžete kolo ukončit. Vyhrává, kdo má po posledním kole nejvíc bodů.";
-
-const char* const kAuthor = "Vývojáři hry Vlnovec";
-
-const char* const kThanks =
-    "Děkujeme všem, kdo hru trpělivě zkoušeli. Hra stojí na svobodném softwaru: "
-    "Qt, SDL a SDL_mixer, FluidSynth a zvukové bance TimGM6mb.";
-
-}  // namespace
-
 TfrmInfo::TfrmInfo(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("frmInfo"));
-  setWindowTitle(QStringLiteral("Informace o hře Vlnovec"));
+  setWindowTitle(tr("Informace o hře Vlnovec"));
   setFixedSize(391, 374);
   setFont(DialogFont(kDialogFontPx));
   QPalette palette = this->palette();
@@ -44,18 +23,35 @@ TfrmInfo::TfrmInfo(QWidget* parent)
   setPalette(palette);
   setAutoFillBackground(true);
 
-  bClose = new QPushButton(QStringLiteral("Zavřít okno a přestat větrat"), this);
+  //: A joke: "close the window and stop airing the room".
+  bClose = new QPushButton(tr("Zavřít okno a přestat větrat"), this);
   bClose->setObjectName(QStringLiteral("bClose"));
   bClose->setGeometry(8, 328, 377, 25);
   bClose->setDefault(true);
   connect(bClose, &QPushButton::clicked, this, [this] { done(1); });
 
-  AddLabel(QStringLiteral("Label1"), QStringLiteral("Informace:"), {8, 10, 61, 13});
-  QWidget* info = AddField(QStringLiteral("mInfo"), QString::fromUtf8(kInformation), {8, 32, 377, 129});
-  AddLabel(QStringLiteral("Label2"), QStringLiteral("Autor:"), {8, 178, 35, 13});
-  QWidget* author = AddField(QStringLiteral("mAuthor"), QString::fromUtf8(kAuthor), {8, 200, 377, 25});
-  AddLabel(QStringLiteral("Label3"), QStringLiteral("Poděkování:"), {8, 234, 73, 13});
-  QWidget* thanks = AddField(QStringLiteral("mThanks"), QString::fromUtf8(kThanks), {8, 256, 377, 49});
+  AddLabel(QStringLiteral("Label1"), tr("Informace:"), {8, 10, 61, 13});
+  QWidget* info =
+      AddField(QStringLiteral("mInfo"),
+               tr("Vlnovec je hra pro jednoho až šest hráčů u jedné klávesnice. Každý řídí "
+                  "svého červa, který se sám plazí vpřed a nechává za sebou stopu; zatáčí se "
+                  "jen doleva a doprava, každý hráč svými dvěma klávesami. Kdo narazí do zdi, "
+                  "do jakékoli stopy (i do své) nebo do hlavy jiného červa, vypadává. Čím "
+                  "později hráč vypadne, tím víc bodů získá, a kdo vydrží poslední, dostane "
+                  "nejvíc. Hra během kola zrychluje.\n"
+                  "V menu zvolte, koho řídí člověk a koho počítač. Klávesu nastavíte tak, že "
+                  "klepnete do jejího políčka a stisknete ji. Klávesou Esc hru pozastavíte a "
+                  "můžete kolo ukončit. Vyhrává, kdo má po posledním kole nejvíc bodů."),
+               {8, 32, 377, 129});
+  AddLabel(QStringLiteral("Label2"), tr("Autor:"), {8, 178, 35, 13});
+  QWidget* author =
+      AddField(QStringLiteral("mAuthor"), tr("Vývojáři hry Vlnovec"), {8, 200, 377, 25});
+  AddLabel(QStringLiteral("Label3"), tr("Poděkování:"), {8, 234, 73, 13});
+  QWidget* thanks =
+      AddField(QStringLiteral("mThanks"),
+               tr("Děkujeme všem, kdo hru trpělivě zkoušeli. Hra stojí na svobodném softwaru: "
+                  "Qt, SDL a SDL_mixer, FluidSynth a zvukové bance TimGM6mb."),
+               {8, 256, 377, 49});
 
   setTabOrder(bClose, info);
   setTabOrder(info, author);

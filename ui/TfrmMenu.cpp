@@ -96,10 +96,10 @@ void TfrmMenu::CreatePanel(int slot) {
   p.eName->setObjectName(Name("eName", slot));
   p.eName->setGeometry(4, 8, 168, 32);
   p.eName->setFont(DialogFont(kNameFontPx));
-  p.eName->setToolTip(QStringLiteral("Zadejte jméno hráče"));
+  p.eName->setToolTip(tr("Zadejte jméno hráče"));
 
-  p.rType = new RadioGroup({QStringLiteral("[ ]"), QStringLiteral("Člověk"), QStringLiteral("Komp")},
-                           p.Panel);
+  //: The three player types: off, a person at the keyboard, the computer.
+  p.rType = new RadioGroup({tr("[ ]"), tr("Člověk"), tr("Komp")}, p.Panel);
   p.rType->setObjectName(Name("rType", slot));
   p.rType->setGeometry(4, 40, 68, 60);
 
@@ -126,25 +126,25 @@ void TfrmMenu::CreatePanel(int slot) {
     field->installEventFilter(this);
     return field;
   };
-  p.eKeyL = makeKeyField("eKeyL", 51, QStringLiteral("Zadejte klávesu pro pohyb vlevo"));
-  p.eKeyR = makeKeyField("eKeyR", 73, QStringLiteral("Zadejte klávesu pro pohyb vpravo"));
+  p.eKeyL = makeKeyField("eKeyL", 51, tr("Zadejte klávesu pro pohyb vlevo"));
+  p.eKeyR = makeKeyField("eKeyR", 73, tr("Zadejte klávesu pro pohyb vpravo"));
 }
 
 void TfrmMenu::CreateBottomControls() {
   const QFont bold = DialogFont(kDialogFontPx, true);
 
-  bOK = new QPushButton(QStringLiteral("Nová hra"), this);
+  bOK = new QPushButton(tr("Nová hra"), this);
   bOK->setObjectName(QStringLiteral("bOK"));
   bOK->setGeometry(8, 246, 177, 25);
   bOK->setFont(bold);
   bOK->setDefault(true);
 
-  bExit = new QPushButton(QStringLiteral("Konec hry"), this);
+  bExit = new QPushButton(tr("Konec hry"), this);
   bExit->setObjectName(QStringLiteral("bExit"));
   bExit->setGeometry(8, 278, 177, 25);
   bExit->setFont(bold);
 
-  Label13 = AddLabel(this, QStringLiteral("Počet kol"), {200, 242, 45, 13});
+  Label13 = AddLabel(this, tr("Počet kol"), {200, 242, 45, 13});
   Label13->setObjectName(QStringLiteral("Label13"));
 
   eRounds = new QLineEdit(this);
@@ -156,7 +156,7 @@ void TfrmMenu::CreateBottomControls() {
   UpDown1->setObjectName(QStringLiteral("UpDown1"));
   UpDown1->setGeometry(299, 239, 15, 21);
 
-  cSfx = new QCheckBox(QStringLiteral("Hudba a pazvuky"), this);
+  cSfx = new QCheckBox(tr("Hudba a pazvuky"), this);
   cSfx->setObjectName(QStringLiteral("cSfx"));
   cSfx->setGeometry(197, 266, 113, 17);
   // The caption stands left of the box, starting in line with the labels
@@ -166,7 +166,7 @@ void TfrmMenu::CreateBottomControls() {
   const int gap = cSfx->width() - indicator - cSfx->fontMetrics().horizontalAdvance(cSfx->text()) - 3;
   cSfx->setStyleSheet(QStringLiteral("QCheckBox { spacing: %1px; }").arg(std::max(gap, 4)));
 
-  Label14 = AddLabel(this, QStringLiteral("Rychlost"), {200, 290, 41, 13});
+  Label14 = AddLabel(this, tr("Rychlost"), {200, 290, 41, 13});
   Label14->setObjectName(QStringLiteral("Label14"));
 
   tbSpeed = new QSlider(Qt::Horizontal, this);
@@ -187,7 +187,7 @@ void TfrmMenu::CreateBottomControls() {
   StaticText1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   SetColor(*StaticText1, QPalette::WindowText, kNavy);
 
-  StaticText2 = new LinkLabel(QStringLiteral("více informací..."), this);
+  StaticText2 = new LinkLabel(tr("více informací..."), this);
   StaticText2->setObjectName(QStringLiteral("StaticText2"));
   StaticText2->setGeometry(384, 274, 153, 17);
   StaticText2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -326,16 +326,16 @@ void TfrmMenu::bOKClick() {
   const auto count = std::count_if(game_.Worms.begin(), game_.Worms.end(),
                                    [](const TWorm& worm) { return worm.Active; });
   if (count == 0) {
-    ShowMessage(this, {QMessageBox::Warning, QStringLiteral("Žádní hráči nejsou vybráni"),
-                       QStringLiteral("Myslím, že hra bez hráčů by byla poněkud jednotvárná ;-)\n"
-                                      "Zkuste nejprve některé hráče zapnout (buď do polohy "
-                                      "Člověk nebo Komp) a až pak spustit hru :-)"),
+    ShowMessage(this, {QMessageBox::Warning, tr("Žádní hráči nejsou vybráni"),
+                       tr("Myslím, že hra bez hráčů by byla poněkud jednotvárná ;-)\n"
+                          "Zkuste nejprve některé hráče zapnout (buď do polohy "
+                          "Člověk nebo Komp) a až pak spustit hru :-)"),
                        QMessageBox::Ok});
     setResult(0);
   } else if (count == 1) {
-    const auto answer = ShowMessage(
-        this, {QMessageBox::Warning, QStringLiteral("Byl vybrán pouze jeden hráč"),
-               QStringLiteral("Myslím, že hra s jedním hráčem bude poněkud jednotvárná ;-)\n"
+    const auto answer =
+        ShowMessage(this, {QMessageBox::Warning, tr("Byl vybrán pouze jeden hráč"),
+                           tr("Myslím, že hra s jedním hráčem bude poněkud jednotvárná ;-)\n"
                               "Skutečně to chcete? :-)"),
                QMessageBox::Yes | QMessageBox::No});
     if (answer != QMessageBox::Yes) setResult(0);

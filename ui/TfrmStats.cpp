@@ -54,7 +54,7 @@ TfrmStats::TfrmStats(const TGame& game, QWidget* owner)
                          Qt::WindowTitleHint),
       game_(game) {
   setObjectName(QStringLiteral("frmStats"));
-  setWindowTitle(QStringLiteral("Statistika"));
+  setWindowTitle(tr("Statistika"));
   setFont(DialogFont(kDialogFontPx));
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, kSkyBlue);
@@ -62,14 +62,14 @@ TfrmStats::TfrmStats(const TGame& game, QWidget* owner)
   setAutoFillBackground(true);
 
   const QFont bold = DialogFont(kDialogFontPx, true);
-  bOK = new QPushButton(QStringLiteral("Pokračovat"), this);
+  bOK = new QPushButton(tr("Pokračovat"), this);
   bOK->setObjectName(QStringLiteral("bOK"));
   bOK->setFont(bold);
   bOK->setDefault(true);
   bOK->hide();
   connect(bOK, &QPushButton::clicked, this, [this] { done(1); });
 
-  bCancel = new QPushButton(QStringLiteral("Zpět do menu"), this);
+  bCancel = new QPushButton(tr("Zpět do menu"), this);
   bCancel->setObjectName(QStringLiteral("bCancel"));
   bCancel->setFont(bold);
   bCancel->hide();
@@ -81,7 +81,7 @@ TfrmStats::TfrmStats(const TGame& game, QWidget* owner)
   });
   setTabOrder(bOK, bCancel);
 
-  lKonec = new QLabel(QStringLiteral("KONEC HRY"), this);
+  lKonec = new QLabel(tr("KONEC HRY"), this);
   lKonec->setObjectName(QStringLiteral("lKonec"));
   lKonec->setFont(DialogFont(kKonecFontPx, true));
   lKonec->setAlignment(Qt::AlignCenter);
@@ -93,14 +93,15 @@ TfrmStats::TfrmStats(const TGame& game, QWidget* owner)
 }
 
 void TfrmStats::FormCreate() {
-  QString caption = QStringLiteral("Výsledky po %1. kole z %2").arg(game_.RoundNo).arg(game_.RoundCount);
+  // The caption after round %1 of a match of %2 rounds.
   if (game_.RoundNo < game_.RoundCount) {
+    setWindowTitle(tr("Výsledky po %1. kole z %2").arg(game_.RoundNo).arg(game_.RoundCount));
     lKonec->hide();
   } else {
-    caption += QStringLiteral(" (KONEC HRY)");
+    setWindowTitle(
+        tr("Výsledky po %1. kole z %2 (KONEC HRY)").arg(game_.RoundNo).arg(game_.RoundCount));
     lKonec->show();
   }
-  setWindowTitle(caption);
 
   const int height = game_.WormCount * kRowPitch + 120 - kFrameHeight;
   setFixedSize(kClientWidth, height);
@@ -125,7 +126,8 @@ void TfrmStats::FormActivate() {
     const TWorm& worm = game_.Worm(entry.Slot);
     if (!worm.Active) continue;
     ++n;
-    AddBox("Rank", n, 10, 25, QStringLiteral("%1.").arg(n), dialogColor, windowText);
+    //: A place in the standings: 1., 2., 3., ...
+    AddBox("Rank", n, 10, 25, tr("%1.").arg(n), dialogColor, windowText);
     AddBox("Name", n, 40, kOuterWidth - 145, QString::fromStdString(worm.Name),
            ToQColor(worm.FillColor), ToQColor(worm.Color));
     AddBox("Points", n, kOuterWidth - 100, 80,
@@ -163,9 +165,9 @@ QLabel* TfrmStats::AddBox(const char* kind, int row, int left, int width, const 
 
 void TfrmStats::bCancelClick() {
   const QString question = game_.RoundNo < game_.RoundCount
-                               ? QStringLiteral("Skutečně chcete zrušit hru a vrátit se do hlavního menu?")
-                               : QStringLiteral("Skutečně chcete zavřít výsledkové okno?");
-  const auto answer = ShowMessage(this, {QMessageBox::Warning, QStringLiteral("Zpět do menu"), question,
+                               ? tr("Skutečně chcete zrušit hru a vrátit se do hlavního menu?")
+                               : tr("Skutečně chcete zavřít výsledkové okno?");
+  const auto answer = ShowMessage(this, {QMessageBox::Warning, tr("Zpět do menu"), question,
                                          QMessageBox::Yes | QMessageBox::No});
   if (answer != QMessageBox::Yes) setResult(0);
 }

@@ -1,5 +1,6 @@
 // The real program asked for its help and version with no display at all,
-// given arguments it does not know, and started where there is no display.
+// given arguments it does not know, and started where there is no display, in
+// the language of the desktop or the one asked for.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -16,6 +17,7 @@ namespace {
 struct Case {
   const char* Name;
   std::vector<const char*> Arguments;
+  const char* Language;     // the desktop's (LANGUAGE); none: Czech, the game's own
   bool NeedsWindowSystem;  // errors are told once QApplication has taken Qt's options
   int ExitCode;
   std::vector<std::string> InStdout;
@@ -38,6 +40,11 @@ TEST_P(CommandLine, AnswersWithTheRightTextAndExitCode) {
   env.insert("HOME", home.path());
   env.insert("XDG_CONFIG_HOME", home.path());
   env.insert("XDG_RUNTIME_DIR", home.path());
+  // A locale every machine has; the language, where there is one, only through
+  // LANGUAGE, which the C library does not need to have installed.
+  for (const char* name : {"LANGUAGE", "LC_MESSAGES", "LANG"}) env.remove(name);
+  env.insert("LC_ALL", "C.UTF-8");
+  if (c.Language) env.insert("LANGUAGE", c.Language);
   // Without a display the X11 platform cannot start: help and version must
   // come before it. Error cases need a QApplication, so they get one that
   // needs no display.
@@ -65,30 +72,46 @@ TEST_P(CommandLine, AnswersWithTheRightTextAndExitCode) {
   }
 }
 
-const std::vector<std::string> kHelp = {"Usage: vlnovec [options]\n", "  -h, --help ",
-                                        "  -v, --version ", "-platform"};
-const std::vector<std::string> kVersion = {kVersionLine, "GPLv3+"};
+const std::vector<std::string> kHelp = {"Použití: vlnovec [volby]\n", "Volby:", "  -h, --help ",
+                                        "  -v, --version ", "  --lang <KÓD> ", "-platform"};
+const std::vector<std::string> kHelpInEnglish = {"Usage: vlnovec [options]\n", "Options:",
+                                                 "  -h, --help ", "  --lang <CODE> ", "-platform"};
+const std::vector<std::string> kVersion = {kVersionLine, "GPLv3+", "Vývojáři hry Vlnovec"};
 
 INSTANTIATE_TEST_SUITE_P(
     Options, CommandLine,
     testing::Values(
-        Case{"Version", {"--version"}, false, 0, kVersion, {}},
-        Case{"ShortVersion", {"-v"}, false, 0, kVersion, {}},
-        Case{"Help", {"--help"}, false, 0, kHelp, {}},
-        Case{"ShortHelp", {"-h"}, false, 0, kHelp, {}},
-        Case{"HelpWinsOverUnknownOptions", {"--bogus", "--help"}, false, 0, kHelp, {}},
-        Case{"VersionBesideAQtOption", {"-platform", "xcb", "--version"}, false, 0, kVersion, {}},
-        Case{"UnknownOption", {"--bogus"}, true, 1, {}, {"vlnovec: Unknown option 'bogus'.", "--help"}},
-        Case{"StrayArgument", {"level2"}, true, 1, {}, {"vlnovec: unexpected argument 'level2'."}},
-        Case{"UnknownOptionAfterAQtOption", {"-platform", "offscreen", "-reverse", "-x"}, true, 1, {},
-             {"vlnovec: Unknown option 'x'."}},
+        Case{"Version", {"--version"}, nullptr, false, 0, kVersion, {}},
+        Case{"ShortVersion", {"-v"}, nullptr, false, 0, kVersion, {}},
+        Case{"VersionInEnglish", {"-v"}, "en_GB:en", false, 0, {kVersionLine, "developers"}, {}},
+        Case{"Help", {"--help"}, nullptr, false, 0, kHelp, {}},
+        Case{"ShortHelp", {"-h"}, nullptr, false, 0, kHelp, {}},
+        Case{"HelpInEnglish", {"--help"}, "en_US", false, 0, kHelpInEnglish, {}},
+        Case{"HelpInTheLanguageAskedFor", {"--lang", "de", "-h"}, "en", false, 0,
+             {"Aufruf: vlnovec [Optionen]\n", "Optionen:", "  --lang <CODE> "}, {}},
+        Case{"HelpInSlovakWithQtsWordsToo", {"-h"}, "sk", false, 0,
+             {"Použitie: vlnovec [voľby]\n", "Voľby:"}, {}},
+        Case{"HelpWinsOverUnknownOptions", {"--bogus", "--help"}, nullptr, false, 0, kHelp, {}},
+        Case{"VersionBesideAQtOption", {"-platform", "xcb", "--version"}, nullptr, false, 0, kVersion, {}},
+        Case{"UnknownLanguage", {"--lang", "fr"}, nullptr, false, 1, {},
+             {"vlnovec: neznámý jazyk „fr“ (hra umí cs, ", "„vlnovec --help“"}},
+        Case{"UnknownOption", {"--bogus"}, "en", true, 1, {},
+             {"vlnovec: Unknown option 'bogus'.", "Try 'vlnovec --help'"}},
+        Case{"UnknownOptionInCzech", {"--bogus"}, nullptr, true, 1, {},
+             {"vlnovec: Neznámá volba 'bogus'.", "Více se dozvíte příkazem „vlnovec --help“."}},
+        Case{"StrayArgument", {"level2"}, "en", true, 1, {}, {"vlnovec: unexpected argument 'level2'."}},
+        Case{"LanguageWithoutItsCode", {"--lang"}, "en", true, 1, {}, {"vlnovec: Missing value after"}},
+        Case{"EmptyLanguage", {"--lang", ""}, "en", true, 1, {}, {"vlnovec: unknown language ''"}},
+        Case{"UnknownOptionAfterAQtOption", {"-platform", "offscreen", "-reverse", "-x"}, "en", true, 1,
+             {}, {"vlnovec: Unknown option 'x'."}},
         // No display: one line that says so, after what is wrong with the
         // arguments, if anything; a platform on the command line is one.
-        Case{"NoDisplay", {}, false, 1, {}, {"vlnovec: ", "grafické prostředí"}, true},
-        Case{"NoDisplayAndAnUnknownOption", {"--bogus"}, false, 1, {},
+        Case{"NoDisplay", {}, nullptr, false, 1, {}, {"vlnovec: ", "grafické prostředí"}, true},
+        Case{"NoDisplayInEnglish", {}, "en", false, 1, {}, {"vlnovec: ", "display"}, true},
+        Case{"NoDisplayAndAnUnknownOption", {"--bogus"}, "en", false, 1, {},
              {"vlnovec: Unknown option 'bogus'.", "--help"}},
-        Case{"APlatformChosenOnTheCommandLine", {"-platform", "offscreen", "--bogus"}, false, 1, {},
-             {"vlnovec: Unknown option 'bogus'."}}),
+        Case{"APlatformChosenOnTheCommandLine", {"-platform", "offscreen", "--bogus"}, "en", false, 1,
+             {}, {"vlnovec: Unknown option 'bogus'."}}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.Name); });
 
 }  // namespace

@@ -1,7 +1,10 @@
-// Every fixed text of the dialogs shows whole in its fixed box, in the font
-// the game ships with.
+// In every language the game speaks, every text of the dialogs and message
+// boxes shows whole in its box, in the font the game ships with; no text runs
+// into another control; and nothing shows in another language, neither a
+// Czech text left untranslated nor one of Qt's English buttons.
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,20 +13,45 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 
 #include "DialogFixture.h"
+#include "app/TfrmMain.h"
+#include "media/ExtractResource.h"
+#include "media/SoundTestSetup.h"
+#include "media/TGameSounds.h"
+#include "settings/PlayerSettings.h"
+#include "settings/SaveFailureReport.h"
+#include "settings/SaveReason.h"
+#include "support/TranslationFiles.h"
 #include "ui/Fonts.h"
 #include "ui/KeyTable.h"
+#include "ui/RadioGroup.h"
 #include "ui/TfrmInfo.h"
 #include "ui/TfrmMenu.h"
 #include "ui/TfrmStats.h"
+#include "ui/Translations.h"
 
 namespace vlnovec {
 namespace {
 
-class TextFitTest : public DialogFixture {
+class TextFitTest : public DialogFixture, public ::testing::WithParamInterface<QString> {
  protected:
+  void SetUp() override {
+    ASSERT_TRUE(translations_.Use(Language()));
+    for (const QString& file : testing::TranslationFiles()) {
+      if (testing::LanguageOfFile(file) != Language()) continue;
+      for (const testing::TranslatedMessage& m : testing::ReadTranslationFile(file))
+        if (m.Translation != m.Source) czechLeftOut_.push_back({testing::ShownAs(m.Source), m.Source});
+    }
+  }
+  void TearDown() override { translations_.Use(QString::fromLatin1(kSourceLanguage)); }
+
+  QString Language() const { return GetParam(); }
+
   // Labels, buttons, check boxes and radio buttons of a dialog.
   static void ExpectEveryTextFits(const QWidget& dialog) {
     for (const QLabel* label : dialog.findChildren<QLabel*>()) {
@@ -41,6 +69,15 @@ class TextFitTest : public DialogFixture {
         // Room for the bevel and a little air on either side.
         EXPECT_LE(metrics.horizontalAdvance(button->text()) + 12, button->width());
         EXPECT_LE(metrics.height() + 6, button->height());
+      } else if (qobject_cast<const QRadioButton*>(button)) {
+        // What is left beside the dot.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect room =
+            button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), room.width());
+        EXPECT_LE(button->fontMetrics().height(), button->height());
       } else {
         EXPECT_LE(button->sizeHint().width(), button->width());
         EXPECT_LE(button->fontMetrics().height(), button->height());
@@ -48,28 +85,91 @@ class TextFitTest : public DialogFixture {
     }
   }
 
+  // What a control takes up: a label only its text, where its alignment puts
+  // it (the setup dialog's two lines on the right share a pixel row); any
+  // other control all of its box.
+  static QRect Taken(const QWidget& widget) {
+    const auto* label = qobject_cast<const QLabel*>(&widget);
+    if (!label || label->text().isEmpty() || label->wordWrap()) return widget.geometry();
+    const QFontMetrics metrics(label->font());
+    return QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                               {metrics.horizontalAdvance(label->text()), metrics.height()},
+                               label->contentsRect().translated(label->pos()));
+  }
+
+  // No two shown controls of a dialog or of one of its panels overlap, and
+  // each stays inside what holds it.
+  static void ExpectNothingOverlaps(const QWidget& holder) {
+    std::vector<const QWidget*> shown;
+    for (const QWidget* child : holder.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (!child->isHidden() && !child->isWindow()) shown.push_back(child);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      const QString name = shown[i]->objectName() + u' ' + shown[i]->metaObject()->className();
+      EXPECT_TRUE(holder.rect().contains(Taken(*shown[i])))
+          << name.toStdString() << " sticks out of " << holder.objectName().toStdString();
+      for (std::size_t j = i + 1; j < shown.size(); ++j)
+        EXPECT_FALSE(Taken(*shown[i]).intersects(Taken(*shown[j])))
+            << name.toStdString() << " runs into " << shown[j]->objectName().toStdString() << " "
+            << shown[j]->metaObject()->className();
+      const bool panel = shown[i]->metaObject() == &QFrame::staticMetaObject;
+      if (panel || qobject_cast<const RadioGroup*>(shown[i])) ExpectNothingOverlaps(*shown[i]);
+    }
+  }
+
+  // A Czech text that should have been translated, shown as it is: its
+  // translation was never asked for under the right name.
+  void ExpectOneLanguage(const QString& shown) const {
+    if (shown.isEmpty()) return;
+    for (const auto& [pattern, source] : czechLeftOut_)
+      EXPECT_FALSE(pattern.match(shown).hasMatch())
+          << "\"" << shown.toStdString() << "\" is Czech in " << Language().toStdString();
+  }
+
+  void ExpectOneLanguageIn(const QWidget& dialog) const {
+    ExpectOneLanguage(dialog.windowTitle());
+    for (const QWidget* widget : dialog.findChildren<QWidget*>()) {
+      ExpectOneLanguage(widget->toolTip());
+      if (const auto* label = qobject_cast<const QLabel*>(widget)) ExpectOneLanguage(label->text());
+      if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        ExpectOneLanguage(button->text());
+      if (const auto* field = qobject_cast<const QLineEdit*>(widget)) ExpectOneLanguage(field->text());
+      if (const auto* text = qobject_cast<const QPlainTextEdit*>(widget))
+        ExpectOneLanguage(text->toPlainText());
+    }
+  }
+
+  // Every check on a dialog as it stands.
+  void ExpectWellSet(const QWidget& dialog) const {
+    ExpectEveryTextFits(dialog);
+    ExpectNothingOverlaps(dialog);
+    ExpectOneLanguageIn(dialog);
+  }
+
   // What a line edit has for its text: its width less the frame and the
   // two-pixel margin Qt keeps on either side.
   static int TextRoom(const QLineEdit& field) {
     return field.width() - 2 * field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4;
   }
+
+ private:
+  Translations translations_;
+  std::vector<std::pair<QRegularExpression, QString>> czechLeftOut_;
 };
 
-TEST_F(TextFitTest, TheDialogsUseLiberationSans) {
-  EXPECT_EQ(QFontInfo(DialogFont(kDialogFontPx)).family(), QStringLiteral("Liberation Sans"));
-  EXPECT_EQ(QFontInfo(DialogFont(kDialogFontPx)).pixelSize(), 11);
-}
-
-TEST_F(TextFitTest, SetupDialog) {
+TEST_P(TextFitTest, SetupDialog) {
   TfrmMenu menu(game, {});
-  ExpectEveryTextFits(menu);
+  menu.show();  // lays out the type groups
+  QCoreApplication::processEvents();
+  ExpectWellSet(menu);
 
   // Every key name fits a key field, and two digits the rounds field.
   const auto* keyField = menu.findChild<QLineEdit*>(QStringLiteral("eKeyL1"));
   const QFontMetrics keyMetrics(keyField->font());
-  for (int row = 1; row <= menu.Keys().Count(); ++row)
-    EXPECT_LE(keyMetrics.horizontalAdvance(menu.Keys().Row(row).Name), TextRoom(*keyField))
-        << menu.Keys().Row(row).Name.toStdString();
+  for (int row = 1; row <= menu.Keys().Count(); ++row) {
+    const QString& name = menu.Keys().Row(row).Name;
+    EXPECT_LE(keyMetrics.horizontalAdvance(name), TextRoom(*keyField)) << name.toStdString();
+    ExpectOneLanguage(name);
+  }
   const auto* rounds = menu.findChild<QLineEdit*>(QStringLiteral("eRounds"));
   EXPECT_LE(rounds->fontMetrics().horizontalAdvance(QStringLiteral("99")), TextRoom(*rounds));
   // The default names fit their fields.
@@ -79,11 +179,11 @@ TEST_F(TextFitTest, SetupDialog) {
   }
 }
 
-TEST_F(TextFitTest, AboutBoxNeedsNoScrolling) {
+TEST_P(TextFitTest, AboutBoxNeedsNoScrolling) {
   TfrmInfo info;
-  ExpectEveryTextFits(info);
   info.show();
   QCoreApplication::processEvents();
+  ExpectWellSet(info);
   const auto fields = info.findChildren<QPlainTextEdit*>();
   ASSERT_EQ(fields.size(), 3);
   for (const QPlainTextEdit* field : fields) {
@@ -93,7 +193,7 @@ TEST_F(TextFitTest, AboutBoxNeedsNoScrolling) {
   }
 }
 
-TEST_F(TextFitTest, ResultsDialogShrinksWhatWouldNotFit) {
+TEST_P(TextFitTest, ResultsDialogShrinksWhatWouldNotFit) {
   auto pause = TfrmStats::SetPause({});
   for (int slot = 1; slot <= 6; ++slot) {
     game.Worm(slot).Active = true;
@@ -103,17 +203,96 @@ TEST_F(TextFitTest, ResultsDialogShrinksWhatWouldNotFit) {
   }
   game.Worm(2).Name = "Maxmilián Ferdinand";
   game.WormCount = 6;
-  game.RoundNo = 8;
-  game.RoundCount = 8;
-  TfrmStats stats(game, nullptr);
-  stats.FormActivate();
+  for (const int round : {7, 8}) {  // with "Pokračovat", and with "KONEC HRY" in its place
+    SCOPED_TRACE(round);
+    game.RoundNo = round;
+    game.RoundCount = 8;
+    TfrmStats stats(game, nullptr);
+    stats.show();
+    stats.FormActivate();
+    ExpectWellSet(stats);
+    auto* name = stats.findChild<QLabel*>(QStringLiteral("Name2"));
+    EXPECT_EQ(name->text(), QStringLiteral("Maxmilián Ferdinand"));
+    EXPECT_LT(name->font().pixelSize(), kResultRowFontPx);
+    EXPECT_EQ(stats.findChild<QLabel*>(QStringLiteral("Name1"))->font().pixelSize(),
+              kResultRowFontPx);
+    EXPECT_EQ(stats.findChild<QLabel*>(QStringLiteral("Points6"))->text(),
+              QStringLiteral("506 (+5)"));
+  }
   TfrmStats::SetPause(pause);
-  ExpectEveryTextFits(stats);
-  auto* name = stats.findChild<QLabel*>(QStringLiteral("Name2"));
-  EXPECT_EQ(name->text(), QStringLiteral("Maxmilián Ferdinand"));
-  EXPECT_LT(name->font().pixelSize(), kResultRowFontPx);
-  EXPECT_EQ(stats.findChild<QLabel*>(QStringLiteral("Name1"))->font().pixelSize(), kResultRowFontPx);
-  EXPECT_EQ(stats.findChild<QLabel*>(QStringLiteral("Points6"))->text(), QStringLiteral("506 (+5)"));
+}
+
+TEST_P(TextFitTest, MessageBoxes) {
+  // Every box the game shows, as it asks for them: the Esc question, the
+  // dialogs' questions and warnings, the key table's, a failed save's, and
+  // those of sounds that cannot be unpacked or played.
+  {
+    TfrmMain window;
+    window.FormKeyPress(27);
+  }
+  {
+    TfrmMenu menu(game, {});
+    for (int slot = 1; slot <= 6; ++slot) game.Worm(slot).Active = false;
+    menu.findChild<QPushButton*>(QStringLiteral("bOK"))->click();  // no player
+    game.Worm(1).Active = true;
+    menu.findChild<QPushButton*>(QStringLiteral("bOK"))->click();  // one player
+  }
+  auto pause = TfrmStats::SetPause({});
+  game.WormCount = 1;
+  for (const int round : {7, 8}) {
+    game.RoundNo = round;
+    game.RoundCount = 8;
+    TfrmStats stats(game, nullptr);
+    stats.FormActivate();
+    stats.findChild<QPushButton*>(QStringLiteral("bCancel"))->click();
+  }
+  TfrmStats::SetPause(pause);
+  KeyTable keys;
+  keys.AddGameKeys();
+  keys.AddKey(QStringLiteral("X"), 1);
+  ReportSaveFailure(nullptr, {QStringLiteral("/home/hráč/.config/Tav/Vlnovec.conf"),
+                              SaveFailureReason(ENOSPC)});
+  QTemporaryDir folder;
+  ExtractResource(nullptr, "RCDATA_NONE", "mid", folder.path());
+  {
+    testing::SoundTestSetup noDevice("no_such_driver");
+    TGameSounds(nullptr).Prepare();
+  }
+  {
+    testing::SoundTestSetup noSoundFont("dummy");
+    TGameSounds(nullptr, {.SoundFont = "/nowhere/none.sf2"}).Prepare();
+  }
+  ASSERT_EQ(messages.size(), 10u);
+
+  for (const MessageRequest& request : messages) {
+    SCOPED_TRACE(request.Text.toStdString());
+    QMessageBox box(request.Icon, request.Caption, request.Text, request.Buttons);
+    box.show();
+    QCoreApplication::processEvents();
+    ExpectOneLanguageIn(box);
+    const auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_GE(text->height(), text->heightForWidth(text->width()));
+    EXPECT_TRUE(box.rect().contains(text->geometry()));
+    for (const QAbstractButton* button : box.findChild<QDialogButtonBox*>()->buttons()) {
+      EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
+      // Qt's own English, unless the game speaks English.
+      if (Language() != QLatin1String("en"))
+        for (const char* english : {"&Yes", "&No"})
+          EXPECT_NE(button->text(), QLatin1String(english));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextFitTest, ::testing::ValuesIn(GameLanguages()),
+                         [](const ::testing::TestParamInfo<QString>& info) {
+                           return info.param.toStdString();
+                         });
+
+TEST(TextFit, TheDialogsUseLiberationSans) {
+  testing::EnsureQApplication();
+  EXPECT_EQ(QFontInfo(DialogFont(kDialogFontPx)).family(), QStringLiteral("Liberation Sans"));
+  EXPECT_EQ(QFontInfo(DialogFont(kDialogFontPx)).pixelSize(), 11);
 }
 
 }  // namespace

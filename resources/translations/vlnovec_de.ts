@@ -1,0 +1,439 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="cs">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Vypíše tuto nápovědu a skončí.</source>
+        <translation>Zeigt diese Hilfe an und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Vypíše verzi a skončí.</source>
+        <translation>Zeigt die Version an und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Použije jazyk KÓD (%1) místo jazyka prostředí.</source>
+        <translation>Verwendet die Sprache CODE (%1) statt der Sprache der Arbeitsumgebung.</translation>
+    </message>
+    <message>
+        <source>KÓD</source>
+        <extracomment>The value of --lang in the help, in capitals.</extracomment>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Vlnovec, arkádová hra pro jednoho až šest hráčů u jedné klávesnice.</source>
+        <translation>Vlnovec, ein Arcade-Spiel für einen bis sechs Spieler an einer Tastatur.</translation>
+    </message>
+    <message>
+        <source>Použití: %1 [volby]</source>
+        <translation>Aufruf: %1 [Optionen]</translation>
+    </message>
+    <message>
+        <source>Hra přijímá i obecné volby Qt, například -platform a -style.</source>
+        <translation>Die allgemeinen Optionen von Qt wie -platform und -style gelten ebenfalls.</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 Vývojáři hry Vlnovec
+Licence GPLv3+: GNU GPL verze 3 nebo novější &lt;https://gnu.org/licenses/gpl.html&gt;.
+Toto je svobodný software: smíte jej měnit a šířit dál.
+Není poskytována ŽÁDNÁ ZÁRUKA, nakolik to zákon dovoluje.</source>
+        <translation>Copyright (C) 2026 Die Entwickler von Vlnovec
+Lizenz GPLv3+: GNU GPL Version 3 oder neuer &lt;https://gnu.org/licenses/gpl.html&gt;.
+Dies ist freie Software: Sie dürfen sie ändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
+    </message>
+    <message>
+        <source>Více se dozvíte příkazem „%1 --help“.</source>
+        <translation>Mehr erfahren Sie mit „%1 --help“.</translation>
+    </message>
+    <message>
+        <source>neznámý jazyk „%1“ (hra umí %2).</source>
+        <translation>unbekannte Sprache „%1“ (das Spiel spricht %2).</translation>
+    </message>
+    <message>
+        <source>nečekaný argument „%1“.</source>
+        <translation>unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>%1: Hra potřebuje grafické prostředí, ale žádný displej není k dispozici (není nastaveno DISPLAY ani WAYLAND_DISPLAY).
+</source>
+        <translation>%1: Das Spiel braucht eine grafische Oberfläche, aber es ist kein Display verfügbar (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).
+</translation>
+    </message>
+</context>
+<context>
+    <name>ExtractResource</name>
+    <message>
+        <source>Temporary folder not found</source>
+        <translation>Temporärer Ordner nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Datei „%1“ lässt sich nicht anlegen. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Datei „%1“ lässt sich nicht schreiben. %2</translation>
+    </message>
+    <message>
+        <source>FindResource failed</source>
+        <translation>Ressource nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Unable to save file from resource ID=&apos;%1&apos; of type &apos;%2&apos; due to error:<byte value="xd"/>
+%3</source>
+        <translation>Die Datei aus der Ressource ID=&apos;%1&apos; vom Typ &apos;%2&apos; ließ sich nicht speichern. Fehler:<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <source>Load from resource error</source>
+        <translation>Fehler beim Laden einer Ressource</translation>
+    </message>
+</context>
+<context>
+    <name>KeyTable</name>
+    <message>
+        <source>VLEVO</source>
+        <extracomment>Names of keys in the key fields: capitals, short enough for a field 76 pixels wide.</extracomment>
+        <translation>LINKS</translation>
+    </message>
+    <message>
+        <source>VPRAVO</source>
+        <translation>RECHTS</translation>
+    </message>
+    <message>
+        <source>NAHORU</source>
+        <translation>OBEN</translation>
+    </message>
+    <message>
+        <source>DOLŮ</source>
+        <translation>UNTEN</translation>
+    </message>
+    <message>
+        <source>CTRL</source>
+        <translation>STRG</translation>
+    </message>
+    <message>
+        <source>SHIFT</source>
+        <translation>UMSCHALT</translation>
+    </message>
+    <message>
+        <source>CAPS</source>
+        <translation>FESTSTELL</translation>
+    </message>
+    <message>
+        <source>INS</source>
+        <translation>EINFG</translation>
+    </message>
+    <message>
+        <source>DEL</source>
+        <translation>ENTF</translation>
+    </message>
+    <message>
+        <source>HOME</source>
+        <translation>POS1</translation>
+    </message>
+    <message>
+        <source>END</source>
+        <translation>ENDE</translation>
+    </message>
+    <message>
+        <source>PG UP</source>
+        <translation>BILD AUF</translation>
+    </message>
+    <message>
+        <source>PG DOWN</source>
+        <translation>BILD AB</translation>
+    </message>
+    <message>
+        <source>SCROLL</source>
+        <translation>ROLLEN</translation>
+    </message>
+    <message>
+        <source>POPUP</source>
+        <translation>MENÜ</translation>
+    </message>
+    <message>
+        <source>BACKSPACE</source>
+        <translation>RÜCKTASTE</translation>
+    </message>
+    <message>
+        <source>Hej, máš malý pole!;-)</source>
+        <translation>He, dein Feld ist zu klein! ;-)</translation>
+    </message>
+</context>
+<context>
+    <name>MidiRenderer</name>
+    <message>
+        <source>hudba není k dispozici: %1</source>
+        <translation>keine Musik: %1</translation>
+    </message>
+    <message>
+        <source>syntezátor FluidSynth nelze spustit</source>
+        <translation>der Synthesizer FluidSynth lässt sich nicht starten</translation>
+    </message>
+    <message>
+        <source>soubor se zvuky nástrojů %1 nelze načíst</source>
+        <translation>die Instrumentenklänge aus %1 lassen sich nicht laden</translation>
+    </message>
+    <message>
+        <source>hudbu MIDI nelze načíst</source>
+        <translation>die MIDI-Musik lässt sich nicht laden</translation>
+    </message>
+    <message>
+        <source>syntezátor FluidSynth selhal</source>
+        <translation>der Synthesizer FluidSynth ist ausgefallen</translation>
+    </message>
+</context>
+<context>
+    <name>MusicPlayer</name>
+    <message>
+        <source>chybí soubor se zvuky nástrojů %1 (balíček timgm6mb-soundfont)</source>
+        <translation>die Datei mit den Instrumentenklängen %1 fehlt (Paket timgm6mb-soundfont)</translation>
+    </message>
+    <message>
+        <source>soubor %1 nemá formát SoundFont</source>
+        <translation>die Datei %1 ist keine SoundFont-Datei</translation>
+    </message>
+    <message>
+        <source>soubor %1 nelze číst nebo není ve formátu MIDI</source>
+        <translation>die Datei %1 lässt sich nicht lesen oder ist keine MIDI-Datei</translation>
+    </message>
+    <message>
+        <source>zvukové zařízení není otevřené</source>
+        <translation>das Audiogerät ist nicht geöffnet</translation>
+    </message>
+</context>
+<context>
+    <name>PadCodes</name>
+    <message>
+        <source>PAD%1 %2</source>
+        <extracomment>A pad&apos;s input in a key field: the pad&apos;s number, then its input (&quot;◄&quot;, &quot;LB&quot;, &quot;A&quot;).</extracomment>
+        <translation>PAD%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailureReport</name>
+    <message>
+        <source>Nastavení hráčů se nepodařilo uložit do souboru „%1“: %2. Hráči uložení v něm dříve zůstávají beze změny.</source>
+        <translation>Die Spieler ließen sich nicht in „%1“ speichern: %2. Die dort zuvor gespeicherten Spieler bleiben unverändert.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveReason</name>
+    <message>
+        <source>na jeho místě není obyčejný soubor</source>
+        <translation>dort steht keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>soubor má zamčený jiný program</source>
+        <translation>ein anderes Programm hat die Datei gesperrt</translation>
+    </message>
+    <message>
+        <source>soubor se nepodařilo zapsat celý</source>
+        <translation>die Datei ließ sich nicht vollständig schreiben</translation>
+    </message>
+    <message>
+        <source>na disku není dost místa</source>
+        <translation>auf dem Datenträger ist nicht genug Platz</translation>
+    </message>
+    <message>
+        <source>je vyčerpána disková kvóta</source>
+        <translation>das Speicherkontingent ist erschöpft</translation>
+    </message>
+    <message>
+        <source>soubor by byl větší, než systém dovolí</source>
+        <translation>die Datei wäre größer, als das System erlaubt</translation>
+    </message>
+    <message>
+        <source>chybí oprávnění k zápisu</source>
+        <translation>es fehlt die Schreibberechtigung</translation>
+    </message>
+    <message>
+        <source>systém souborů je jen pro čtení</source>
+        <translation>das Dateisystem ist schreibgeschützt</translation>
+    </message>
+</context>
+<context>
+    <name>TGameSounds</name>
+    <message>
+        <source>Hudba není k dispozici, hra poběží bez ní.</source>
+        <translation>Die Musik ist nicht verfügbar, das Spiel läuft ohne sie.</translation>
+    </message>
+    <message>
+        <source>Zvuk nárazu není k dispozici, hra poběží bez něj.</source>
+        <translation>Der Aufprallton ist nicht verfügbar, das Spiel läuft ohne ihn.</translation>
+    </message>
+    <message>
+        <source>Zvukové zařízení nelze otevřít, hudba ani zvuk nárazu nejsou k dispozici. Hra poběží bez zvuku.
+Důvod: %1</source>
+        <translation>Das Audiogerät lässt sich nicht öffnen, weder Musik noch Aufprallton sind verfügbar. Das Spiel läuft ohne Ton.
+Grund: %1</translation>
+    </message>
+    <message>
+        <source>Důvod: %1</source>
+        <translation>Grund: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vlnovec::TfrmInfo</name>
+    <message>
+        <source>Informace o hře Vlnovec</source>
+        <translation>Über Vlnovec</translation>
+    </message>
+    <message>
+        <source>Zavřít okno a přestat větrat</source>
+        <extracomment>A joke: &quot;close the window and stop airing the room&quot;.</extracomment>
+        <translation>Fenster zu, es zieht!</translation>
+    </message>
+    <message>
+        <source>Informace:</source>
+        <translation>Über das Spiel:</translation>
+    </message>
+    <message>
+        <source>Vlnovec je hra pro jednoho až šest hráčů u jedné klávesnice. Každý řídí svého červa, který se sám plazí vpřed a nechává za sebou stopu; zatáčí se jen doleva a doprava, každý hráč svými dvěma klávesami. Kdo narazí do zdi, do jakékoli stopy (i do své) nebo do hlavy jiného červa, vypadává. Čím později hráč vypadne, tím víc bodů získá, a kdo vydrží poslední, dostane nejvíc. Hra během kola zrychluje.
+V menu zvolte, koho řídí člověk a koho počítač. Klávesu nastavíte tak, že klepnete do jejího políčka a stisknete ji. Klávesou Esc hru pozastavíte a můžete kolo ukončit. Vyhrává, kdo má po posledním kole nejvíc bodů.</source>
+        <translation>Vlnovec ist ein Spiel für einen bis sechs Spieler an einer Tastatur. Jeder steuert einen Wurm, der von selbst kriecht und eine Spur zieht; er biegt nur links oder rechts ab, mit zwei eigenen Tasten. Wer an die Wand, eine Spur (auch die eigene) oder den Kopf eines anderen Wurms stößt, ist raus. Je später man ausscheidet, desto mehr Punkte gibt es. Jede Runde wird mit der Zeit schneller.
+Im Menü legen Sie fest, wen ein Mensch und wen der Computer steuert. Für eine Taste klicken Sie in ihr Feld und drücken sie. Esc hält an und beendet auf Wunsch die Runde. Es gewinnt, wer am Ende vorn liegt.</translation>
+    </message>
+    <message>
+        <source>Autor:</source>
+        <translation>Von:</translation>
+    </message>
+    <message>
+        <source>Vývojáři hry Vlnovec</source>
+        <translation>Die Entwickler von Vlnovec</translation>
+    </message>
+    <message>
+        <source>Poděkování:</source>
+        <translation>Dank:</translation>
+    </message>
+    <message>
+        <source>Děkujeme všem, kdo hru trpělivě zkoušeli. Hra stojí na svobodném softwaru: Qt, SDL a SDL_mixer, FluidSynth a zvukové bance TimGM6mb.</source>
+        <translation>Danke an alle, die das Spiel geduldig ausprobiert haben. Es baut auf freier Software auf: Qt, SDL und SDL_mixer, FluidSynth und der Klangbank TimGM6mb.</translation>
+    </message>
+</context>
+<context>
+    <name>vlnovec::TfrmMain</name>
+    <message>
+        <source>Hra pozastavena</source>
+        <translation>Spiel angehalten</translation>
+    </message>
+    <message>
+        <source>Přerušit hru?</source>
+        <translation>Runde abbrechen?</translation>
+    </message>
+</context>
+<context>
+    <name>vlnovec::TfrmMenu</name>
+    <message>
+        <source>Zadejte jméno hráče</source>
+        <translation>Namen des Spielers eingeben</translation>
+    </message>
+    <message>
+        <source>[ ]</source>
+        <extracomment>The three player types: off, a person at the keyboard, the computer.</extracomment>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Člověk</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Komp</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>Zadejte klávesu pro pohyb vlevo</source>
+        <translation>Klicken, dann die Taste zum Linksabbiegen drücken</translation>
+    </message>
+    <message>
+        <source>Zadejte klávesu pro pohyb vpravo</source>
+        <translation>Klicken, dann die Taste zum Rechtsabbiegen drücken</translation>
+    </message>
+    <message>
+        <source>Nová hra</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Konec hry</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Počet kol</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>Hudba a pazvuky</source>
+        <translation>Musik und Klänge</translation>
+    </message>
+    <message>
+        <source>Rychlost</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>více informací...</source>
+        <translation>weitere Informationen...</translation>
+    </message>
+    <message>
+        <source>Žádní hráči nejsou vybráni</source>
+        <translation>Keine Spieler ausgewählt</translation>
+    </message>
+    <message>
+        <source>Myslím, že hra bez hráčů by byla poněkud jednotvárná ;-)
+Zkuste nejprve některé hráče zapnout (buď do polohy Člověk nebo Komp) a až pak spustit hru :-)</source>
+        <translation>Ein Spiel ohne Spieler wäre wohl etwas eintönig ;-)
+Schalten Sie zuerst einige Spieler ein (auf Spieler oder CPU) und starten Sie dann das Spiel :-)</translation>
+    </message>
+    <message>
+        <source>Byl vybrán pouze jeden hráč</source>
+        <translation>Nur ein Spieler ausgewählt</translation>
+    </message>
+    <message>
+        <source>Myslím, že hra s jedním hráčem bude poněkud jednotvárná ;-)
+Skutečně to chcete? :-)</source>
+        <translation>Ein Spiel mit nur einem Spieler wird wohl etwas eintönig ;-)
+Wollen Sie das wirklich? :-)</translation>
+    </message>
+</context>
+<context>
+    <name>vlnovec::TfrmStats</name>
+    <message>
+        <source>Statistika</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Pokračovat</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Zpět do menu</source>
+        <translation>Zurück zum Menü</translation>
+    </message>
+    <message>
+        <source>KONEC HRY</source>
+        <translation>SPIELENDE</translation>
+    </message>
+    <message>
+        <source>Výsledky po %1. kole z %2</source>
+        <translation>Ergebnisse nach Runde %1 von %2</translation>
+    </message>
+    <message>
+        <source>Výsledky po %1. kole z %2 (KONEC HRY)</source>
+        <translation>Ergebnisse nach Runde %1 von %2 (SPIELENDE)</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>A place in the standings: 1., 2., 3., ...</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Skutečně chcete zrušit hru a vrátit se do hlavního menu?</source>
+        <translation>Wollen Sie das Spiel wirklich abbrechen und zum Hauptmenü zurückkehren?</translation>
+    </message>
+    <message>
+        <source>Skutečně chcete zavřít výsledkové okno?</source>
+        <translation>Wollen Sie das Ergebnisfenster wirklich schließen?</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,439 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="cs">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Vypíše tuto nápovědu a skončí.</source>
+        <translation>Displays this help and exits.</translation>
+    </message>
+    <message>
+        <source>Vypíše verzi a skončí.</source>
+        <translation>Displays the version and exits.</translation>
+    </message>
+    <message>
+        <source>Použije jazyk KÓD (%1) místo jazyka prostředí.</source>
+        <translation>Uses the language CODE (%1) instead of the desktop&apos;s.</translation>
+    </message>
+    <message>
+        <source>KÓD</source>
+        <extracomment>The value of --lang in the help, in capitals.</extracomment>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Vlnovec, arkádová hra pro jednoho až šest hráčů u jedné klávesnice.</source>
+        <translation>Vlnovec, an arcade game for one to six players who share one keyboard.</translation>
+    </message>
+    <message>
+        <source>Použití: %1 [volby]</source>
+        <translation>Usage: %1 [options]</translation>
+    </message>
+    <message>
+        <source>Hra přijímá i obecné volby Qt, například -platform a -style.</source>
+        <translation>Qt&apos;s generic options, such as -platform and -style, are also accepted.</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 Vývojáři hry Vlnovec
+Licence GPLv3+: GNU GPL verze 3 nebo novější &lt;https://gnu.org/licenses/gpl.html&gt;.
+Toto je svobodný software: smíte jej měnit a šířit dál.
+Není poskytována ŽÁDNÁ ZÁRUKA, nakolik to zákon dovoluje.</source>
+        <translation>Copyright (C) 2026 The Vlnovec developers
+License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</translation>
+    </message>
+    <message>
+        <source>Více se dozvíte příkazem „%1 --help“.</source>
+        <translation>Try &apos;%1 --help&apos; for more information.</translation>
+    </message>
+    <message>
+        <source>neznámý jazyk „%1“ (hra umí %2).</source>
+        <translation>unknown language &apos;%1&apos; (the game speaks %2).</translation>
+    </message>
+    <message>
+        <source>nečekaný argument „%1“.</source>
+        <translation>unexpected argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>%1: Hra potřebuje grafické prostředí, ale žádný displej není k dispozici (není nastaveno DISPLAY ani WAYLAND_DISPLAY).
+</source>
+        <translation>%1: The game needs a graphical desktop, but no display is available (neither DISPLAY nor WAYLAND_DISPLAY is set).
+</translation>
+    </message>
+</context>
+<context>
+    <name>ExtractResource</name>
+    <message>
+        <source>Temporary folder not found</source>
+        <translation>Temporary folder not found</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Cannot create file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Cannot write file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>FindResource failed</source>
+        <translation>FindResource failed</translation>
+    </message>
+    <message>
+        <source>Unable to save file from resource ID=&apos;%1&apos; of type &apos;%2&apos; due to error:<byte value="xd"/>
+%3</source>
+        <translation>Unable to save file from resource ID=&apos;%1&apos; of type &apos;%2&apos; due to error:<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <source>Load from resource error</source>
+        <translation>Load from resource error</translation>
+    </message>
+</context>
+<context>
+    <name>KeyTable</name>
+    <message>
+        <source>VLEVO</source>
+        <extracomment>Names of keys in the key fields: capitals, short enough for a field 76 pixels wide.</extracomment>
+        <translation>LEFT</translation>
+    </message>
+    <message>
+        <source>VPRAVO</source>
+        <translation>RIGHT</translation>
+    </message>
+    <message>
+        <source>NAHORU</source>
+        <translation>UP</translation>
+    </message>
+    <message>
+        <source>DOLŮ</source>
+        <translation>DOWN</translation>
+    </message>
+    <message>
+        <source>CTRL</source>
+        <translation>CTRL</translation>
+    </message>
+    <message>
+        <source>SHIFT</source>
+        <translation>SHIFT</translation>
+    </message>
+    <message>
+        <source>CAPS</source>
+        <translation>CAPS</translation>
+    </message>
+    <message>
+        <source>INS</source>
+        <translation>INS</translation>
+    </message>
+    <message>
+        <source>DEL</source>
+        <translation>DEL</translation>
+    </message>
+    <message>
+        <source>HOME</source>
+        <translation>HOME</translation>
+    </message>
+    <message>
+        <source>END</source>
+        <translation>END</translation>
+    </message>
+    <message>
+        <source>PG UP</source>
+        <translation>PG UP</translation>
+    </message>
+    <message>
+        <source>PG DOWN</source>
+        <translation>PG DOWN</translation>
+    </message>
+    <message>
+        <source>SCROLL</source>
+        <translation>SCROLL</translation>
+    </message>
+    <message>
+        <source>POPUP</source>
+        <translation>MENU</translation>
+    </message>
+    <message>
+        <source>BACKSPACE</source>
+        <translation>BACKSPACE</translation>
+    </message>
+    <message>
+        <source>Hej, máš malý pole!;-)</source>
+        <translation>Hey, your table&apos;s too small! ;-)</translation>
+    </message>
+</context>
+<context>
+    <name>MidiRenderer</name>
+    <message>
+        <source>hudba není k dispozici: %1</source>
+        <translation>no music: %1</translation>
+    </message>
+    <message>
+        <source>syntezátor FluidSynth nelze spustit</source>
+        <translation>the FluidSynth synthesiser cannot start</translation>
+    </message>
+    <message>
+        <source>soubor se zvuky nástrojů %1 nelze načíst</source>
+        <translation>cannot load the instrument sounds from %1</translation>
+    </message>
+    <message>
+        <source>hudbu MIDI nelze načíst</source>
+        <translation>cannot load the MIDI music</translation>
+    </message>
+    <message>
+        <source>syntezátor FluidSynth selhal</source>
+        <translation>the FluidSynth synthesiser failed</translation>
+    </message>
+</context>
+<context>
+    <name>MusicPlayer</name>
+    <message>
+        <source>chybí soubor se zvuky nástrojů %1 (balíček timgm6mb-soundfont)</source>
+        <translation>the instrument sounds file %1 is missing (package timgm6mb-soundfont)</translation>
+    </message>
+    <message>
+        <source>soubor %1 nemá formát SoundFont</source>
+        <translation>%1 is not a SoundFont file</translation>
+    </message>
+    <message>
+        <source>soubor %1 nelze číst nebo není ve formátu MIDI</source>
+        <translation>%1 cannot be read or is not a MIDI file</translation>
+    </message>
+    <message>
+        <source>zvukové zařízení není otevřené</source>
+        <translation>the sound device is not open</translation>
+    </message>
+</context>
+<context>
+    <name>PadCodes</name>
+    <message>
+        <source>PAD%1 %2</source>
+        <extracomment>A pad&apos;s input in a key field: the pad&apos;s number, then its input (&quot;◄&quot;, &quot;LB&quot;, &quot;A&quot;).</extracomment>
+        <translation>PAD%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailureReport</name>
+    <message>
+        <source>Nastavení hráčů se nepodařilo uložit do souboru „%1“: %2. Hráči uložení v něm dříve zůstávají beze změny.</source>
+        <translation>The players could not be saved to “%1”: %2. The players saved there before are unchanged.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveReason</name>
+    <message>
+        <source>na jeho místě není obyčejný soubor</source>
+        <translation>something other than a plain file is in its place</translation>
+    </message>
+    <message>
+        <source>soubor má zamčený jiný program</source>
+        <translation>another program has locked it</translation>
+    </message>
+    <message>
+        <source>soubor se nepodařilo zapsat celý</source>
+        <translation>the file could not be written in full</translation>
+    </message>
+    <message>
+        <source>na disku není dost místa</source>
+        <translation>there is not enough space on the disk</translation>
+    </message>
+    <message>
+        <source>je vyčerpána disková kvóta</source>
+        <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+        <source>soubor by byl větší, než systém dovolí</source>
+        <translation>the file would be larger than the system allows</translation>
+    </message>
+    <message>
+        <source>chybí oprávnění k zápisu</source>
+        <translation>there is no permission to write</translation>
+    </message>
+    <message>
+        <source>systém souborů je jen pro čtení</source>
+        <translation>the file system is read-only</translation>
+    </message>
+</context>
+<context>
+    <name>TGameSounds</name>
+    <message>
+        <source>Hudba není k dispozici, hra poběží bez ní.</source>
+        <translation>The music is not available; the game will run without it.</translation>
+    </message>
+    <message>
+        <source>Zvuk nárazu není k dispozici, hra poběží bez něj.</source>
+        <translation>The crash sound is not available; the game will run without it.</translation>
+    </message>
+    <message>
+        <source>Zvukové zařízení nelze otevřít, hudba ani zvuk nárazu nejsou k dispozici. Hra poběží bez zvuku.
+Důvod: %1</source>
+        <translation>The sound device cannot be opened, so there is neither music nor a crash sound. The game will run without sound.
+Reason: %1</translation>
+    </message>
+    <message>
+        <source>Důvod: %1</source>
+        <translation>Reason: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vlnovec::TfrmInfo</name>
+    <message>
+        <source>Informace o hře Vlnovec</source>
+        <translation>About Vlnovec</translation>
+    </message>
+    <message>
+        <source>Zavřít okno a přestat větrat</source>
+        <extracomment>A joke: &quot;close the window and stop airing the room&quot;.</extracomment>
+        <translation>Close the window, there&apos;s a draught</translation>
+    </message>
+    <message>
+        <source>Informace:</source>
+        <translation>About the game:</translation>
+    </message>
+    <message>
+        <source>Vlnovec je hra pro jednoho až šest hráčů u jedné klávesnice. Každý řídí svého červa, který se sám plazí vpřed a nechává za sebou stopu; zatáčí se jen doleva a doprava, každý hráč svými dvěma klávesami. Kdo narazí do zdi, do jakékoli stopy (i do své) nebo do hlavy jiného červa, vypadává. Čím později hráč vypadne, tím víc bodů získá, a kdo vydrží poslední, dostane nejvíc. Hra během kola zrychluje.
+V menu zvolte, koho řídí člověk a koho počítač. Klávesu nastavíte tak, že klepnete do jejího políčka a stisknete ji. Klávesou Esc hru pozastavíte a můžete kolo ukončit. Vyhrává, kdo má po posledním kole nejvíc bodů.</source>
+        <translation>Vlnovec is a game for one to six players at one keyboard. Each player steers a worm that crawls on by itself and leaves a trail; it only turns left or right, with the player&apos;s two keys. Hit the wall, any trail (your own too) or another worm&apos;s head and you&apos;re out. The later you go out, the more you score, and the last one left scores most. The game speeds up as a round goes on.
+In the menu, choose who is played by a person and who by the computer. To set a key, click its field and press the key. Esc pauses the game and lets you end the round. Most points after the last round wins.</translation>
+    </message>
+    <message>
+        <source>Autor:</source>
+        <translation>Made by:</translation>
+    </message>
+    <message>
+        <source>Vývojáři hry Vlnovec</source>
+        <translation>The Vlnovec developers</translation>
+    </message>
+    <message>
+        <source>Poděkování:</source>
+        <translation>Thanks:</translation>
+    </message>
+    <message>
+        <source>Děkujeme všem, kdo hru trpělivě zkoušeli. Hra stojí na svobodném softwaru: Qt, SDL a SDL_mixer, FluidSynth a zvukové bance TimGM6mb.</source>
+        <translation>Thanks to everyone who patiently tried the game. It is built on free software: Qt, SDL and SDL_mixer, FluidSynth and the TimGM6mb sound bank.</translation>
+    </message>
+</context>
+<context>
+    <name>vlnovec::TfrmMain</name>
+    <message>
+        <source>Hra pozastavena</source>
+        <translation>Game paused</translation>
+    </message>
+    <message>
+        <source>Přerušit hru?</source>
+        <translation>End this round?</translation>
+    </message>
+</context>
+<context>
+    <name>vlnovec::TfrmMenu</name>
+    <message>
+        <source>Zadejte jméno hráče</source>
+        <translation>Type the player&apos;s name</translation>
+    </message>
+    <message>
+        <source>[ ]</source>
+        <extracomment>The three player types: off, a person at the keyboard, the computer.</extracomment>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Člověk</source>
+        <translation>Human</translation>
+    </message>
+    <message>
+        <source>Komp</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>Zadejte klávesu pro pohyb vlevo</source>
+        <translation>Click, then press the key for turning left</translation>
+    </message>
+    <message>
+        <source>Zadejte klávesu pro pohyb vpravo</source>
+        <translation>Click, then press the key for turning right</translation>
+    </message>
+    <message>
+        <source>Nová hra</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>Konec hry</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Počet kol</source>
+        <translation>Rounds</translation>
+    </message>
+    <message>
+        <source>Hudba a pazvuky</source>
+        <translation>Music and sound</translation>
+    </message>
+    <message>
+        <source>Rychlost</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>více informací...</source>
+        <translation>more information...</translation>
+    </message>
+    <message>
+        <source>Žádní hráči nejsou vybráni</source>
+        <translation>No players chosen</translation>
+    </message>
+    <message>
+        <source>Myslím, že hra bez hráčů by byla poněkud jednotvárná ;-)
+Zkuste nejprve některé hráče zapnout (buď do polohy Člověk nebo Komp) a až pak spustit hru :-)</source>
+        <translation>A game without players would be a little dull, I think ;-)
+Switch some players on first (to Human or CPU), then start the game :-)</translation>
+    </message>
+    <message>
+        <source>Byl vybrán pouze jeden hráč</source>
+        <translation>Only one player chosen</translation>
+    </message>
+    <message>
+        <source>Myslím, že hra s jedním hráčem bude poněkud jednotvárná ;-)
+Skutečně to chcete? :-)</source>
+        <translation>A game with one player will be a little dull, I think ;-)
+Do you really want that? :-)</translation>
+    </message>
+</context>
+<context>
+    <name>vlnovec::TfrmStats</name>
+    <message>
+        <source>Statistika</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Pokračovat</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Zpět do menu</source>
+        <translation>Back to menu</translation>
+    </message>
+    <message>
+        <source>KONEC HRY</source>
+        <translation>GAME OVER</translation>
+    </message>
+    <message>
+        <source>Výsledky po %1. kole z %2</source>
+        <translation>Results after round %1 of %2</translation>
+    </message>
+    <message>
+        <source>Výsledky po %1. kole z %2 (KONEC HRY)</source>
+        <translation>Results after round %1 of %2 (GAME OVER)</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>A place in the standings: 1., 2., 3., ...</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Skutečně chcete zrušit hru a vrátit se do hlavního menu?</source>
+        <translation>Do you really want to abandon the match and go back to the menu?</translation>
+    </message>
+    <message>
+        <source>Skutečně chcete zavřít výsledkové okno?</source>
+        <translation>Do you really want to close the results?</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,439 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sk_SK" sourcelanguage="cs">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Vypíše tuto nápovědu a skončí.</source>
+        <translation>Vypíše túto pomoc a skončí.</translation>
+    </message>
+    <message>
+        <source>Vypíše verzi a skončí.</source>
+        <translation>Vypíše verziu a skončí.</translation>
+    </message>
+    <message>
+        <source>Použije jazyk KÓD (%1) místo jazyka prostředí.</source>
+        <translation>Použije jazyk KÓD (%1) namiesto jazyka prostredia.</translation>
+    </message>
+    <message>
+        <source>KÓD</source>
+        <extracomment>The value of --lang in the help, in capitals.</extracomment>
+        <translation>KÓD</translation>
+    </message>
+    <message>
+        <source>Vlnovec, arkádová hra pro jednoho až šest hráčů u jedné klávesnice.</source>
+        <translation>Vlnovec, arkádová hra pre jedného až šiestich hráčov pri jednej klávesnici.</translation>
+    </message>
+    <message>
+        <source>Použití: %1 [volby]</source>
+        <translation>Použitie: %1 [voľby]</translation>
+    </message>
+    <message>
+        <source>Hra přijímá i obecné volby Qt, například -platform a -style.</source>
+        <translation>Hra prijíma aj všeobecné voľby Qt, napríklad -platform a -style.</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 Vývojáři hry Vlnovec
+Licence GPLv3+: GNU GPL verze 3 nebo novější &lt;https://gnu.org/licenses/gpl.html&gt;.
+Toto je svobodný software: smíte jej měnit a šířit dál.
+Není poskytována ŽÁDNÁ ZÁRUKA, nakolik to zákon dovoluje.</source>
+        <translation>Copyright (C) 2026 Vývojári hry Vlnovec
+Licencia GPLv3+: GNU GPL verzie 3 alebo novšej &lt;https://gnu.org/licenses/gpl.html&gt;.
+Toto je slobodný softvér: smiete ho meniť a šíriť ďalej.
+Neposkytuje sa ŽIADNA ZÁRUKA, pokiaľ to zákon dovoľuje.</translation>
+    </message>
+    <message>
+        <source>Více se dozvíte příkazem „%1 --help“.</source>
+        <translation>Viac sa dozviete príkazom „%1 --help“.</translation>
+    </message>
+    <message>
+        <source>neznámý jazyk „%1“ (hra umí %2).</source>
+        <translation>neznámy jazyk „%1“ (hra vie %2).</translation>
+    </message>
+    <message>
+        <source>nečekaný argument „%1“.</source>
+        <translation>neočakávaný argument „%1“.</translation>
+    </message>
+    <message>
+        <source>%1: Hra potřebuje grafické prostředí, ale žádný displej není k dispozici (není nastaveno DISPLAY ani WAYLAND_DISPLAY).
+</source>
+        <translation>%1: Hra potrebuje grafické prostredie, ale nie je k dispozícii žiadny displej (nie je nastavené DISPLAY ani WAYLAND_DISPLAY).
+</translation>
+    </message>
+</context>
+<context>
+    <name>ExtractResource</name>
+    <message>
+        <source>Temporary folder not found</source>
+        <translation>Dočasný priečinok sa nenašiel</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Súbor „%1“ sa nedá vytvoriť. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Do súboru „%1“ sa nedá zapisovať. %2</translation>
+    </message>
+    <message>
+        <source>FindResource failed</source>
+        <translation>Zdroj sa nenašiel</translation>
+    </message>
+    <message>
+        <source>Unable to save file from resource ID=&apos;%1&apos; of type &apos;%2&apos; due to error:<byte value="xd"/>
+%3</source>
+        <translation>Súbor zo zdroja ID=&apos;%1&apos; typu &apos;%2&apos; sa nepodarilo uložiť. Chyba:<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <source>Load from resource error</source>
+        <translation>Chyba pri načítaní zo zdroja</translation>
+    </message>
+</context>
+<context>
+    <name>KeyTable</name>
+    <message>
+        <source>VLEVO</source>
+        <extracomment>Names of keys in the key fields: capitals, short enough for a field 76 pixels wide.</extracomment>
+        <translation>VĽAVO</translation>
+    </message>
+    <message>
+        <source>VPRAVO</source>
+        <translation>VPRAVO</translation>
+    </message>
+    <message>
+        <source>NAHORU</source>
+        <translation>HORE</translation>
+    </message>
+    <message>
+        <source>DOLŮ</source>
+        <translation>DOLE</translation>
+    </message>
+    <message>
+        <source>CTRL</source>
+        <translation>CTRL</translation>
+    </message>
+    <message>
+        <source>SHIFT</source>
+        <translation>SHIFT</translation>
+    </message>
+    <message>
+        <source>CAPS</source>
+        <translation>CAPS</translation>
+    </message>
+    <message>
+        <source>INS</source>
+        <translation>INS</translation>
+    </message>
+    <message>
+        <source>DEL</source>
+        <translation>DEL</translation>
+    </message>
+    <message>
+        <source>HOME</source>
+        <translation>HOME</translation>
+    </message>
+    <message>
+        <source>END</source>
+        <translation>END</translation>
+    </message>
+    <message>
+        <source>PG UP</source>
+        <translation>PG UP</translation>
+    </message>
+    <message>
+        <source>PG DOWN</source>
+        <translation>PG DOWN</translation>
+    </message>
+    <message>
+        <source>SCROLL</source>
+        <translation>SCROLL</translation>
+    </message>
+    <message>
+        <source>POPUP</source>
+        <translation>MENU</translation>
+    </message>
+    <message>
+        <source>BACKSPACE</source>
+        <translation>BACKSPACE</translation>
+    </message>
+    <message>
+        <source>Hej, máš malý pole!;-)</source>
+        <translation>Hej, máš malé pole! ;-)</translation>
+    </message>
+</context>
+<context>
+    <name>MidiRenderer</name>
+    <message>
+        <source>hudba není k dispozici: %1</source>
+        <translation>hudba nie je k dispozícii: %1</translation>
+    </message>
+    <message>
+        <source>syntezátor FluidSynth nelze spustit</source>
+        <translation>syntetizátor FluidSynth sa nedá spustiť</translation>
+    </message>
+    <message>
+        <source>soubor se zvuky nástrojů %1 nelze načíst</source>
+        <translation>súbor so zvukmi nástrojov %1 sa nedá načítať</translation>
+    </message>
+    <message>
+        <source>hudbu MIDI nelze načíst</source>
+        <translation>hudba MIDI sa nedá načítať</translation>
+    </message>
+    <message>
+        <source>syntezátor FluidSynth selhal</source>
+        <translation>syntetizátor FluidSynth zlyhal</translation>
+    </message>
+</context>
+<context>
+    <name>MusicPlayer</name>
+    <message>
+        <source>chybí soubor se zvuky nástrojů %1 (balíček timgm6mb-soundfont)</source>
+        <translation>chýba súbor so zvukmi nástrojov %1 (balík timgm6mb-soundfont)</translation>
+    </message>
+    <message>
+        <source>soubor %1 nemá formát SoundFont</source>
+        <translation>súbor %1 nemá formát SoundFont</translation>
+    </message>
+    <message>
+        <source>soubor %1 nelze číst nebo není ve formátu MIDI</source>
+        <translation>súbor %1 sa nedá čítať alebo nie je vo formáte MIDI</translation>
+    </message>
+    <message>
+        <source>zvukové zařízení není otevřené</source>
+        <translation>zvukové zariadenie nie je otvorené</translation>
+    </message>
+</context>
+<context>
+    <name>PadCodes</name>
+    <message>
+        <source>PAD%1 %2</source>
+        <extracomment>A pad&apos;s input in a key field: the pad&apos;s number, then its input (&quot;◄&quot;, &quot;LB&quot;, &quot;A&quot;).</extracomment>
+        <translation>PAD%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailureReport</name>
+    <message>
+        <source>Nastavení hráčů se nepodařilo uložit do souboru „%1“: %2. Hráči uložení v něm dříve zůstávají beze změny.</source>
+        <translation>Nastavenia hráčov sa nepodarilo uložiť do súboru „%1“: %2. Hráči, ktorí v ňom boli uložení predtým, zostávajú bez zmeny.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveReason</name>
+    <message>
+        <source>na jeho místě není obyčejný soubor</source>
+        <translation>na jeho mieste nie je obyčajný súbor</translation>
+    </message>
+    <message>
+        <source>soubor má zamčený jiný program</source>
+        <translation>súbor má zamknutý iný program</translation>
+    </message>
+    <message>
+        <source>soubor se nepodařilo zapsat celý</source>
+        <translation>súbor sa nepodarilo zapísať celý</translation>
+    </message>
+    <message>
+        <source>na disku není dost místa</source>
+        <translation>na disku nie je dosť miesta</translation>
+    </message>
+    <message>
+        <source>je vyčerpána disková kvóta</source>
+        <translation>disková kvóta je vyčerpaná</translation>
+    </message>
+    <message>
+        <source>soubor by byl větší, než systém dovolí</source>
+        <translation>súbor by bol väčší, ako systém dovoľuje</translation>
+    </message>
+    <message>
+        <source>chybí oprávnění k zápisu</source>
+        <translation>chýba oprávnenie na zápis</translation>
+    </message>
+    <message>
+        <source>systém souborů je jen pro čtení</source>
+        <translation>súborový systém je len na čítanie</translation>
+    </message>
+</context>
+<context>
+    <name>TGameSounds</name>
+    <message>
+        <source>Hudba není k dispozici, hra poběží bez ní.</source>
+        <translation>Hudba nie je k dispozícii, hra pobeží bez nej.</translation>
+    </message>
+    <message>
+        <source>Zvuk nárazu není k dispozici, hra poběží bez něj.</source>
+        <translation>Zvuk nárazu nie je k dispozícii, hra pobeží bez neho.</translation>
+    </message>
+    <message>
+        <source>Zvukové zařízení nelze otevřít, hudba ani zvuk nárazu nejsou k dispozici. Hra poběží bez zvuku.
+Důvod: %1</source>
+        <translation>Zvukové zariadenie sa nedá otvoriť, hudba ani zvuk nárazu nie sú k dispozícii. Hra pobeží bez zvuku.
+Dôvod: %1</translation>
+    </message>
+    <message>
+        <source>Důvod: %1</source>
+        <translation>Dôvod: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vlnovec::TfrmInfo</name>
+    <message>
+        <source>Informace o hře Vlnovec</source>
+        <translation>Informácie o hre Vlnovec</translation>
+    </message>
+    <message>
+        <source>Zavřít okno a přestat větrat</source>
+        <extracomment>A joke: &quot;close the window and stop airing the room&quot;.</extracomment>
+        <translation>Zavrieť okno a prestať vetrať</translation>
+    </message>
+    <message>
+        <source>Informace:</source>
+        <translation>Informácie:</translation>
+    </message>
+    <message>
+        <source>Vlnovec je hra pro jednoho až šest hráčů u jedné klávesnice. Každý řídí svého červa, který se sám plazí vpřed a nechává za sebou stopu; zatáčí se jen doleva a doprava, každý hráč svými dvěma klávesami. Kdo narazí do zdi, do jakékoli stopy (i do své) nebo do hlavy jiného červa, vypadává. Čím později hráč vypadne, tím víc bodů získá, a kdo vydrží poslední, dostane nejvíc. Hra během kola zrychluje.
+V menu zvolte, koho řídí člověk a koho počítač. Klávesu nastavíte tak, že klepnete do jejího políčka a stisknete ji. Klávesou Esc hru pozastavíte a můžete kolo ukončit. Vyhrává, kdo má po posledním kole nejvíc bodů.</source>
+        <translation>Vlnovec je hra pre jedného až šiestich hráčov pri jednej klávesnici. Každý riadi svojho červa, ktorý sa sám plazí dopredu a necháva za sebou stopu; zatáča iba doľava a doprava, každý hráč svojimi dvoma klávesmi. Kto narazí do steny, do akejkoľvek stopy (aj do svojej) alebo do hlavy iného červa, vypadáva. Čím neskôr hráč vypadne, tým viac bodov získa, a kto vydrží posledný, dostane najviac. Hra počas kola zrýchľuje.
+V menu zvoľte, koho riadi človek a koho počítač. Kláves nastavíte tak, že kliknete do jeho políčka a stlačíte ho. Klávesom Esc hru pozastavíte a môžete kolo ukončiť. Vyhráva, kto má po poslednom kole najviac bodov.</translation>
+    </message>
+    <message>
+        <source>Autor:</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>Vývojáři hry Vlnovec</source>
+        <translation>Vývojári hry Vlnovec</translation>
+    </message>
+    <message>
+        <source>Poděkování:</source>
+        <translation>Poďakovanie:</translation>
+    </message>
+    <message>
+        <source>Děkujeme všem, kdo hru trpělivě zkoušeli. Hra stojí na svobodném softwaru: Qt, SDL a SDL_mixer, FluidSynth a zvukové bance TimGM6mb.</source>
+        <translation>Ďakujeme všetkým, ktorí hru trpezlivo skúšali. Hra stojí na slobodnom softvéri: Qt, SDL a SDL_mixer, FluidSynth a zvukovej banke TimGM6mb.</translation>
+    </message>
+</context>
+<context>
+    <name>vlnovec::TfrmMain</name>
+    <message>
+        <source>Hra pozastavena</source>
+        <translation>Hra pozastavená</translation>
+    </message>
+    <message>
+        <source>Přerušit hru?</source>
+        <translation>Prerušiť hru?</translation>
+    </message>
+</context>
+<context>
+    <name>vlnovec::TfrmMenu</name>
+    <message>
+        <source>Zadejte jméno hráče</source>
+        <translation>Zadajte meno hráča</translation>
+    </message>
+    <message>
+        <source>[ ]</source>
+        <extracomment>The three player types: off, a person at the keyboard, the computer.</extracomment>
+        <translation>Nehrá</translation>
+    </message>
+    <message>
+        <source>Člověk</source>
+        <translation>Človek</translation>
+    </message>
+    <message>
+        <source>Komp</source>
+        <translation>Komp</translation>
+    </message>
+    <message>
+        <source>Zadejte klávesu pro pohyb vlevo</source>
+        <translation>Zadajte kláves na pohyb doľava</translation>
+    </message>
+    <message>
+        <source>Zadejte klávesu pro pohyb vpravo</source>
+        <translation>Zadajte kláves na pohyb doprava</translation>
+    </message>
+    <message>
+        <source>Nová hra</source>
+        <translation>Nová hra</translation>
+    </message>
+    <message>
+        <source>Konec hry</source>
+        <translation>Koniec hry</translation>
+    </message>
+    <message>
+        <source>Počet kol</source>
+        <translation>Počet kôl</translation>
+    </message>
+    <message>
+        <source>Hudba a pazvuky</source>
+        <translation>Hudba a zvuky</translation>
+    </message>
+    <message>
+        <source>Rychlost</source>
+        <translation>Rýchlosť</translation>
+    </message>
+    <message>
+        <source>více informací...</source>
+        <translation>viac informácií...</translation>
+    </message>
+    <message>
+        <source>Žádní hráči nejsou vybráni</source>
+        <translation>Nie sú vybraní žiadni hráči</translation>
+    </message>
+    <message>
+        <source>Myslím, že hra bez hráčů by byla poněkud jednotvárná ;-)
+Zkuste nejprve některé hráče zapnout (buď do polohy Člověk nebo Komp) a až pak spustit hru :-)</source>
+        <translation>Myslím, že hra bez hráčov by bola trochu jednotvárna ;-)
+Skúste najprv niektorých hráčov zapnúť (buď na Človek, alebo na Komp) a až potom spustiť hru :-)</translation>
+    </message>
+    <message>
+        <source>Byl vybrán pouze jeden hráč</source>
+        <translation>Bol vybraný iba jeden hráč</translation>
+    </message>
+    <message>
+        <source>Myslím, že hra s jedním hráčem bude poněkud jednotvárná ;-)
+Skutečně to chcete? :-)</source>
+        <translation>Myslím, že hra s jedným hráčom bude trochu jednotvárna ;-)
+Naozaj to chcete? :-)</translation>
+    </message>
+</context>
+<context>
+    <name>vlnovec::TfrmStats</name>
+    <message>
+        <source>Statistika</source>
+        <translation>Štatistika</translation>
+    </message>
+    <message>
+        <source>Pokračovat</source>
+        <translation>Pokračovať</translation>
+    </message>
+    <message>
+        <source>Zpět do menu</source>
+        <translation>Späť do menu</translation>
+    </message>
+    <message>
+        <source>KONEC HRY</source>
+        <translation>KONIEC HRY</translation>
+    </message>
+    <message>
+        <source>Výsledky po %1. kole z %2</source>
+        <translation>Výsledky po %1. kole z %2</translation>
+    </message>
+    <message>
+        <source>Výsledky po %1. kole z %2 (KONEC HRY)</source>
+        <translation>Výsledky po %1. kole z %2 (KONIEC HRY)</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>A place in the standings: 1., 2., 3., ...</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Skutečně chcete zrušit hru a vrátit se do hlavního menu?</source>
+        <translation>Naozaj chcete zrušiť hru a vrátiť sa do hlavného menu?</translation>
+    </message>
+    <message>
+        <source>Skutečně chcete zavřít výsledkové okno?</source>
+        <translation>Naozaj chcete zavrieť okno s výsledkami?</translation>
+    </message>
+</context>
+</TS>
