@@ -16,6 +16,9 @@ const QCommandLineOption kHelpOption({QStringLiteral("h"), QStringLiteral("help"
                                      QStringLiteral("Displays this help and exits."));
 const QCommandLineOption kVersionOption({QStringLiteral("v"), QStringLiteral("version")},
                                         QStringLiteral("Displays the version and exits."));
+const QCommandLineOption kFullScreenOption(
+    QStringLiteral("fullscreen"),
+    QStringLiteral("Starts in full screen (F11 switches between full screen and a window)."));
 
 // Single-dash words are read whole, as Qt's own options are (-platform, not
 // -p -l -a ...), so that no Qt option is mistaken for -h or -v.
@@ -25,6 +28,7 @@ void DefineOptions(QCommandLineParser& parser) {
       QStringLiteral("Vlnovec, an arcade game for one to six players who share one keyboard."));
   parser.addOption(kHelpOption);
   parser.addOption(kVersionOption);
+  parser.addOption(kFullScreenOption);
 }
 
 QString ProgramName(const QStringList& arguments) {
@@ -82,6 +86,13 @@ std::optional<CommandLineReply> ReplyToLeftovers(const QStringList& arguments) {
     return CommandLineReply{
         1, QStringLiteral("%1: unexpected argument '%2'.\n").arg(program, extra.first()) + hint};
   return std::nullopt;
+}
+
+bool FullScreenAsked(const QStringList& arguments) {
+  QCommandLineParser parser;
+  DefineOptions(parser);
+  parser.parse(arguments.isEmpty() ? QStringList{QString()} : arguments);
+  return parser.isSet(kFullScreenOption);
 }
 
 std::optional<int> AnswerCommandLine(int argc, char* argv[]) {

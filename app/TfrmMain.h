@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/ArenaScaler.h"
 #include "app/ImageCanvas.h"
 #include "app/WindowCanvas.h"
 #include "engine/Clock.h"
@@ -23,8 +24,9 @@ class TGameSounds;
 class TfrmMenu;
 
 // The game window: a borderless, rounded 800 x 600 arena that always shows
-// its off-screen copy BackBuffer. It owns the match state, the two sounds and
-// the loop inside which the whole game runs.
+// its off-screen copy BackBuffer, or in full screen that arena as large as
+// the screen holds it. It owns the match state, the two sounds and the loop
+// inside which the whole game runs.
 class TfrmMain final : public QWidget, public IGameWindow {
   Q_OBJECT
 
@@ -36,6 +38,13 @@ class TfrmMain final : public QWidget, public IGameWindow {
   GamePads& Pads() { return *pads_; }
   void SetMenu(TfrmMenu* menu) { frmMenu_ = menu; }
   void SetMusic(bool restart);
+
+  // Shows the window the first time: full screen when asked for or when the
+  // player left it so last time.
+  void ShowAtStart(bool fullScreenAsked);
+  // F11: between the window and full screen; the choice is kept for the
+  // next start.
+  void ToggleFullScreen();
 
   // The loop: the setup dialog, matches of rounds with the results between
   // them, and the orderly end. Returns when the program is about to end.
@@ -72,12 +81,26 @@ class TfrmMain final : public QWidget, public IGameWindow {
 
  protected:
   bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
   void FormCreate();
+  // Size, place and shape for the window state: the rounded arena centred
+  // on its screen, or the whole screen.
+  void ApplyWindowState();
+  void RememberFullScreen();
+  void CentreOpenDialogs();
+  // Where the arena lies in the window's device pixels, worked out again
+  // whenever the window's size or scale has changed.
+  void PlaceArenaInWindow();
+  // The engine drew into this box of the arena.
+  void ArenaChanged(const QRect& box);
+  void ShowPointer(bool shown);
   void RumbleFor(const TWorm& worm);
   void RoundEndFlow();
   void ShowSetup();
@@ -101,6 +124,14 @@ class TfrmMain final : public QWidget, public IGameWindow {
   std::unique_ptr<PadRouting> padRouting_;
   TfrmMenu* frmMenu_ = nullptr;
   QTimer tickTimer_;
+  ArenaScaler scaler_;
+  QSize deviceSize_;
+  qreal devicePixelRatio_ = 0;
+  QRect arena_;           // in the window's device pixels
+  bool unscaled_ = true;  // the arena is the window, pixel for pixel
+  bool fullScreenStored_ = false;
+  bool rememberFullScreen_ = false;
+  bool pointerHidden_ = false;
   AllSlotSettings savedPlayers_;  // what the settings file is known to hold
   bool loopEntered_ = false;
   bool skippedDispatch_ = false;

@@ -40,7 +40,7 @@ IniValues StoredForm(const AllSlotSettings& players) {
 }
 
 // Where the new file goes and what it replaces; 0 or an error.
-int Save(const std::string& path, const AllSlotSettings& players, FileWrites& io) {
+int Save(const std::string& path, const IniValues& values, FileWrites& io) {
   const std::string target = FollowLinks(path);
   // A link may point into a folder that is not there yet.
   std::error_code folderError;
@@ -53,7 +53,7 @@ int Save(const std::string& path, const AllSlotSettings& players, FileWrites& io
   else if (old.Error != 0)
     return old.Error;
 
-  const IniEdit edit = SetIniValues(old.Bytes, StoredForm(players));
+  const IniEdit edit = SetIniValues(old.Bytes, values);
   if (edit.Error != 0) return edit.Error;
   return ReplaceFile(target, edit.Text, io);
 }
@@ -95,6 +95,10 @@ AllSlotSettings SlotSettingsOf(const std::vector<TWorm>& worms) {
 }
 
 std::optional<SaveFailure> SaveSettings(const AllSlotSettings& players, FileWrites& io) {
+  return SaveValues(StoredForm(players), io);
+}
+
+std::optional<SaveFailure> SaveValues(const IniValues& values, FileWrites& io) {
   const QString file = SettingsFilePath();
   const std::string path = QFile::encodeName(file).toStdString();
   // The same lock QSettings takes, so that two copies of the game ending
@@ -107,7 +111,7 @@ std::optional<SaveFailure> SaveSettings(const AllSlotSettings& players, FileWrit
   // save itself, with a better reason.
   if (!lock.tryLock(kLockWaitMs) && lock.error() == QLockFile::LockFailedError)
     return SaveFailure{file, SaveFailureReason(kErrorLockedByOther)};
-  if (const int error = Save(path, players, io)) return SaveFailure{file, SaveFailureReason(error)};
+  if (const int error = Save(path, values, io)) return SaveFailure{file, SaveFailureReason(error)};
   return std::nullopt;
 }
 

@@ -20,6 +20,7 @@
 #include "input/PadCodes.h"
 #include "input/PadEvent.h"
 #include "input/VirtualKey.h"
+#include "ui/DialogPlace.h"
 #include "ui/Fonts.h"
 #include "ui/LinkLabel.h"
 #include "ui/MessageBox.h"
@@ -348,8 +349,12 @@ void TfrmMenu::closeEvent(QCloseEvent* event) {
 
 void TfrmMenu::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->geometry().center() - rect().center());
+  // Over the middle of the arena, which stands in the middle of the screen
+  // unless the player made it full screen somewhere else.
+  if (const QWidget* arena = parentWidget())
+    CentreOn(*this, arena->window()->geometry().center());
+  else if (const QScreen* screen = QGuiApplication::primaryScreen())
+    CentreOn(*this, screen->geometry().center());
 }
 
 bool TfrmMenu::eventFilter(QObject* watched, QEvent* event) {

@@ -12,7 +12,7 @@ e2e_setup() {
   exec 5> "$WORK/display"
   # -noreset: without it the server starts over whenever its last client
   # leaves, and a game that connects at that moment is turned away.
-  Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
+  Xvfb -displayfd 5 -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do
     [ -s "$WORK/display" ] && break

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QPoint>
+
+class QWidget;
+
+namespace vlnovec {
+
+// Moves a dialog, its frame included, so that its middle is at this point of
+// the desktop: the dialogs stand in the middle of the arena, whatever its
+// size and wherever it is.
+void CentreOn(QWidget& dialog, QPoint centre);
+
+}  // namespace vlnovec
