@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QScreen>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 #include <array>
 #include <cmath>
@@ -43,6 +44,14 @@ constexpr int kRenderMusicAfterMs = 500;
 // Around the arena in full screen: dark, a little blue like the arena's own
 // texture, so the eye stays on the game.
 const QColor kSurroundColor(10, 12, 24);
+
+// VLNOVEC_SEED makes a match of computer players play the same every time,
+// so a test can hold the arena on screen against what the engine computes.
+std::uint32_t StartSeed() {
+  bool ok = false;
+  const uint seed = qEnvironmentVariable("VLNOVEC_SEED").toUInt(&ok);
+  return ok ? seed : MtRandom::SeedFromClock();
+}
 }  // namespace
 
 TfrmMain::TfrmMain(QWidget* parent)
@@ -65,7 +74,7 @@ void TfrmMain::FormCreate() {
   setAttribute(Qt::WA_NoSystemBackground);
   setFocusPolicy(Qt::StrongFocus);
 
-  random_ = std::make_unique<MtRandom>(MtRandom::SeedFromClock());
+  random_ = std::make_unique<MtRandom>(StartSeed());
   sounds_ = std::make_unique<TGameSounds>(this);
   mask_ = LoadArenaMask();
   game_ = std::make_unique<TGame>(*this, clock_, *random_, *sounds_, mask_);
@@ -112,6 +121,12 @@ void TfrmMain::PlaceArenaInWindow() {
   arena_ = PlaceArena(device);
   scaler_.SetSize(arena_.size(), QSize(kArenaWidth, kArenaHeight));
   unscaled_ = ratio == 1.0 && arena_ == QRect(0, 0, kArenaWidth, kArenaHeight);
+  // The picture's corners outside the rounded outline are not the arena's:
+  // in full screen they take the dark around it, as the window's shape
+  // hides them otherwise.
+  corners_ = QRegion();
+  for (const QRect& box : QRegion(0, 0, kArenaWidth, kArenaHeight) - RoundedWindowRegion())
+    corners_ += scaler_.DeviceBox(box).translated(arena_.topLeft());
 }
 
 void TfrmMain::ArenaChanged(const QRect& box) {
@@ -153,6 +168,7 @@ void TfrmMain::paintEvent(QPaintEvent* event) {
     QImage tile = scaler_.Render(BackBuffer, inArena.translated(-arena_.topLeft()));
     tile.setDevicePixelRatio(r);
     painter.drawImage(toLogical(inArena).topLeft(), tile);
+    for (const QRect& corner : corners_ & inArena) painter.fillRect(toLogical(corner), kSurroundColor);
   }
 }
 
@@ -177,11 +193,12 @@ void TfrmMain::CentreOpenDialogs() {
 void TfrmMain::ApplyWindowState() {
   const QScreen* screen = this->screen();
   if (isFullScreen()) {
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    ReleaseSize();
     clearMask();
     // The window manager does this too; without one, nobody else would.
-    if (screen) setGeometry(screen->geometry());
+    // Through the window itself: QWidget::setGeometry would take the
+    // full-screen state back.
+    if (screen && windowHandle()) windowHandle()->setGeometry(screen->geometry());
   } else {
     setFixedSize(kArenaWidth, kArenaHeight);
     if (screen) move(screen->geometry().topLeft() + CentredTopLeft(screen->geometry().size()));
@@ -189,8 +206,19 @@ void TfrmMain::ApplyWindowState() {
   }
 }
 
+void TfrmMain::ReleaseSize() {
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
 void TfrmMain::ShowAtStart(bool fullScreenAsked) {
-  if (fullScreenAsked || fullScreenStored_) setWindowState(windowState() | Qt::WindowFullScreen);
+  if (fullScreenAsked || fullScreenStored_) {
+    // Sized first, so the window shows full size even without a window
+    // manager; setting the size after the state would drop the state.
+    ReleaseSize();
+    if (const QScreen* screen = this->screen()) setGeometry(screen->geometry());
+    setWindowState(windowState() | Qt::WindowFullScreen);
+  }
   show();
   // From here on a change is the player's (or the window manager's) choice;
   // --fullscreen alone changes nothing kept.
@@ -226,6 +254,9 @@ void TfrmMain::ShowPointer(bool shown) {
     unsetCursor();
   else
     setCursor(Qt::BlankCursor);
+  // Qt does not always pass a widget's cursor on to its window (not after
+  // the pointer was last over a dialog), so the window gets it too.
+  if (QWindow* window = windowHandle()) window->setCursor(cursor());
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {

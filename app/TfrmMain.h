@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
@@ -93,6 +94,7 @@ class TfrmMain final : public QWidget, public IGameWindow {
   // Size, place and shape for the window state: the rounded arena centred
   // on its screen, or the whole screen.
   void ApplyWindowState();
+  void ReleaseSize();
   void RememberFullScreen();
   void CentreOpenDialogs();
   // Where the arena lies in the window's device pixels, worked out again
@@ -128,6 +130,7 @@ class TfrmMain final : public QWidget, public IGameWindow {
   QSize deviceSize_;
   qreal devicePixelRatio_ = 0;
   QRect arena_;           // in the window's device pixels
+  QRegion corners_;       // outside the arena's rounded outline, likewise
   bool unscaled_ = true;  // the arena is the window, pixel for pixel
   bool fullScreenStored_ = false;
   bool rememberFullScreen_ = false;

@@ -78,15 +78,23 @@ keys_to() {
   xdotool key --delay 80 "$@"
 }
 
-# The setup dialog is the small window titled exactly "Vlnovec".
+# The windows titled exactly "Vlnovec", one "ID WIDTHxHEIGHT" a line,
+# largest first: the arena (at any scale, or full screen), then the setup
+# dialog when it is open.
+vlnovec_windows() {
+  local id geometry
+  for id in $(xdotool search --onlyvisible --name '^Vlnovec$' 2>/dev/null); do
+    geometry=$(xdotool getwindowgeometry "$id" 2>/dev/null | awk '/Geometry/ {print $2}')
+    [ -n "$geometry" ] && echo "$id $geometry"
+  done | awk '{split($2, s, "x"); print s[1] * s[2], $0}' | sort -rn | cut -d' ' -f2-
+}
+
+# The setup dialog: the smaller of the two windows titled "Vlnovec".
 setup_dialog() {
-  local id
+  local windows
   for _ in $(seq 400); do
-    for id in $(xdotool search --onlyvisible --name '^Vlnovec$' 2>/dev/null); do
-      local w
-      w=$(xdotool getwindowgeometry "$id" 2>/dev/null | awk '/Geometry/ {print $2}')
-      if [ -n "$w" ] && [ "$w" != "800x600" ]; then echo "$id"; return 0; fi
-    done
+    windows=$(vlnovec_windows)
+    if [ "$(wc -l <<<"$windows")" -ge 2 ]; then tail -n1 <<<"$windows" | cut -d' ' -f1; return 0; fi
     kill -0 "$GAME_PID" 2>/dev/null || return 1
     sleep 0.05
   done
@@ -117,7 +125,6 @@ check_no_temp_files() {
   [ -z "$left" ] || fail "temporary files left behind: $left"
 }
 
-# The game window: titled "Vlnovec" like the setup dialog, but 800x600.
 # Saved players for a game that plays itself: six computer players.
 six_computer_players() {
   mkdir -p "$XDG_CONFIG_HOME/Tav"
@@ -127,15 +134,12 @@ six_computer_players() {
   } >"$XDG_CONFIG_HOME/Tav/Vlnovec.conf"
 }
 
+# The game window: titled "Vlnovec" like the setup dialog, and the larger.
 arena_window() {
-  local id
+  local windows
   for _ in $(seq 200); do
-    for id in $(xdotool search --onlyvisible --name '^Vlnovec$' 2>/dev/null); do
-      if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q 'Geometry: 800x600'; then
-        echo "$id"
-        return 0
-      fi
-    done
+    windows=$(vlnovec_windows)
+    if [ -n "$windows" ]; then head -n1 <<<"$windows" | cut -d' ' -f1; return 0; fi
     sleep 0.05
   done
   return 1
