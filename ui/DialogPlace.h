@@ -11,4 +11,8 @@ namespace vlnovec {
 // size and wherever it is.
 void CentreOn(QWidget& dialog, QPoint centre);
 
+// Centres a dialog on the window that owns it (the arena, for every dialog
+// of the game), or on the primary screen when it has none.
+void CentreOnOwner(QWidget& dialog);
+
 }  // namespace vlnovec

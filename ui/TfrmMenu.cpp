@@ -5,12 +5,10 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSlider>
 #include <QStyle>
 #include <algorithm>
@@ -349,12 +347,8 @@ void TfrmMenu::closeEvent(QCloseEvent* event) {
 
 void TfrmMenu::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  // Over the middle of the arena, which stands in the middle of the screen
-  // unless the player made it full screen somewhere else.
-  if (const QWidget* arena = parentWidget())
-    CentreOn(*this, arena->window()->geometry().center());
-  else if (const QScreen* screen = QGuiApplication::primaryScreen())
-    CentreOn(*this, screen->geometry().center());
+  // Over the middle of the arena, which stands in the middle of the screen.
+  CentreOnOwner(*this);
 }
 
 bool TfrmMenu::eventFilter(QObject* watched, QEvent* event) {

@@ -27,7 +27,7 @@ int main() {
   const int count = xcb_xfixes_get_cursor_image_cursor_image_length(image);
   bool visible = false;
   for (int i = 0; i < count && !visible; ++i) visible = (pixels[i] >> 24) != 0;
-  std::printf("%s %dx%d\n", visible ? "shown" : "hidden", image->width, image->height);
+  std::printf("%s\n", visible ? "shown" : "hidden");
   std::free(image);
   xcb_disconnect(connection);
   return 0;
