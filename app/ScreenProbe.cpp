@@ -1,5 +1,6 @@
 #include "app/ScreenProbe.h"
 
+#include <QGuiApplication>
 #include <xcb/randr.h>
 #include <xcb/xcb.h>
 
@@ -78,6 +79,21 @@ std::optional<ScreenFacts> ProbePrimaryScreen(const char* displayName) {
   const xcb_screen_t* screen = ScreenNumber(connection.get(), screenNumber);
   if (!screen) return std::nullopt;
   return ScreenFacts{MonitorSize(connection.get(), *screen), XftDpi(connection.get(), *screen)};
+}
+
+bool WindowManagerRunning() {
+  const auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  if (!connection) return false;
+  const char name[] = "_NET_SUPPORTING_WM_CHECK";
+  const auto atom = Owned(xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr));
+  if (!atom || atom->atom == XCB_ATOM_NONE) return false;
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+  const auto reply = Owned(xcb_get_property_reply(
+      connection,
+      xcb_get_property(connection, 0, screen->root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr));
+  return reply && xcb_get_property_value_length(reply.get()) == sizeof(xcb_window_t);
 }
 
 }  // namespace vlnovec

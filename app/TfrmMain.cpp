@@ -18,6 +18,7 @@
 
 #include "app/ArenaImages.h"
 #include "app/ArenaPlacement.h"
+#include "app/ScreenProbe.h"
 #include "app/WindowShape.h"
 #include "engine/ArenaMask.h"
 #include "input/GamePads.h"
@@ -174,12 +175,27 @@ void TfrmMain::paintEvent(QPaintEvent* event) {
 
 void TfrmMain::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  CentreOpenDialogs();
+  // Rounded exactly when the window is the arena; whatever else a window
+  // manager makes of it shows the arena with the dark around it.
+  if (size() == QSize(kArenaWidth, kArenaHeight) && !isFullScreen())
+    setMask(RoundedWindowRegion());
+  else
+    clearMask();
+  CentreOpenDialogsSoon();
 }
 
 void TfrmMain::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
-  CentreOpenDialogs();
+  CentreOpenDialogsSoon();
+}
+
+void TfrmMain::CentreOpenDialogsSoon() {
+  // A window manager moves and resizes in steps; centre on where it ends.
+  if (!std::exchange(centringDue_, true))
+    QTimer::singleShot(0, this, [this] {
+      centringDue_ = false;
+      CentreOpenDialogs();
+    });
 }
 
 void TfrmMain::CentreOpenDialogs() {
@@ -192,30 +208,28 @@ void TfrmMain::CentreOpenDialogs() {
 
 void TfrmMain::ApplyWindowState() {
   const QScreen* screen = this->screen();
+  // No fixed size, even in a window: a window manager asked for full screen
+  // must be free to resize at once (with min = max it may keep the size),
+  // and the arena fits whatever size the window gets.
   if (isFullScreen()) {
-    ReleaseSize();
-    clearMask();
-    // The window manager does this too; without one, nobody else would.
+    clearMask();  // no resize comes when the window already fills the screen
+    // Without a window manager nobody else sizes the window. With one, a
+    // request of ours would become the size it restores when leaving.
     // Through the window itself: QWidget::setGeometry would take the
     // full-screen state back.
-    if (screen && windowHandle()) windowHandle()->setGeometry(screen->geometry());
+    if (screen && windowHandle() && !WindowManagerRunning())
+      windowHandle()->setGeometry(screen->geometry());
   } else {
-    setFixedSize(kArenaWidth, kArenaHeight);
+    resize(kArenaWidth, kArenaHeight);
     if (screen) move(screen->geometry().topLeft() + CentredTopLeft(screen->geometry().size()));
     setMask(RoundedWindowRegion());
   }
-}
-
-void TfrmMain::ReleaseSize() {
-  setMinimumSize(0, 0);
-  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 void TfrmMain::ShowAtStart(bool fullScreenAsked) {
   if (fullScreenAsked || fullScreenStored_) {
     // Sized first, so the window shows full size even without a window
     // manager; setting the size after the state would drop the state.
-    ReleaseSize();
     if (const QScreen* screen = this->screen()) setGeometry(screen->geometry());
     setWindowState(windowState() | Qt::WindowFullScreen);
   }

@@ -94,9 +94,9 @@ class TfrmMain final : public QWidget, public IGameWindow {
   // Size, place and shape for the window state: the rounded arena centred
   // on its screen, or the whole screen.
   void ApplyWindowState();
-  void ReleaseSize();
   void RememberFullScreen();
   void CentreOpenDialogs();
+  void CentreOpenDialogsSoon();
   // Where the arena lies in the window's device pixels, worked out again
   // whenever the window's size or scale has changed.
   void PlaceArenaInWindow();
@@ -135,6 +135,7 @@ class TfrmMain final : public QWidget, public IGameWindow {
   bool fullScreenStored_ = false;
   bool rememberFullScreen_ = false;
   bool pointerHidden_ = false;
+  bool centringDue_ = false;
   AllSlotSettings savedPlayers_;  // what the settings file is known to hold
   bool loopEntered_ = false;
   bool skippedDispatch_ = false;

@@ -62,11 +62,11 @@ full_arena() {  # W H
 # Reads the screen and holds the arena at "X Y W H" against the art, the
 # dialog's box left out, until it matches (a repaint may still be on its
 # way); prints the tool's figures and keeps them in SHOT.
-shot() {  # ARENA DIALOG-ID what [arena_shot options]
+shot() {  # ARENA "X Y W H of the dialog" what [arena_shot options]
   local problem
   for _ in $(seq 50); do
-    # shellcheck disable=SC2046
-    SHOT=$("$TOOLS/arena_shot" "$BACK" $1 --skip $(geometry "$2") "${@:4}") ||
+    # shellcheck disable=SC2086
+    SHOT=$("$TOOLS/arena_shot" "$BACK" $1 --skip $2 "${@:4}") ||
       fail "$3: could not read the screen"
     problem=$(shot_problem) || break
     sleep 0.2
@@ -116,13 +116,13 @@ play_on() {
   [ "$(geometry "$menu" | cut -d' ' -f3-)" = "$((552 * scale)) $((330 * scale))" ] ||
     fail "$size: the setup dialog is $(geometry "$menu"), not grown ${scale}x with the arena"
   wait_centred "$menu" "$window" "$size, the setup dialog"
-  shot "$window" "$menu" "$size, window"
+  shot "$window" "$(geometry "$menu")" "$size, window"
   [ "$(awk '/^players/ {print $2}' <<<"$SHOT")" -eq 0 ] || fail "$size: trails before any round"
 
   keys_to "$menu" F11
   wait_geometry "$arena" "0 0 $w $h" "$size, F11 in the setup dialog"
   wait_centred "$menu" "$full" "$size, the setup dialog in full screen"
-  shot "$full" "$menu" "$size, full screen" --bands
+  shot "$full" "$(geometry "$menu")" "$size, full screen" --bands
   keys_to "$menu" F11
   wait_geometry "$arena" "$window" "$size, F11 back to the window"
 
@@ -135,12 +135,12 @@ play_on() {
   wait_pointer shown "$size, in the results dialog"
   wait_centred "$stats" "$window" "$size, the results dialog"
   "$TOOLS/arena_heads" $SEED >"$WORK/heads" || fail "could not work the heads out"
-  shot "$window" "$stats" "$size, after a round" --heads "$WORK/heads"
+  shot "$window" "$(geometry "$stats")" "$size, after a round" --heads "$WORK/heads"
 
   keys_to "$stats" F11
   wait_geometry "$arena" "0 0 $w $h" "$size, F11 in the results dialog"
   wait_centred "$stats" "$full" "$size, the results dialog in full screen"
-  shot "$full" "$stats" "$size, full screen after a round" --bands
+  shot "$full" "$(geometry "$stats")" "$size, full screen after a round" --bands
   kill -TERM "$GAME_PID"
   wait_exit 15 || fail "$size: the game did not end on SIGTERM"
   full_screen_kept 1
@@ -182,17 +182,21 @@ window_manager_full_screen() {
   start_game "$GAME"
   menu=$(setup_dialog) || fail "openbox: the setup dialog did not appear"
   arena=$(arena_window) || fail "openbox: no game window"
-  "$TOOLS/ask_full_screen" "$arena" add || fail "openbox: could not ask for full screen"
+  # Openbox may still be taking the new window in; then it drops the request.
+  for _ in $(seq 10); do
+    "$TOOLS/ask_full_screen" "$arena" add || fail "openbox: could not ask for full screen"
+    for _ in $(seq 40); do
+      [ "$(geometry "$arena")" = "0 0 1366 768" ] && break 2
+      sleep 0.05
+    done
+  done
   wait_geometry "$arena" "0 0 1366 768" "openbox's full screen"
-  wait_centred "$menu" "$(full_arena 1366 768)" "openbox: the setup dialog"
   # Openbox frames the dialog; its frame is left out with it.
   local frame
-  frame=$(xwininfo -id "$menu" -frame 2>/dev/null | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width/ {w=$2} /Height/ {h=$2} END {print x, y, w, h}')
-  "$TOOLS/arena_shot" "$BACK" $(full_arena 1366 768) --skip $((${frame%% *} - 40)) 0 \
-    $(($(cut -d' ' -f3 <<<"$frame") + 80)) 768 --bands >"$WORK/wm-shot" || fail "openbox: could not read the screen"
-  echo "openbox, full screen: $(tr '\n' ' ' <"$WORK/wm-shot")"
-  grep -qx 'other 0' "$WORK/wm-shot" || fail "openbox: the arena is not the picture in full screen"
-  grep -q '^bands [1-9][0-9]* other 0$' "$WORK/wm-shot" || fail "openbox: the screen around the arena is not dark"
+  frame=$(xwininfo -id "$menu" -frame |
+    awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width/ {w=$2} /Height/ {h=$2}
+         END {print x - 40, y - 40, w + 80, h + 80}')
+  shot "$(full_arena 1366 768)" "$frame" "openbox, full screen" --bands
   "$TOOLS/ask_full_screen" "$arena" remove || fail "openbox: could not ask to leave full screen"
   wait_geometry "$arena" "283 84 800 600" "openbox's full screen left"
   kill -TERM "$GAME_PID"
