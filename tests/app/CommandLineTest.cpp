@@ -61,7 +61,7 @@ TEST_P(CommandLine, AnswersWithTheRightTextAndExitCode) {
 }
 
 const std::vector<std::string> kHelp = {"Usage: vlnovec [options]\n", "  -h, --help ",
-                                        "  -v, --version ", "-platform"};
+                                        "  -v, --version ", "  --fullscreen ", "-platform"};
 const std::vector<std::string> kVersion = {kVersionLine, "GPLv3+"};
 
 INSTANTIATE_TEST_SUITE_P(

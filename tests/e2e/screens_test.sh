@@ -164,6 +164,14 @@ restart_in_full_screen() {
   wait_geometry "$arena" "283 84 800 600" "second restart, in a window"
   kill -TERM "$GAME_PID"
   wait_exit 15 || fail "second restart: the game did not end on SIGTERM"
+  # --fullscreen is for this run only.
+  start_game "$GAME" --fullscreen
+  arena=$(arena_window) || fail "--fullscreen: no game window"
+  setup_dialog >/dev/null || fail "--fullscreen: the setup dialog did not appear"
+  wait_geometry "$arena" "0 0 1366 768" "--fullscreen"
+  kill -TERM "$GAME_PID"
+  wait_exit 15 || fail "--fullscreen: the game did not end on SIGTERM"
+  full_screen_kept 0
 }
 
 # A window manager's own full-screen request gives the same picture as F11.
