@@ -11,18 +11,29 @@ namespace {
 
 using ScreenSettings = testing::ConfigFolder;
 
-TEST_F(ScreenSettings, OnlyAOneIsFullScreen) {
-  EXPECT_FALSE(ReadFullScreen());  // no file
-  const struct {
-    const char* text;
-    bool full;
-  } cases[] = {{"FullScreen=1\n", true}, {"FullScreen=0\n", false}, {"FullScreen=yes\n", false},
-               {"FullScreen=2\n", false}, {"Player1=X\n", false}};
-  for (const auto& c : cases) {
-    WriteFile(QByteArray("[General]\n") + c.text);
-    EXPECT_EQ(ReadFullScreen(), c.full) << c.text;
-  }
+TEST_F(ScreenSettings, NoFileIsAWindow) { EXPECT_FALSE(ReadFullScreen()); }
+
+// One file per case: Qt keeps what it read of a file for as long as the
+// file looks unchanged to it.
+struct StoredCase {
+  const char* Text;
+  bool Full;
+};
+
+class StoredFullScreen : public testing::ConfigFolder,
+                         public ::testing::WithParamInterface<StoredCase> {};
+
+TEST_P(StoredFullScreen, OnlyAOneIsFullScreen) {
+  WriteFile(QByteArray("[General]\n") + GetParam().Text);
+  EXPECT_EQ(ReadFullScreen(), GetParam().Full) << GetParam().Text;
 }
+
+INSTANTIATE_TEST_SUITE_P(Values, StoredFullScreen,
+                         ::testing::Values(StoredCase{"FullScreen=1\n", true},
+                                           StoredCase{"FullScreen=0\n", false},
+                                           StoredCase{"FullScreen=yes\n", false},
+                                           StoredCase{"FullScreen=2\n", false},
+                                           StoredCase{"Player1=X\n", false}));
 
 TEST_F(ScreenSettings, TheChoiceAndThePlayersKeepEachOther) {
   AllSlotSettings players = DefaultSlotSettings();
