@@ -10,13 +10,13 @@ mode=${1:-test}
 
 game_packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n qt6-qpa-plugins
+  qt6-base-dev libgl-dev libxcb1-dev libxcb-randr0-dev qt6-translations-l10n qt6-qpa-plugins
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   fonts-dejavu-core fonts-liberation
 )
 test_packages=(
   googletest libgtest-dev
-  xvfb xdotool x11-utils procps
+  xvfb xdotool x11-utils procps libxcb-xfixes0-dev openbox
   dpkg-dev file desktop-file-utils appstream lintian
 )
 
