@@ -64,18 +64,26 @@ QImage ArenaScaler::Render(const QImage& picture, const QRect& area) const {
   const QRect inside = area & QRect(QPoint(0, 0), size_);
   QImage out(inside.size(), QImage::Format_RGB32);
   if (inside.isEmpty() || picture.size() != picture_) return out;
+  // Every tick repaints through here: the rows are looked up once, not per pixel.
+  const uchar* bits = picture.constBits();
+  const qsizetype stride = picture.bytesPerLine();
+  const auto pictureRow = [bits, stride](int y) {
+    return reinterpret_cast<const QRgb*>(bits + qsizetype(y) * stride);
+  };
+  const Taps* xTaps = xTaps_.data() + inside.left();
   for (int row = 0; row < inside.height(); ++row) {
     const Taps& ty = yTaps_[std::size_t(inside.top() + row)];
     auto* line = reinterpret_cast<QRgb*>(out.scanLine(row));
+    const QRgb* first = pictureRow(ty.First);
     for (int col = 0; col < inside.width(); ++col) {
-      const Taps& tx = xTaps_[std::size_t(inside.left() + col)];
+      const Taps& tx = xTaps[col];
       if (tx.Count == 1 && ty.Count == 1) {
-        line[col] = reinterpret_cast<const QRgb*>(picture.constScanLine(ty.First))[tx.First];
+        line[col] = first[tx.First];
         continue;
       }
       unsigned r = 0, g = 0, b = 0;
       for (int j = 0; j < ty.Count; ++j) {
-        const auto* src = reinterpret_cast<const QRgb*>(picture.constScanLine(ty.First + j));
+        const QRgb* src = pictureRow(ty.First + j);
         const unsigned wy = weights_[std::size_t(ty.Weights + j)];
         for (int i = 0; i < tx.Count; ++i) {
           const QRgb c = src[tx.First + i];

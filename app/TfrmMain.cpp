@@ -18,6 +18,7 @@
 
 #include "app/ArenaImages.h"
 #include "app/ArenaPlacement.h"
+#include "app/PictureDiff.h"
 #include "app/ScreenProbe.h"
 #include "app/WindowShape.h"
 #include "engine/ArenaMask.h"
@@ -102,6 +103,7 @@ void TfrmMain::FormCreate() {
 void TfrmMain::SetMusic(bool restart) { sounds_->SetMusic(restart); }
 
 void TfrmMain::LoadBackBuffer() {
+  lastRound_ = DifferingBoxes(BackBuffer, backPicture_);
   // Into the same pixels every round: a fresh 2 MB image a round made the
   // C library's heap creep up over a long session.
   if (BackBuffer.size() != backPicture_.size() || BackBuffer.format() != backPicture_.format()) {
@@ -111,7 +113,12 @@ void TfrmMain::LoadBackBuffer() {
   std::memcpy(BackBuffer.bits(), backPicture_.constBits(), std::size_t(backPicture_.sizeInBytes()));
 }
 
-void TfrmMain::InvalidateAll() { update(); }
+void TfrmMain::InvalidateAll() {
+  // The window shows the last round's picture, so its trails are all that
+  // need repainting for the new one; a whole repaint of a 4K screen would
+  // cost more than the round's ticks together.
+  for (const QRect& box : std::exchange(lastRound_, {})) ArenaChanged(box);
+}
 
 void TfrmMain::PlaceArenaInWindow() {
   const qreal ratio = devicePixelRatioF();
@@ -172,6 +179,12 @@ void TfrmMain::paintEvent(QPaintEvent* event) {
     for (const QRect& corner : corners_ & inArena) painter.fillRect(toLogical(corner), kSurroundColor);
   }
 }
+
+// The arena shows no focus, so a change of focus repaints nothing; Qt's
+// own handlers repaint the whole window, at 4K a tenth of a second, each
+// time a dialog comes or goes.
+void TfrmMain::focusInEvent(QFocusEvent*) {}
+void TfrmMain::focusOutEvent(QFocusEvent*) {}
 
 void TfrmMain::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "app/ArenaScaler.h"
 #include "app/ImageCanvas.h"
@@ -84,6 +86,8 @@ class TfrmMain final : public QWidget, public IGameWindow {
   bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -115,6 +119,7 @@ class TfrmMain final : public QWidget, public IGameWindow {
   void SavePlayers(bool inBox);
 
   QImage backPicture_;
+  std::vector<QRect> lastRound_;  // where the last round changed the picture
   CollisionBitmap mask_;
   SteadyClock clock_;
   std::unique_ptr<MtRandom> random_;
