@@ -28,6 +28,10 @@ struct Options {
           .arg(GameLanguages().join(QStringLiteral(", "))),
       //: The value of --lang in the help, in capitals.
       QCoreApplication::translate("CommandLine", "KÓD")};
+  QCommandLineOption FullScreen{
+      QStringLiteral("fullscreen"),
+      QCoreApplication::translate(
+          "CommandLine", "Spustí hru přes celou obrazovku (F11 přepíná mezi celou obrazovkou a oknem).")};
 };
 
 // Single-dash words are read whole, as Qt's own options are (-platform, not
@@ -39,6 +43,7 @@ void DefineOptions(QCommandLineParser& parser, const Options& options) {
   parser.addOption(options.Help);
   parser.addOption(options.Version);
   parser.addOption(options.Lang);
+  parser.addOption(options.FullScreen);
 }
 
 QStringList NonEmpty(const QStringList& arguments) {
@@ -154,6 +159,14 @@ QString ChosenLanguage(const QStringList& arguments) {
   if (const QString language = LanguageOfCode(parser.value(options.Lang)); !language.isEmpty())
     return language;
   return ChooseLanguage(QLocale::system().uiLanguages());
+}
+
+bool FullScreenAsked(const QStringList& arguments) {
+  QCommandLineParser parser;
+  const Options options;
+  DefineOptions(parser, options);
+  parser.parse(NonEmpty(arguments));
+  return parser.isSet(options.FullScreen);
 }
 
 std::optional<int> AnswerCommandLine(int argc, char* argv[]) {

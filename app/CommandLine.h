@@ -12,13 +12,16 @@ struct CommandLineReply {
   QString Text;  // for standard output when ExitCode is 0, standard error otherwise
 };
 
-// The program's own options are --help, --version and --lang. Help, version
-// and a language the game does not speak are answered from the raw arguments,
-// before any window system is touched, so that they work without a display;
-// every other argument is left to QApplication, which takes Qt's generic
-// options (-platform, -style, ...). Empty: start the game. The texts are in
-// the language of the translators installed.
+// The program's own options are --help, --version, --lang and --fullscreen.
+// Help, version and a language the game does not speak are answered from the
+// raw arguments, before any window system is touched, so that they work
+// without a display; every other argument is left to QApplication, which
+// takes Qt's generic options (-platform, -style, ...). Empty: start the game.
+// The texts are in the language of the translators installed.
 std::optional<CommandLineReply> ReplyBeforeStart(const QStringList& arguments);
+
+// Whether --fullscreen stands among the arguments.
+bool FullScreenAsked(const QStringList& arguments);
 
 // Once QApplication has taken Qt's options out: anything left is an error.
 std::optional<CommandLineReply> ReplyToLeftovers(const QStringList& arguments);

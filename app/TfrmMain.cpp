@@ -2,17 +2,24 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QScreen>
+#include <QWindow>
+#include <QWindowStateChangeEvent>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
 #include "app/ArenaImages.h"
+#include "app/ArenaPlacement.h"
+#include "app/PictureDiff.h"
+#include "app/ScreenProbe.h"
 #include "app/WindowShape.h"
 #include "engine/ArenaMask.h"
 #include "input/GamePads.h"
@@ -23,6 +30,8 @@
 #include "media/TGameSounds.h"
 #include "settings/PlayerSettings.h"
 #include "settings/SaveFailureReport.h"
+#include "settings/ScreenSettings.h"
+#include "ui/DialogPlace.h"
 #include "ui/MessageBox.h"
 #include "ui/ModalDialogs.h"
 #include "ui/TfrmMenu.h"
@@ -34,11 +43,22 @@ namespace {
 constexpr char kEscape = 27;
 constexpr int kResultOk = 1;
 constexpr int kRenderMusicAfterMs = 500;
+// Around the arena in full screen: dark, a little blue like the arena's own
+// texture, so the eye stays on the game.
+const QColor kSurroundColor(10, 12, 24);
+
+// VLNOVEC_SEED makes a match of computer players play the same every time,
+// so a test can hold the arena on screen against what the engine computes.
+std::uint32_t StartSeed() {
+  bool ok = false;
+  const uint seed = qEnvironmentVariable("VLNOVEC_SEED").toUInt(&ok);
+  return ok ? seed : MtRandom::SeedFromClock();
+}
 }  // namespace
 
 TfrmMain::TfrmMain(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      windowCanvas_(*this),
+      windowCanvas_([this](const QRect& box) { ArenaChanged(box); }),
       backCanvas_(BackBuffer) {
   tickTimer_.setSingleShot(true);
   tickTimer_.setTimerType(Qt::PreciseTimer);
@@ -49,20 +69,19 @@ TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::FormCreate() {
   setWindowTitle(QStringLiteral("Vlnovec"));
-  setFixedSize(kArenaWidth, kArenaHeight);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(CentredTopLeft(screen->geometry().size()));
-  setMask(RoundedWindowRegion());
-  // Every pixel comes from BackBuffer; nothing is erased first.
+  ApplyWindowState();
+  // Every pixel comes from BackBuffer (or is the dark around it in full
+  // screen); nothing is erased first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
   setFocusPolicy(Qt::StrongFocus);
 
-  random_ = std::make_unique<MtRandom>(MtRandom::SeedFromClock());
+  random_ = std::make_unique<MtRandom>(StartSeed());
   sounds_ = std::make_unique<TGameSounds>(this);
   mask_ = LoadArenaMask();
   game_ = std::make_unique<TGame>(*this, clock_, *random_, *sounds_, mask_);
   savedPlayers_ = ReadSlotSettings();
+  fullScreenStored_ = ReadFullScreen();
   game_->Worms = BuildSlots(savedPlayers_, *random_);
 
   backPicture_ = LoadBackPicture();
@@ -84,6 +103,7 @@ void TfrmMain::FormCreate() {
 void TfrmMain::SetMusic(bool restart) { sounds_->SetMusic(restart); }
 
 void TfrmMain::LoadBackBuffer() {
+  lastRound_ = DifferingBoxes(BackBuffer, backPicture_);
   // Into the same pixels every round: a fresh 2 MB image a round made the
   // C library's heap creep up over a long session.
   if (BackBuffer.size() != backPicture_.size() || BackBuffer.format() != backPicture_.format()) {
@@ -93,13 +113,177 @@ void TfrmMain::LoadBackBuffer() {
   std::memcpy(BackBuffer.bits(), backPicture_.constBits(), std::size_t(backPicture_.sizeInBytes()));
 }
 
-void TfrmMain::InvalidateAll() { update(); }
+void TfrmMain::InvalidateAll() {
+  // The window shows the last round's picture, so its trails are all that
+  // need repainting for the new one; a whole repaint of a 4K screen would
+  // cost more than the round's ticks together.
+  for (const QRect& box : std::exchange(lastRound_, {})) ArenaChanged(box);
+}
+
+void TfrmMain::PlaceArenaInWindow() {
+  const qreal ratio = devicePixelRatioF();
+  const QSize device(qRound(width() * ratio), qRound(height() * ratio));
+  if (device == deviceSize_ && ratio == devicePixelRatio_) return;
+  deviceSize_ = device;
+  devicePixelRatio_ = ratio;
+  arena_ = PlaceArena(device);
+  scaler_.SetSize(arena_.size(), QSize(kArenaWidth, kArenaHeight));
+  unscaled_ = ratio == 1.0 && arena_ == QRect(0, 0, kArenaWidth, kArenaHeight);
+  // The picture's corners outside the rounded outline are not the arena's:
+  // in full screen they take the dark around it, as the window's shape
+  // hides them otherwise.
+  corners_ = QRegion();
+  for (const QRect& box : QRegion(0, 0, kArenaWidth, kArenaHeight) - RoundedWindowRegion())
+    corners_ += scaler_.DeviceBox(box).translated(arena_.topLeft());
+}
+
+void TfrmMain::ArenaChanged(const QRect& box) {
+  PlaceArenaInWindow();
+  if (unscaled_) {
+    update(box);
+    return;
+  }
+  const QRect device = scaler_.DeviceBox(box).translated(arena_.topLeft());
+  const qreal r = devicePixelRatio_;
+  QRect logical = QRectF(device.x() / r, device.y() / r, device.width() / r, device.height() / r)
+                      .toAlignedRect();
+  // Qt rounds a fractional scale's boxes its own way; a pixel more is safe.
+  if (r != std::floor(r)) logical.adjust(-1, -1, 1, 1);
+  update(logical);
+}
 
 void TfrmMain::paintEvent(QPaintEvent* event) {
   // The window shows BackBuffer and nothing else; copying just the boxes
-  // that changed keeps a tick's repaint small.
+  // that changed keeps a tick's repaint small, at any scale.
+  PlaceArenaInWindow();
   QPainter painter(this);
-  for (const QRect& box : event->region()) painter.drawImage(box.topLeft(), BackBuffer, box);
+  if (unscaled_) {
+    for (const QRect& box : event->region()) painter.drawImage(box.topLeft(), BackBuffer, box);
+    return;
+  }
+  const qreal r = devicePixelRatio_;
+  const auto toLogical = [r](const QRect& d) {
+    return QRectF(d.x() / r, d.y() / r, d.width() / r, d.height() / r);
+  };
+  for (const QRect& box : event->region()) {
+    const QRect device =
+        QRectF(box.x() * r, box.y() * r, box.width() * r, box.height() * r).toAlignedRect() &
+        QRect(QPoint(0, 0), deviceSize_);
+    const QRect inArena = device & arena_;
+    for (const QRect& band : QRegion(device).subtracted(inArena))
+      painter.fillRect(toLogical(band), kSurroundColor);
+    if (inArena.isEmpty()) continue;
+    QImage tile = scaler_.Render(BackBuffer, inArena.translated(-arena_.topLeft()));
+    tile.setDevicePixelRatio(r);
+    painter.drawImage(toLogical(inArena).topLeft(), tile);
+    for (const QRect& corner : corners_ & inArena) painter.fillRect(toLogical(corner), kSurroundColor);
+  }
+}
+
+// The arena shows no focus, so a change of focus repaints nothing; Qt's
+// own handlers repaint the whole window, at 4K a tenth of a second, each
+// time a dialog comes or goes.
+void TfrmMain::focusInEvent(QFocusEvent*) {}
+void TfrmMain::focusOutEvent(QFocusEvent*) {}
+
+void TfrmMain::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // Rounded exactly when the window is the arena; whatever else a window
+  // manager makes of it shows the arena with the dark around it.
+  if (size() == QSize(kArenaWidth, kArenaHeight) && !isFullScreen())
+    setMask(RoundedWindowRegion());
+  else
+    clearMask();
+  CentreOpenDialogsSoon();
+}
+
+void TfrmMain::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  CentreOpenDialogsSoon();
+}
+
+void TfrmMain::CentreOpenDialogsSoon() {
+  // A window manager moves and resizes in steps; centre on where it ends.
+  if (!std::exchange(centringDue_, true))
+    QTimer::singleShot(0, this, [this] {
+      centringDue_ = false;
+      CentreOpenDialogs();
+    });
+}
+
+void TfrmMain::CentreOpenDialogs() {
+  // The arena lies in the middle of the window, full screen or not.
+  const QPoint centre = geometry().center();
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (widget != this && widget->isVisible() && qobject_cast<QDialog*>(widget))
+      CentreOn(*widget, centre);
+}
+
+void TfrmMain::ApplyWindowState() {
+  const QScreen* screen = this->screen();
+  // No fixed size, even in a window: a window manager asked for full screen
+  // must be free to resize at once (with min = max it may keep the size),
+  // and the arena fits whatever size the window gets.
+  if (isFullScreen()) {
+    clearMask();  // no resize comes when the window already fills the screen
+    // Without a window manager nobody else sizes the window. With one, a
+    // request of ours would become the size it restores when leaving.
+    // Through the window itself: QWidget::setGeometry would take the
+    // full-screen state back.
+    if (screen && windowHandle() && !WindowManagerRunning())
+      windowHandle()->setGeometry(screen->geometry());
+  } else {
+    resize(kArenaWidth, kArenaHeight);
+    if (screen) move(screen->geometry().topLeft() + CentredTopLeft(screen->geometry().size()));
+    setMask(RoundedWindowRegion());
+  }
+}
+
+void TfrmMain::ShowAtStart(bool fullScreenAsked) {
+  if (fullScreenAsked || fullScreenStored_) {
+    // Sized first, so the window shows full size even without a window
+    // manager; setting the size after the state would drop the state.
+    if (const QScreen* screen = this->screen()) setGeometry(screen->geometry());
+    setWindowState(windowState() | Qt::WindowFullScreen);
+  }
+  show();
+  // From here on a change is the player's (or the window manager's) choice;
+  // --fullscreen alone changes nothing kept.
+  rememberFullScreen_ = true;
+}
+
+void TfrmMain::ToggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
+
+void TfrmMain::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
+  // F11 and the window manager's own full-screen request both end up here.
+  const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+  if (bool(change->oldState() & Qt::WindowFullScreen) == isFullScreen()) return;
+  ApplyWindowState();
+  RememberFullScreen();
+}
+
+void TfrmMain::RememberFullScreen() {
+  if (!rememberFullScreen_ || isFullScreen() == fullScreenStored_) return;
+  // Mid-round is no time for a box; the save at the end reports the same
+  // trouble with the file.
+  if (const auto failure = SaveFullScreen(isFullScreen()))
+    PrintSaveFailure(*failure);
+  else
+    fullScreenStored_ = isFullScreen();
+}
+
+void TfrmMain::ShowPointer(bool shown) {
+  if (pointerHidden_ != shown) return;
+  pointerHidden_ = !shown;
+  if (shown)
+    unsetCursor();
+  else
+    setCursor(Qt::BlankCursor);
+  // Qt does not always pass a widget's cursor on to its window (not after
+  // the pointer was last over a dialog), so the window gets it too.
+  if (QWindow* window = windowHandle()) window->setCursor(cursor());
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {
@@ -148,6 +332,8 @@ void TfrmMain::FormActivate() {
   ShowSetup();
   TakeFocus();
   while (game_->Running) {
+    // Hidden over the arena while the worms move; every dialog brings it back.
+    ShowPointer(!game_->RoundRunning);
     if (game_->TickDue() && RunTick()) RoundEndFlow();
     WaitForEventsOrTick();
   }
@@ -313,6 +499,7 @@ bool TfrmMain::event(QEvent* event) {
     event->accept();
     return true;
   }
+  if (event->type() == QEvent::WindowBlocked) ShowPointer(true);
   if (event->type() == QEvent::ShortcutOverride) {
     event->accept();
     return true;

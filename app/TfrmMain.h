@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "app/ArenaScaler.h"
 #include "app/ImageCanvas.h"
 #include "app/WindowCanvas.h"
 #include "engine/Clock.h"
@@ -23,8 +27,9 @@ class TGameSounds;
 class TfrmMenu;
 
 // The game window: a borderless, rounded 800 x 600 arena that always shows
-// its off-screen copy BackBuffer. It owns the match state, the two sounds and
-// the loop inside which the whole game runs.
+// its off-screen copy BackBuffer, or in full screen that arena as large as
+// the screen holds it. It owns the match state, the two sounds and the loop
+// inside which the whole game runs.
 class TfrmMain final : public QWidget, public IGameWindow {
   Q_OBJECT
 
@@ -36,6 +41,13 @@ class TfrmMain final : public QWidget, public IGameWindow {
   GamePads& Pads() { return *pads_; }
   void SetMenu(TfrmMenu* menu) { frmMenu_ = menu; }
   void SetMusic(bool restart);
+
+  // Shows the window the first time: full screen when asked for or when the
+  // player left it so last time.
+  void ShowAtStart(bool fullScreenAsked);
+  // F11: between the window and full screen; the choice is kept for the
+  // next start.
+  void ToggleFullScreen();
 
   // The loop: the setup dialog, matches of rounds with the results between
   // them, and the orderly end. Returns when the program is about to end.
@@ -72,12 +84,29 @@ class TfrmMain final : public QWidget, public IGameWindow {
 
  protected:
   bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
   void FormCreate();
+  // Size, place and shape for the window state: the rounded arena centred
+  // on its screen, or the whole screen.
+  void ApplyWindowState();
+  void RememberFullScreen();
+  void CentreOpenDialogs();
+  void CentreOpenDialogsSoon();
+  // Where the arena lies in the window's device pixels, worked out again
+  // whenever the window's size or scale has changed.
+  void PlaceArenaInWindow();
+  // The engine drew into this box of the arena.
+  void ArenaChanged(const QRect& box);
+  void ShowPointer(bool shown);
   void RumbleFor(const TWorm& worm);
   void RoundEndFlow();
   void ShowSetup();
@@ -90,6 +119,7 @@ class TfrmMain final : public QWidget, public IGameWindow {
   void SavePlayers(bool inBox);
 
   QImage backPicture_;
+  std::vector<QRect> lastRound_;  // where the last round changed the picture
   CollisionBitmap mask_;
   SteadyClock clock_;
   std::unique_ptr<MtRandom> random_;
@@ -101,6 +131,16 @@ class TfrmMain final : public QWidget, public IGameWindow {
   std::unique_ptr<PadRouting> padRouting_;
   TfrmMenu* frmMenu_ = nullptr;
   QTimer tickTimer_;
+  ArenaScaler scaler_;
+  QSize deviceSize_;
+  qreal devicePixelRatio_ = 0;
+  QRect arena_;           // in the window's device pixels
+  QRegion corners_;       // outside the arena's rounded outline, likewise
+  bool unscaled_ = true;  // the arena is the window, pixel for pixel
+  bool fullScreenStored_ = false;
+  bool rememberFullScreen_ = false;
+  bool pointerHidden_ = false;
+  bool centringDue_ = false;
   AllSlotSettings savedPlayers_;  // what the settings file is known to hold
   bool loopEntered_ = false;
   bool skippedDispatch_ = false;

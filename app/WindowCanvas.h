@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QRect>
-#include <QWidget>
+#include <functional>
+#include <utility>
 
 #include "engine/Surface.h"
 
@@ -12,16 +13,17 @@ namespace vlnovec {
 // for repainting instead of repainting the whole window every tick.
 class WindowCanvas final : public ISurface {
  public:
-  explicit WindowCanvas(QWidget& window) : window_(window) {}
+  // changed: told each box of the arena that needs repainting.
+  explicit WindowCanvas(std::function<void(const QRect&)> changed) : changed_(std::move(changed)) {}
 
   void SetPenColor(TColor) override {}
   void SetBrushColor(TColor) override {}
   void Ellipse(int x1, int y1, int x2, int y2) override {
-    if (x2 > x1 && y2 > y1) window_.update(QRect(x1, y1, x2 - x1, y2 - y1));
+    if (x2 > x1 && y2 > y1) changed_(QRect(x1, y1, x2 - x1, y2 - y1));
   }
 
  private:
-  QWidget& window_;
+  std::function<void(const QRect&)> changed_;
 };
 
 }  // namespace vlnovec

@@ -7,7 +7,9 @@
 
 #include "app/CloseRequestFilter.h"
 #include "app/CommandLine.h"
+#include "app/FullScreenKey.h"
 #include "app/SignalBridge.h"
+#include "app/StartScale.h"
 #include "app/TfrmMain.h"
 #include "resources/Resources.h"
 #include "settings/SaveLeftovers.h"
@@ -49,6 +51,7 @@ int main(int argc, char* argv[]) {
   // With X shared memory Qt waits for the server before every paint; plain
   // image requests cost less at our tick rate. A value the user set stays.
   setenv("QT_XCB_NO_MITSHM", "1", 0);
+  vlnovec::ScaleForScreenBeforeStart(argc, argv);
   QApplication app(argc, argv);
   // The game's texts and Qt's standard buttons in one language.
   vlnovec::Translations translations;
@@ -95,7 +98,8 @@ int main(int argc, char* argv[]) {
   frmMenu.SetInfoBox(&frmInfo);
   frmMain.SetMenu(&frmMenu);
 
-  frmMain.show();
+  const vlnovec::FullScreenKey fullScreenKey([&frmMain] { frmMain.ToggleFullScreen(); });
+  frmMain.ShowAtStart(vlnovec::FullScreenAsked(QCoreApplication::arguments()));
   const int status = QApplication::exec();
   gRunningWindow = nullptr;
   return status;

@@ -49,7 +49,7 @@ std::uint16_t ReadKey(const SettingsStore& store, const QString& name, std::uint
 }
 
 // Where the new file goes and what it replaces; 0 or an error.
-int Save(const std::string& path, const AllSlotSettings& players, FileWrites& io) {
+int Save(const std::string& path, const IniValues& values, FileWrites& io) {
   const std::string target = FollowLinks(path);
   // A link may point into a folder that is not there yet.
   std::error_code folderError;
@@ -62,7 +62,7 @@ int Save(const std::string& path, const AllSlotSettings& players, FileWrites& io
   else if (old.Error != 0)
     return old.Error;
 
-  const IniEdit edit = SetIniValues(target, old.Bytes, StoredForm(players));
+  const IniEdit edit = SetIniValues(target, old.Bytes, values);
   if (edit.Error != 0) return edit.Error;
   return ReplaceFile(target, edit.Text, io);
 }
@@ -103,6 +103,10 @@ AllSlotSettings SlotSettingsOf(const std::vector<TWorm>& worms) {
 }
 
 std::optional<SaveFailure> SaveSettings(const AllSlotSettings& players, FileWrites& io) {
+  return SaveValues(StoredForm(players), io);
+}
+
+std::optional<SaveFailure> SaveValues(const IniValues& values, FileWrites& io) {
   const QString file = SettingsFilePath();
   const std::string path = QFile::encodeName(file).toStdString();
   std::error_code folderError;
@@ -112,7 +116,7 @@ std::optional<SaveFailure> SaveSettings(const AllSlotSettings& players, FileWrit
   SettingsLock lock(file);
   if (lock.Take(kLockWait) == SettingsLock::Outcome::HeldByOther)
     return SaveFailure{file, SaveFailureReason(kErrorLockedByOther)};
-  if (const int error = Save(path, players, io)) return SaveFailure{file, SaveFailureReason(error)};
+  if (const int error = Save(path, values, io)) return SaveFailure{file, SaveFailureReason(error)};
   return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/SlotDefaults.h"
 #include "engine/TWorm.h"
+#include "settings/IniEdit.h"
 #include "settings/SettingsFile.h"
 
 namespace vlnovec {
@@ -36,5 +37,9 @@ AllSlotSettings SlotSettingsOf(const std::vector<TWorm>& worms);
 std::optional<SaveFailure> SaveSettings(const AllSlotSettings& players);
 std::optional<SaveFailure> SaveSettings(const AllSlotSettings& players, FileWrites& io);
 std::optional<SaveFailure> SaveSettings(const std::vector<TWorm>& worms);
+
+// The same all-or-nothing save for any top-level values; the rest of the
+// file stays as it is.
+std::optional<SaveFailure> SaveValues(const IniValues& values, FileWrites& io);
 
 }  // namespace vlnovec

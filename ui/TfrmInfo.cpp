@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTextDocument>
 
+#include "ui/DialogPlace.h"
 #include "ui/Fonts.h"
 #include "ui/Palette.h"
 
@@ -89,6 +90,11 @@ QPlainTextEdit* TfrmInfo::AddField(const QString& objectName, const QString& tex
   field->setPalette(palette);
   field->setGeometry(place);
   return field;
+}
+
+void TfrmInfo::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  CentreOnOwner(*this);
 }
 
 void TfrmInfo::reject() {}

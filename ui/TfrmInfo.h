@@ -20,6 +20,7 @@ class TfrmInfo final : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   QPlainTextEdit* AddField(const QString& objectName, const QString& text, const QRect& place);

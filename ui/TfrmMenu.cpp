@@ -5,12 +5,10 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSlider>
 #include <QStyle>
 #include <algorithm>
@@ -20,6 +18,7 @@
 #include "input/PadCodes.h"
 #include "input/PadEvent.h"
 #include "input/VirtualKey.h"
+#include "ui/DialogPlace.h"
 #include "ui/Fonts.h"
 #include "ui/LinkLabel.h"
 #include "ui/MessageBox.h"
@@ -351,8 +350,8 @@ void TfrmMenu::closeEvent(QCloseEvent* event) {
 
 void TfrmMenu::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->geometry().center() - rect().center());
+  // Over the middle of the arena, which stands in the middle of the screen.
+  CentreOnOwner(*this);
 }
 
 bool TfrmMenu::eventFilter(QObject* watched, QEvent* event) {

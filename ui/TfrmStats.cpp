@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/TGame.h"
+#include "ui/DialogPlace.h"
 #include "ui/Fonts.h"
 #include "ui/MessageBox.h"
 #include "ui/Palette.h"
@@ -113,6 +114,7 @@ void TfrmStats::FormCreate() {
 
 void TfrmStats::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  CentreOnOwner(*this);
   if (!activated_) QMetaObject::invokeMethod(this, &TfrmStats::FormActivate, Qt::QueuedConnection);
 }
 

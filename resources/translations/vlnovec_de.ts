@@ -60,6 +60,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
         <translation>%1: Das Spiel braucht eine grafische Oberfläche, aber es ist kein Display verfügbar (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).
 </translation>
     </message>
+    <message>
+        <source>Spustí hru přes celou obrazovku (F11 přepíná mezi celou obrazovkou a oknem).</source>
+        <translation>Startet im Vollbild (F11 wechselt zwischen Vollbild und Fenster).</translation>
+    </message>
 </context>
 <context>
     <name>ExtractResource</name>

@@ -60,6 +60,10 @@ There is NO WARRANTY, to the extent permitted by law.</translation>
         <translation>%1: The game needs a graphical desktop, but no display is available (neither DISPLAY nor WAYLAND_DISPLAY is set).
 </translation>
     </message>
+    <message>
+        <source>Spustí hru přes celou obrazovku (F11 přepíná mezi celou obrazovkou a oknem).</source>
+        <translation>Starts in full screen (F11 switches between full screen and a window).</translation>
+    </message>
 </context>
 <context>
     <name>ExtractResource</name>

@@ -60,6 +60,10 @@ Nie ma ŻADNEJ GWARANCJI w zakresie dopuszczalnym przez prawo.</translation>
         <translation>%1: Gra wymaga środowiska graficznego, ale żaden ekran nie jest dostępny (nie ustawiono DISPLAY ani WAYLAND_DISPLAY).
 </translation>
     </message>
+    <message>
+        <source>Spustí hru přes celou obrazovku (F11 přepíná mezi celou obrazovkou a oknem).</source>
+        <translation>Uruchamia grę na pełnym ekranie (F11 przełącza między pełnym ekranem a oknem).</translation>
+    </message>
 </context>
 <context>
     <name>ExtractResource</name>

@@ -60,6 +60,10 @@ Neposkytuje sa ŽIADNA ZÁRUKA, pokiaľ to zákon dovoľuje.</translation>
         <translation>%1: Hra potrebuje grafické prostredie, ale nie je k dispozícii žiadny displej (nie je nastavené DISPLAY ani WAYLAND_DISPLAY).
 </translation>
     </message>
+    <message>
+        <source>Spustí hru přes celou obrazovku (F11 přepíná mezi celou obrazovkou a oknem).</source>
+        <translation>Spustí hru na celú obrazovku (F11 prepína medzi celou obrazovkou a oknom).</translation>
+    </message>
 </context>
 <context>
     <name>ExtractResource</name>

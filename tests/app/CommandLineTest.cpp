@@ -73,9 +73,11 @@ TEST_P(CommandLine, AnswersWithTheRightTextAndExitCode) {
 }
 
 const std::vector<std::string> kHelp = {"Použití: vlnovec [volby]\n", "Volby:", "  -h, --help ",
-                                        "  -v, --version ", "  --lang <KÓD> ", "-platform"};
+                                        "  -v, --version ", "  --lang <KÓD> ", "  --fullscreen ",
+                                        "-platform"};
 const std::vector<std::string> kHelpInEnglish = {"Usage: vlnovec [options]\n", "Options:",
-                                                 "  -h, --help ", "  --lang <CODE> ", "-platform"};
+                                                 "  -h, --help ", "  --lang <CODE> ", "  --fullscreen ",
+                                                 "-platform"};
 const std::vector<std::string> kVersion = {kVersionLine, "GPLv3+", "Vývojáři hry Vlnovec"};
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,9 +6,12 @@
 
 #include "support/QtApplication.h"
 #include <QPainter>
+#include <QScreen>
+#include <QTest>
 
 #include "app/ArenaImages.h"
 #include "app/ImageCanvas.h"
+#include "app/PictureDiff.h"
 #include "app/TfrmMain.h"
 #include "app/WindowShape.h"
 
@@ -57,6 +60,31 @@ TEST(ImageCanvas, DrawsOutlineInPenAndInsideInBrushWithinTheBox) {
   EXPECT_EQ(image.pixel(0, 0), qRgb(125, 50, 50));  // the inner quarter that is on the image
 }
 
+TEST(DifferingBoxes, CoverEveryChangedPixelUpToTheEdgesAndLittleElse) {
+  QImage before(800, 600, QImage::Format_RGB32);
+  before.fill(qRgb(10, 20, 30));
+  const struct {
+    QPoint changed;
+    QRect box;
+  } cases[] = {
+      {{0, 0}, {0, 0, 16, 16}},
+      {{799, 599}, {784, 592, 16, 8}},  // the last row of tiles is 8 pixels high
+      {{400, 300}, {400, 288, 16, 16}},
+  };
+  for (const auto& c : cases) {
+    QImage after = before.copy();
+    after.setPixel(c.changed, qRgb(200, 0, 0));
+    EXPECT_EQ(DifferingBoxes(before, after), std::vector<QRect>{c.box}) << c.changed.x();
+  }
+  // Neighbouring tiles in a row join; the rows of tiles stay apart.
+  QImage after = before.copy();
+  for (int x = 10; x < 60; ++x) after.setPixel(x, 20, qRgb(0, 200, 0));
+  after.setPixel(5, 40, qRgb(0, 200, 0));
+  EXPECT_EQ(DifferingBoxes(before, after), (std::vector<QRect>{{0, 16, 64, 16}, {0, 32, 16, 16}}));
+  EXPECT_TRUE(DifferingBoxes(before, before.copy()).empty());
+  EXPECT_EQ(DifferingBoxes(QImage(), before), std::vector<QRect>{QRect(0, 0, 800, 600)});
+}
+
 class GameWindow : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -80,6 +108,29 @@ TEST_F(GameWindow, RepaintShowsWhatWasDrawnIntoTheBackBuffer) {
   const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(shown.pixel(400, 300), qRgb(125, 125, 50));
   EXPECT_EQ(shown.pixel(200, 200), window.BackBuffer.pixel(200, 200));
+}
+
+TEST_F(GameWindow, ANewRoundWipesTheLastRoundsTrailsOffTheScreen) {
+  // The new round repaints only where the last one drew: read back what the
+  // window system was given, not a fresh rendering of the window.
+  constexpr int kPatienceMs = 30000;
+  TfrmMain window;
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kPatienceMs)) << "FAIL: the window shown";
+  const auto shownAt = [&window](QPoint p) {
+    return window.screen()->grabWindow(window.winId()).toImage().pixel(p);
+  };
+  for (ISurface* canvas : {&window.WindowCanvas(), &window.BackBufferCanvas()}) {
+    canvas->SetPenColor(Rgb(250, 250, 100));
+    canvas->SetBrushColor(Rgb(125, 125, 50));
+    canvas->Ellipse(396, 296, 404, 304);
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shownAt({400, 300}) == qRgb(125, 125, 50); }, kPatienceMs))
+      << "FAIL: the dot on the screen";
+  window.Game().NewRound();
+  const QRgb background = LoadBackPicture().pixel(400, 300);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return shownAt({400, 300}) == background; }, kPatienceMs))
+      << "FAIL: the background back where the dot was";
 }
 
 }  // namespace

@@ -111,23 +111,31 @@ keys_to() {
 
 window_size() { xdotool getwindowgeometry "$1" 2>/dev/null | awk '/Geometry/ {print $2}'; }
 
-# The setup dialog is the small window titled exactly "Vlnovec"; the game
-# window has the same title but is 800x600.
-find_setup_dialog() {
-  local id w
+# The windows titled exactly "Vlnovec", one "ID WIDTHxHEIGHT" a line,
+# largest first: the arena (at any scale, or full screen), then the setup
+# dialog when it is open.
+vlnovec_windows() {
+  local id size
   for id in $(xdotool search --onlyvisible --name '^Vlnovec$' 2>/dev/null); do
-    w=$(window_size "$id")
-    if [ -n "$w" ] && [ "$w" != "800x600" ]; then echo "$id"; return 0; fi
-  done
-  return 1
+    size=$(window_size "$id")
+    [ -n "$size" ] && echo "$id $size"
+  done | awk '{split($2, s, "x"); print s[1] * s[2], $0}' | sort -rn | cut -d' ' -f2-
 }
 
+# The setup dialog: the smaller of the two windows titled "Vlnovec".
+find_setup_dialog() {
+  local windows
+  windows=$(vlnovec_windows)
+  [ "$(wc -l <<<"$windows")" -ge 2 ] || return 1
+  tail -n1 <<<"$windows" | cut -d' ' -f1
+}
+
+# The game window: titled "Vlnovec" like the setup dialog, and the larger.
 find_arena_window() {
-  local id
-  for id in $(xdotool search --onlyvisible --name '^Vlnovec$' 2>/dev/null); do
-    [ "$(window_size "$id")" = 800x600 ] && { echo "$id"; return 0; }
-  done
-  return 1
+  local windows
+  windows=$(vlnovec_windows)
+  [ -n "$windows" ] || return 1
+  head -n1 <<<"$windows" | cut -d' ' -f1
 }
 
 # Waits at most 30 seconds for a window found by one of the finders above.

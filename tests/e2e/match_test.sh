@@ -10,10 +10,8 @@ e2e_setup
 
 start_game "$GAME"
 
-arena=$(wait_window '^Vlnovec$') || fail "the game window did not appear"
+wait_window '^Vlnovec$' >/dev/null || fail "the game window did not appear"
 menu=$(setup_dialog) || fail "the setup dialog did not appear"
-[ "$(xdotool getwindowgeometry "$arena" | awk '/Geometry/ {print $2}')" = 800x600 ] ||
-  arena=$(xdotool search --onlyvisible --name '^Vlnovec$' | grep -vx "$menu" | head -n1)
 
 keys_to "$menu" Return  # "Nová hra" has the focus
 wait_gone "$menu" || fail "Enter did not start a match"

@@ -1,0 +1,103 @@
+#include "app/ArenaScaler.h"
+
+#include <algorithm>
+
+namespace vlnovec {
+
+namespace {
+constexpr int kWhole = 256;  // a full weight along one axis
+}  // namespace
+
+void ArenaScaler::BuildAxis(int device, int picture, std::vector<Taps>& taps,
+                            std::vector<std::uint16_t>& weights) {
+  // Device pixel d spans [d * picture, (d + 1) * picture) and picture pixel
+  // i spans [i * device, (i + 1) * device): whole numbers, so no rounding
+  // decides which pixels touch.
+  taps.assign(std::size_t(device), {});
+  for (int d = 0; d < device; ++d) {
+    const qint64 from = qint64(d) * picture;
+    const qint64 to = from + picture;
+    Taps& t = taps[std::size_t(d)];
+    t.First = int(from / device);
+    t.Count = int((to - 1) / device) - t.First + 1;
+    t.Weights = int(weights.size());
+    int sum = 0;
+    int largest = 0;
+    for (int k = 0; k < t.Count; ++k) {
+      const qint64 start = std::max(from, qint64(t.First + k) * device);
+      const qint64 end = std::min(to, qint64(t.First + k + 1) * device);
+      const int weight = int(((end - start) * kWhole + picture / 2) / picture);
+      weights.push_back(std::uint16_t(weight));
+      sum += weight;
+      if (weight > weights[std::size_t(t.Weights + largest)]) largest = k;
+    }
+    weights[std::size_t(t.Weights + largest)] =
+        std::uint16_t(weights[std::size_t(t.Weights + largest)] + kWhole - sum);
+  }
+}
+
+void ArenaScaler::SetSize(QSize device, QSize picture) {
+  if (device == size_ && picture == picture_) return;
+  size_ = device;
+  picture_ = picture;
+  weights_.clear();
+  BuildAxis(device.width(), picture.width(), xTaps_, weights_);
+  BuildAxis(device.height(), picture.height(), yTaps_, weights_);
+}
+
+QRect ArenaScaler::DeviceBox(const QRect& pictureBox) const {
+  const QRect box = pictureBox & QRect(QPoint(0, 0), picture_);
+  if (box.isEmpty() || size_.isEmpty()) return {};
+  const auto first = [](int from, int device, int picture) {
+    return int(qint64(from) * device / picture);
+  };
+  const auto last = [](int end, int device, int picture) {
+    return int((qint64(end) * device - 1) / picture);
+  };
+  const int w = size_.width(), h = size_.height();
+  const int pw = picture_.width(), ph = picture_.height();
+  return QRect(QPoint(first(box.left(), w, pw), first(box.top(), h, ph)),
+               QPoint(last(box.right() + 1, w, pw), last(box.bottom() + 1, h, ph)));
+}
+
+QImage ArenaScaler::Render(const QImage& picture, const QRect& area) const {
+  const QRect inside = area & QRect(QPoint(0, 0), size_);
+  QImage out(inside.size(), QImage::Format_RGB32);
+  if (inside.isEmpty() || picture.size() != picture_) return out;
+  // Every tick repaints through here: the rows are looked up once, not per pixel.
+  const uchar* bits = picture.constBits();
+  const qsizetype stride = picture.bytesPerLine();
+  const auto pictureRow = [bits, stride](int y) {
+    return reinterpret_cast<const QRgb*>(bits + qsizetype(y) * stride);
+  };
+  const Taps* xTaps = xTaps_.data() + inside.left();
+  for (int row = 0; row < inside.height(); ++row) {
+    const Taps& ty = yTaps_[std::size_t(inside.top() + row)];
+    auto* line = reinterpret_cast<QRgb*>(out.scanLine(row));
+    const QRgb* first = pictureRow(ty.First);
+    for (int col = 0; col < inside.width(); ++col) {
+      const Taps& tx = xTaps[col];
+      if (tx.Count == 1 && ty.Count == 1) {
+        line[col] = first[tx.First];
+        continue;
+      }
+      unsigned r = 0, g = 0, b = 0;
+      for (int j = 0; j < ty.Count; ++j) {
+        const QRgb* src = pictureRow(ty.First + j);
+        const unsigned wy = weights_[std::size_t(ty.Weights + j)];
+        for (int i = 0; i < tx.Count; ++i) {
+          const QRgb c = src[tx.First + i];
+          const unsigned w = wy * weights_[std::size_t(tx.Weights + i)];
+          r += unsigned(qRed(c)) * w;
+          g += unsigned(qGreen(c)) * w;
+          b += unsigned(qBlue(c)) * w;
+        }
+      }
+      constexpr unsigned kHalf = kWhole * kWhole / 2;
+      line[col] = qRgb(int((r + kHalf) >> 16), int((g + kHalf) >> 16), int((b + kHalf) >> 16));
+    }
+  }
+  return out;
+}
+
+}  // namespace vlnovec

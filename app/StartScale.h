@@ -1,0 +1,10 @@
+#pragma once
+
+namespace vlnovec {
+
+// Before QApplication exists: unless the user or the desktop already scales
+// Qt, sets QT_SCALE_FACTOR to the arena's scale for the primary monitor, so
+// that the arena and every dialog grow together, drawn sharp by Qt itself.
+void ScaleForScreenBeforeStart(int argc, char* argv[]);
+
+}  // namespace vlnovec

@@ -1,0 +1,123 @@
+// How big the game shows: the scale chosen from the screen, where the arena
+// lies in a window of any size, and the picture drawn at that size.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QImage>
+#include <map>
+#include <string>
+
+#include "app/ArenaPlacement.h"
+#include "app/ArenaScaler.h"
+#include "app/ScaleChoice.h"
+
+namespace vlnovec {
+namespace {
+
+TEST(ArenaScale, IsTheLargestWholeFactorThatFitsComfortablyOrAShrinkToFit) {
+  const struct {
+    QSize screen;
+    double scale;
+  } cases[] = {
+      {{1366, 768}, 1},   {{1920, 1080}, 1}, {{2560, 1440}, 2}, {{3840, 2160}, 3},
+      {{1600, 1200}, 1},  // 2x would fill it to the last row
+      {{5120, 2880}, 4},  {{800, 600}, 1},   {{1024, 600}, 1},
+      {{640, 480}, 0.8},  {{1024, 480}, 0.8}, {{640, 600}, 0.8},
+  };
+  for (const auto& c : cases)
+    EXPECT_DOUBLE_EQ(ArenaScale(c.screen), c.scale) << c.screen.width() << "x" << c.screen.height();
+}
+
+TEST(ArenaScale, LeavesAScaleTheUserOrTheDesktopChoseAlone) {
+  const auto environment = [](std::map<std::string, QByteArray> values) {
+    return [values](const char* name) {
+      const auto it = values.find(name);
+      return it == values.end() ? QByteArray() : it->second;
+    };
+  };
+  EXPECT_FALSE(ScaleChosenElsewhere(environment({}), 0));
+  EXPECT_FALSE(ScaleChosenElsewhere(environment({}), 96));
+  EXPECT_FALSE(ScaleChosenElsewhere(environment({{"QT_SCALE_FACTOR", ""}}), 0));
+  EXPECT_TRUE(ScaleChosenElsewhere(environment({{"QT_SCALE_FACTOR", "2"}}), 0));
+  EXPECT_TRUE(ScaleChosenElsewhere(environment({{"QT_SCREEN_SCALE_FACTORS", "DP-1=2"}}), 0));
+  EXPECT_TRUE(ScaleChosenElsewhere(environment({}), 192));
+  EXPECT_TRUE(ScaleChosenElsewhere(environment({}), 120));
+  EXPECT_EQ(ScaleFactorText(3), "3");
+  EXPECT_EQ(ScaleFactorText(0.8), "0.8");
+}
+
+TEST(PlaceArena, FillsAWindowOfItsShapeAndCentresItInAnyOther) {
+  const struct {
+    QSize window;
+    QRect arena;
+  } cases[] = {
+      {{800, 600}, {0, 0, 800, 600}},        {{2400, 1800}, {0, 0, 2400, 1800}},
+      {{1366, 768}, {171, 0, 1024, 768}},    {{3840, 2160}, {480, 0, 2880, 2160}},
+      {{1280, 1024}, {0, 32, 1280, 960}},    {{1920, 1080}, {240, 0, 1440, 1080}},
+      {{0, 0}, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PlaceArena(c.window), c.arena) << c.window.width();
+}
+
+// A picture whose every pixel has its own colour.
+QImage Numbered(QSize size) {
+  QImage image(size, QImage::Format_RGB32);
+  for (int y = 0; y < size.height(); ++y)
+    for (int x = 0; x < size.width(); ++x) image.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256) * 16 + y / 256));
+  return image;
+}
+
+TEST(ArenaScaler, AtAWholeFactorEveryPicturePixelIsASharpBlock) {
+  const QImage picture = Numbered({800, 600});
+  ArenaScaler scaler;
+  scaler.SetSize({2400, 1800}, picture.size());
+  const QImage shown = scaler.Render(picture, {0, 0, 2400, 1800});
+  for (const QPoint p : {QPoint(0, 0), QPoint(399, 299), QPoint(799, 599), QPoint(123, 456)})
+    for (int dy = 0; dy < 3; ++dy)
+      for (int dx = 0; dx < 3; ++dx)
+        ASSERT_EQ(shown.pixel(p.x() * 3 + dx, p.y() * 3 + dy), picture.pixel(p));
+  EXPECT_EQ(scaler.DeviceBox({10, 20, 4, 4}), QRect(30, 60, 12, 12));
+}
+
+TEST(ArenaScaler, BetweenWholeFactorsOnlyStraddlingPixelsMix) {
+  // 3.6x: a picture pixel spans 3.6 screen pixels, so its middle screen
+  // pixel is all its own; a screen pixel on a border mixes the two sides.
+  QImage picture(800, 600, QImage::Format_RGB32);
+  picture.fill(qRgb(0, 0, 0));
+  for (int y = 0; y < 600; ++y) picture.setPixel(1, y, qRgb(200, 100, 50));
+  ArenaScaler scaler;
+  scaler.SetSize({2880, 2160}, picture.size());
+  const QImage shown = scaler.Render(picture, {0, 0, 12, 12});
+  EXPECT_EQ(shown.pixel(0, 5), qRgb(0, 0, 0));
+  EXPECT_EQ(shown.pixel(5, 5), qRgb(200, 100, 50));  // 3.6 to 7.2: screen pixels 4 to 6 whole
+  const QRgb border = shown.pixel(3, 5);             // 3 to 4: 0.6 black, 0.4 colour
+  EXPECT_NEAR(qRed(border), 80, 2);
+  EXPECT_NEAR(qGreen(border), 40, 2);
+  // The box a dot changes reaches every screen pixel that mixes it in.
+  EXPECT_EQ(scaler.DeviceBox({1, 0, 1, 1}), QRect(3, 0, 5, 4));
+}
+
+TEST(ArenaScaler, APieceDrawnAloneMatchesTheSameArenaDrawnWhole) {
+  // Ticks repaint small boxes; they must join the rest without a seam.
+  const QImage picture = Numbered({800, 600});
+  for (const QSize size : {QSize(2880, 2160), QSize(1024, 768), QSize(640, 480)}) {
+    ArenaScaler scaler;
+    scaler.SetSize(size, picture.size());
+    const QImage whole = scaler.Render(picture, QRect(QPoint(0, 0), size));
+    const QRect piece = scaler.DeviceBox({397, 297, 8, 8});
+    EXPECT_EQ(scaler.Render(picture, piece), whole.copy(piece)) << size.width();
+  }
+}
+
+TEST(ArenaScaler, BelowOneTheScreenPixelAveragesWhatItCovers) {
+  QImage picture(800, 600, QImage::Format_RGB32);
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) picture.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+  ArenaScaler scaler;
+  scaler.SetSize({400, 300}, picture.size());  // 2 x 2 picture pixels each
+  const QImage shown = scaler.Render(picture, {0, 0, 400, 300});
+  EXPECT_NEAR(qGray(shown.pixel(100, 100)), 128, 2);
+}
+
+}  // namespace
+}  // namespace vlnovec
