@@ -7,6 +7,8 @@
 #include <cstdio>
 
 #include "app/Version.h"
+#include "net/Endpoint.h"
+#include "net/NetConstants.h"
 
 namespace vlnovec {
 
@@ -16,6 +18,16 @@ const QCommandLineOption kHelpOption({QStringLiteral("h"), QStringLiteral("help"
                                      QStringLiteral("Displays this help and exits."));
 const QCommandLineOption kVersionOption({QStringLiteral("v"), QStringLiteral("version")},
                                         QStringLiteral("Displays the version and exits."));
+const QCommandLineOption kHostOption(
+    QStringLiteral("host"),
+    QStringLiteral("Hosts a network game on UDP port PORT, given after the option (%1 if not; 0 lets "
+                   "the system pick one and print it).")
+        .arg(net::kDefaultPort));
+const QCommandLineOption kJoinOption(QStringLiteral("join"),
+                                     QStringLiteral("Joins the network game hosted at HOST (port %1 "
+                                                    "unless given).")
+                                         .arg(net::kDefaultPort),
+                                     QStringLiteral("HOST[:PORT]"));
 
 // Single-dash words are read whole, as Qt's own options are (-platform, not
 // -p -l -a ...), so that no Qt option is mistaken for -h or -v.
@@ -25,6 +37,8 @@ void DefineOptions(QCommandLineParser& parser) {
       QStringLiteral("Vlnovec, an arcade game for one to six players who share one keyboard."));
   parser.addOption(kHelpOption);
   parser.addOption(kVersionOption);
+  parser.addOption(kHostOption);
+  parser.addOption(kJoinOption);
 }
 
 QString ProgramName(const QStringList& arguments) {
@@ -37,6 +51,7 @@ QString HelpText(const QCommandLineParser& parser, const QString& program) {
   // QCoreApplication, which does not exist yet.
   QString text = parser.helpText();
   text.replace(0, text.indexOf(u'\n'), QStringLiteral("Usage: %1 [options]").arg(program));
+  text.replace(QStringLiteral("  --host "), QStringLiteral("  --host [PORT]"));
   return text + QStringLiteral(
                     "\nQt's generic options, such as -platform and -style, are also accepted.\n");
 }
@@ -78,10 +93,38 @@ std::optional<CommandLineReply> ReplyToLeftovers(const QStringList& arguments) {
   const QString hint = QStringLiteral("Try '%1 --help' for more information.\n").arg(program);
   if (!parser.parse(arguments.isEmpty() ? QStringList{QString()} : arguments))
     return CommandLineReply{1, QStringLiteral("%1: %2\n").arg(program, parser.errorText()) + hint};
-  if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
-    return CommandLineReply{
-        1, QStringLiteral("%1: unexpected argument '%2'.\n").arg(program, extra.first()) + hint};
+  const auto error = [&](const QString& text) {
+    return CommandLineReply{1, QStringLiteral("%1: %2\n").arg(program, text) + hint};
+  };
+  QStringList extra = parser.positionalArguments();
+  // --host takes an optional port, which the parser sees as a loose argument.
+  if (parser.isSet(kHostOption) && !extra.isEmpty()) {
+    if (!net::ParsePort(extra.first(), true))
+      return error(QStringLiteral("'%1' is no UDP port (0 to 65535).").arg(extra.first()));
+    extra.removeFirst();
+  }
+  if (!extra.isEmpty()) return error(QStringLiteral("unexpected argument '%1'.").arg(extra.first()));
+  if (parser.isSet(kHostOption) && parser.isSet(kJoinOption))
+    return error(QStringLiteral("--host and --join cannot go together."));
+  if (parser.isSet(kJoinOption) && !net::ParseEndpoint(parser.value(kJoinOption), net::kDefaultPort))
+    return error(QStringLiteral("'%1' is no HOST or HOST:PORT.").arg(parser.value(kJoinOption)));
   return std::nullopt;
+}
+
+NetworkStart NetworkStartOf(const QStringList& arguments) {
+  QCommandLineParser parser;
+  DefineOptions(parser);
+  parser.parse(arguments.isEmpty() ? QStringList{QString()} : arguments);
+  NetworkStart start;
+  if (parser.isSet(kHostOption)) {
+    start.What = NetworkStart::Kind::Host;
+    const QStringList extra = parser.positionalArguments();
+    start.Port = extra.isEmpty() ? net::kDefaultPort : net::ParsePort(extra.first(), true).value_or(0);
+  } else if (parser.isSet(kJoinOption)) {
+    start.What = NetworkStart::Kind::Join;
+    start.Host = parser.value(kJoinOption);
+  }
+  return start;
 }
 
 std::optional<int> AnswerCommandLine(int argc, char* argv[]) {

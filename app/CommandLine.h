@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 
 namespace vlnovec {
@@ -20,6 +21,16 @@ std::optional<CommandLineReply> ReplyBeforeStart(const QStringList& arguments);
 
 // Once QApplication has taken Qt's options out: anything left is an error.
 std::optional<CommandLineReply> ReplyToLeftovers(const QStringList& arguments);
+
+// What the command line asks of the network: --host [PORT] or --join
+// HOST[:PORT]. Only for arguments ReplyToLeftovers found in order.
+struct NetworkStart {
+  enum class Kind { None, Host, Join };
+  Kind What = Kind::None;
+  std::uint16_t Port = 0;  // Host: 0 lets the system pick a free port
+  QString Host;            // Join
+};
+NetworkStart NetworkStartOf(const QStringList& arguments);
 
 // For main(): answers --help and --version from argv. Empty: go on starting.
 std::optional<int> AnswerCommandLine(int argc, char* argv[]);

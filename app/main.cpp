@@ -5,14 +5,19 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QSessionManager>
+#include <QTimer>
 #include <QTranslator>
 #include <cstdlib>
 
 #include "app/CloseRequestFilter.h"
 #include "app/CommandLine.h"
+#include "app/NetPlay.h"
 #include "app/SignalBridge.h"
 #include "app/TfrmMain.h"
 #include "resources/Resources.h"
+#include "net/Endpoint.h"
+#include "net/NetConstants.h"
+#include "ui/MessageBox.h"
 #include "ui/ModalDialogs.h"
 #include "ui/TfrmInfo.h"
 #include "ui/TfrmMenu.h"
@@ -34,6 +39,22 @@ vlnovec::TfrmMain* gRunningWindow = nullptr;
 
 void EndAtExit() {
   if (gRunningWindow) gRunningWindow->EndAtExit();
+}
+
+// --host and --join: what the network dialog would do, before the setup
+// dialog first shows; a failure is told over it.
+void StartNetwork(vlnovec::NetPlay& net, const vlnovec::NetworkStart& start) {
+  using Kind = vlnovec::NetworkStart::Kind;
+  if (start.What == Kind::Host) {
+    QString error;
+    if (!net.StartHosting(start.Port, QString(), &error))
+      QTimer::singleShot(0, &net, [error] {
+        vlnovec::ShowMessage(nullptr, {QMessageBox::Warning, QStringLiteral("Vlnovec"), error, QMessageBox::Ok});
+      });
+  } else if (start.What == Kind::Join) {
+    if (const auto endpoint = vlnovec::net::ParseEndpoint(start.Host, vlnovec::net::kDefaultPort))
+      net.StartJoining(*endpoint, QString());
+  }
 }
 
 }  // namespace
@@ -93,6 +114,10 @@ int main(int argc, char* argv[]) {
   vlnovec::TfrmInfo frmInfo(&frmMain);
   frmMenu.SetInfoBox(&frmInfo);
   frmMain.SetMenu(&frmMenu);
+  vlnovec::NetPlay& net = frmMain.Net();
+  net.SetMenu(&frmMenu);
+  frmMenu.SetNetworkDialog([&net] { net.OpenDialog(); });
+  StartNetwork(net, vlnovec::NetworkStartOf(QCoreApplication::arguments()));
 
   frmMain.show();
   const int status = QApplication::exec();

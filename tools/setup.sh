@@ -8,6 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n qt6-qpa-plugins
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
+  libenet-dev libavahi-client-dev
   googletest libgtest-dev
   fonts-dejavu-core fonts-liberation
   xvfb xdotool x11-utils

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# A network game of three machines, each in its own X server: a host and
+# two guests, one of them through a relay that delays every datagram by
+# 50 ms each way and loses 5 % of them. A two-round match of computer
+# players runs to its end; all three must log the same standings after each
+# round and at the end show the very same screen, arena and results alike.
+set -uo pipefail
+GAME=$1
+RELAY=$2
+SCREEN_HASH=$3
+. "$(dirname "$0")/net_lib.sh"
+net_setup
+new_display alena
+new_display bedrich
+
+players host C----- "Hostitel"
+players alena C----- "Alena"
+players bedrich -C---- "Bedřich Ž."
+
+play host main --host 0
+port=$(host_port host) || exit 1
+"$RELAY" "$port" 50 5 7 >"$WORK/relay.out" 2>&1 &
+NET_EXTRA_PIDS+=($!)
+for _ in $(seq 200); do grep -q '^port ' "$WORK/relay.out" && break; sleep 0.05; done
+relay=$(sed -n 's/^port //p' "$WORK/relay.out")
+[ -n "$relay" ] || fail "the relay did not start"
+
+play alena alena --join "127.0.0.1:$port"
+play bedrich bedrich --join "127.0.0.1:$relay"
+wait_log host 'joined:' 30 2
+
+menu=$(on host setup_dialog) || fail "the host's setup dialog did not appear"
+# Two rounds: the rounds field, emptied and typed into; Enter starts.
+on host xdotool mousemove --window "$menu" 290 250 click 1
+on host keys_to "$menu" ctrl+a 2
+on host xdotool mousemove 0 0
+on host keys_to "$menu" Return
+wait_log alena 'standings after round 1 of 2' 120
+wait_log bedrich 'standings after round 1 of 2' 120
+for who in alena bedrich; do
+  [ "$(standings $who)" = "$(standings host)" ] || fail "$who's standings after round 1 differ: $(standings $who) / $(standings host)"
+done
+echo "round 1: $(standings host)"
+
+stats=$(on host wait_window '^Výsledky po 1\. kole z 2$' 30) || fail "no results on the host"
+# "Pokračovat" shows once every row is in; Enter presses it then.
+for _ in $(seq 60); do
+  on host keys_to "$stats" Return
+  on host wait_gone "$stats" 1 && break
+done
+wait_log host 'standings after round 2 of 2' 120
+wait_log alena 'standings after round 2 of 2' 120
+wait_log bedrich 'standings after round 2 of 2' 120
+for who in alena bedrich; do
+  [ "$(standings $who)" = "$(standings host)" ] || fail "$who's standings after round 2 differ: $(standings $who) / $(standings host)"
+done
+echo "round 2: $(standings host)"
+
+# The same screen everywhere: the last arena behind the same results.
+for who in host alena bedrich; do
+  id=$(on $who wait_window '^Výsledky po 2\. kole z 2 \(KONEC HRY\)$' 30) || fail "no final results for $who"
+  on $who xdotool windowfocus "$id" mousemove 0 0
+done
+same=no
+for _ in $(seq 60); do
+  h=$(DISPLAY=${NET_DISPLAY[main]} "$SCREEN_HASH")
+  a=$(DISPLAY=${NET_DISPLAY[alena]} "$SCREEN_HASH")
+  b=$(DISPLAY=${NET_DISPLAY[bedrich]} "$SCREEN_HASH")
+  if [ "$h" = "$a" ] && [ "$h" = "$b" ]; then same=yes; break; fi
+  sleep 0.5
+done
+[ $same = yes ] || fail "the three screens differ: host $h, alena $a, bedrich $b"
+
+for who in alena bedrich host; do
+  kill -TERM "${NET_PID[$who]}"
+  GAME_PID=${NET_PID[$who]} wait_exit 20 || fail "$who's game did not end on SIGTERM"
+  unset "NET_PID[$who]"
+done
+echo "e2e net match: 1 passed, 0 failed"
