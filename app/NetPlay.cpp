@@ -38,7 +38,12 @@ NetPlay::NetPlay(TfrmMain& window, ISurface& back)
   mirror_->Worms = BuildSlots(DefaultSlotSettings(), unused);
 }
 
-NetPlay::~NetPlay() = default;
+NetPlay::~NetPlay() {
+  // The sessions' last signals must not reach a half-gone NetPlay.
+  if (host_) host_->disconnect(this);
+  if (guest_) guest_->disconnect(this);
+  Close();
+}
 
 void NetPlay::SetMenu(TfrmMenu* menu) {
   menu_ = menu;
@@ -156,7 +161,10 @@ void NetPlay::StopNetwork() {
 
 void NetPlay::EndGuest() {
   // Not at once: this may run inside the session's own signal.
-  if (guest_) guest_.release()->deleteLater();
+  if (guest_) {
+    guest_->disconnect(this);
+    guest_.release()->deleteLater();
+  }
   ShowMenuState();
 }
 

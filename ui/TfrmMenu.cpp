@@ -374,6 +374,7 @@ void TfrmMenu::ShowSlot(int slot, bool remote) {
 }
 
 void TfrmMenu::SetGuestMode(bool guest) {
+  if (guest == guestMode_) return;
   guestMode_ = guest;
   for (const TPlayerPanel& p : panels_) {
     p.eName->setEnabled(!guest);
