@@ -2,5 +2,5 @@
 # Sets up, builds and starts the game.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/setup.sh
+tools/setup.sh play
 exec build/dev/app/vlnovec "$@"

@@ -51,7 +51,8 @@ QString HelpText(const QCommandLineParser& parser, const QString& program) {
   // QCoreApplication, which does not exist yet.
   QString text = parser.helpText();
   text.replace(0, text.indexOf(u'\n'), QStringLiteral("Usage: %1 [options]").arg(program));
-  text.replace(QStringLiteral("  --host "), QStringLiteral("  --host [PORT]"));
+  // The port is optional, which the parser cannot say; the column stays.
+  text.replace(QStringLiteral("  --host       "), QStringLiteral("  --host [PORT]"));
   return text + QStringLiteral(
                     "\nQt's generic options, such as -platform and -style, are also accepted.\n");
 }

@@ -37,7 +37,9 @@ Dib ParseDib(std::span<const std::uint8_t> data) {
   const std::uint32_t compression = U32(data, info + 16);
   const std::uint32_t clrUsed = U32(data, info + 32);
 
-  if (width <= 0 || width > kMaxSide || rawHeight == 0 || std::abs(rawHeight) > kMaxSide)
+  // Compared before any negation: -INT32_MIN does not exist.
+  if (width <= 0 || width > kMaxSide || rawHeight == 0 || rawHeight > kMaxSide ||
+      rawHeight < -kMaxSide)
     throw DibError("bitmap: bad size");
   if (bitCount != 1 && bitCount != 4 && bitCount != 8)
     throw DibError("bitmap: only 1, 4 and 8 bits per pixel are supported");

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "media/AudioSystem.h"
+#include "media/PeakLimiter.h"
 
 namespace vlnovec {
 
@@ -84,18 +85,27 @@ bool MidiRenderer::RenderWith(FluidSynth& s) {
     error_ = "hudbu MIDI nelze načíst";
     return false;
   }
-  std::vector<std::int16_t> chunk(std::size_t(kChunkFrames) * 2);
+  std::vector<float> chunk(std::size_t(kChunkFrames) * 2);
+  std::vector<std::int16_t> samples;
+  // At gain 1.2 the loudest chords go past full scale; they are brought down
+  // instead of clipped.
+  PeakLimiter limiter;
   // The player follows the synthesiser's own sample clock, so it runs as
   // fast as the rendering does.
   while (!cancel_.load(std::memory_order_relaxed) &&
          fluid_player_get_status(s.player) == FLUID_PLAYER_PLAYING) {
-    if (fluid_synth_write_s16(s.synth, kChunkFrames, chunk.data(), 0, 2, chunk.data(), 1, 2) !=
+    if (fluid_synth_write_float(s.synth, kChunkFrames, chunk.data(), 0, 2, chunk.data(), 1, 2) !=
         FLUID_OK) {
       error_ = "syntezátor FluidSynth selhal";
       return false;
     }
-    if (!music_.Append(chunk.data(), kChunkFrames)) break;  // long enough
+    samples.clear();
+    limiter.Process(chunk.data(), kChunkFrames, samples);
+    if (!music_.Append(samples.data(), samples.size() / 2)) return true;  // long enough
   }
+  samples.clear();
+  limiter.Flush(samples);
+  music_.Append(samples.data(), samples.size() / 2);
   return true;
 }
 

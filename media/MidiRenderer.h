@@ -15,7 +15,8 @@ struct FluidSynth;
 // with the settings SDL_mixer's MIDI player gives it (the output rate, gain
 // 1.2, its chunk size, FluidSynth's own reverb and chorus), so that it sounds
 // as when played live but costs its CPU once per run instead of all through
-// the game. The synthesiser, soundfont and all, exists only while rendering.
+// the game; only its loudest peaks are limited where the live player clips.
+// The synthesiser, soundfont and all, exists only while rendering.
 class MidiRenderer {
  public:
   MidiRenderer(std::string soundFont, std::vector<char> song, int sampleRate);

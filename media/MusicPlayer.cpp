@@ -75,8 +75,7 @@ bool MusicPlayer::Open(const std::string& FileName) {
   // The soundfont is read when the rendering starts, not now: start-up
   // does not wait for it.
   renderer_ = std::make_unique<MidiRenderer>(soundFont_, std::move(song), rate);
-  playing_ = false;
-  position_ = 0;
+  state_.Reset();
   Mix_HookMusic(&MusicPlayer::Mix, this);
   return true;
 }
@@ -94,15 +93,19 @@ void MusicPlayer::Mix(void* self, std::uint8_t* stream, int bytes) {
 
 void MusicPlayer::Mix(std::int16_t* out, std::size_t frames) {
   // SDL_mixer hands over silence; the music is the first thing mixed in.
-  if (!playing_.load(std::memory_order_acquire)) return;
+  const PlayState::Snapshot from = state_.Load();
+  if (!from.Playing()) return;
   const RenderedMusic& music = renderer_->Music();
-  std::size_t at = position_.load(std::memory_order_acquire);
+  const std::size_t at = from.Position();
+  // Until the renderer is a whole buffer ahead (it soon is far ahead), the
+  // music waits in silence rather than play in pieces.
+  if (!music.Finished() && music.Frames() < at + frames) return;
   std::array<std::int16_t, 2 * 1024> stereo;
   std::size_t done = 0;
   while (done < frames) {
     const std::size_t want = std::min(frames - done, stereo.size() / 2);
     const std::size_t got = music.Read(at + done, stereo.data(), want);
-    if (got == 0) break;  // at the end, or (never seen) ahead of the renderer: silence
+    if (got == 0) break;  // at the end
     std::int16_t* to = out + done * std::size_t(outputChannels_);
     for (std::size_t i = 0; i < got; ++i) {
       const std::int16_t left = stereo[2 * i];
@@ -116,31 +119,28 @@ void MusicPlayer::Mix(std::int16_t* out, std::size_t frames) {
     }
     done += got;
   }
-  // A Rewind meanwhile wins over this step.
-  position_.compare_exchange_strong(at, at + done, std::memory_order_acq_rel);
-  if (done < frames && music.Finished() && at + done >= music.Frames())
-    playing_.store(false, std::memory_order_release);
+  const bool ended = done < frames && music.Finished() && at + done >= music.Frames();
+  state_.Commit(from, at + done, !ended);
 }
 
-bool MusicPlayer::AtEnd() const {
+std::size_t MusicPlayer::KnownEnd() const {
   const RenderedMusic& music = renderer_->Music();
-  return music.Finished() && position_.load() >= music.Frames();
+  return music.Finished() ? music.Frames() : 0;
 }
 
 void MusicPlayer::Stop() {
   // The position stays, so a later Play goes on from there.
-  if (renderer_) playing_ = false;
+  if (renderer_) state_.Stop();
 }
 
 void MusicPlayer::Rewind() {
-  if (renderer_) position_ = 0;
+  if (renderer_) state_.Rewind();
 }
 
 void MusicPlayer::Play() {
-  if (!renderer_ || playing_) return;
+  if (!renderer_) return;
   renderer_->Start();
-  if (AtEnd()) position_ = 0;  // it has played to its end
-  playing_ = true;
+  state_.Play(KnownEnd());  // from the beginning again once it has played to its end
 }
 
 void MusicPlayer::Close() {
@@ -148,8 +148,7 @@ void MusicPlayer::Close() {
   // Once unhooked, the audio thread no longer reads what is freed next.
   Mix_HookMusic(nullptr, nullptr);
   renderer_.reset();
-  playing_ = false;
-  position_ = 0;
+  state_.Reset();
 }
 
 }  // namespace vlnovec

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "media/PlayState.h"
 #include "media/TMediaPlayer.h"
 
 namespace vlnovec {
@@ -41,15 +41,15 @@ class MusicPlayer final : public TMediaPlayer {
  private:
   static void Mix(void* self, std::uint8_t* stream, int bytes);
   void Mix(std::int16_t* out, std::size_t frames);
-  bool AtEnd() const;
+  // Where the music ends once it is all rendered; 0 while it is not.
+  std::size_t KnownEnd() const;
 
   std::string soundFont_;
   std::unique_ptr<MidiRenderer> renderer_;
   int outputChannels_ = 2;
   // Shared with the audio thread, which alone moves the position on while
-  // playing; Rewind sets it back.
-  std::atomic<bool> playing_{false};
-  std::atomic<std::size_t> position_{0};
+  // playing.
+  PlayState state_;
 };
 
 }  // namespace vlnovec

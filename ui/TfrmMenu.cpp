@@ -329,6 +329,9 @@ void TfrmMenu::StaticText2Click() {
 }
 
 void TfrmMenu::bOKClick() {
+  // The match goes at the speed the track bar shows, also when Enter starts
+  // it with the focus still on the track bar.
+  tbSpeedExit();
   int rounds = std::int16_t(UpDown1->Position());
   if (rounds < 1) {
     rounds = 1;

@@ -61,7 +61,8 @@ TEST_P(CommandLine, AnswersWithTheRightTextAndExitCode) {
 }
 
 const std::vector<std::string> kHelp = {"Usage: vlnovec [options]\n", "  -h, --help ",
-                                        "  -v, --version ", "-platform"};
+                                        "  -v, --version ", "  --host [PORT] ",
+                                        "  --join <HOST[:PORT]> ", "-platform"};
 const std::vector<std::string> kVersion = {kVersionLine, "GPLv3+"};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,6 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"VersionBesideAQtOption", {"-platform", "xcb", "--version"}, false, 0, kVersion, {}},
         Case{"UnknownOption", {"--bogus"}, true, 1, {}, {"vlnovec: Unknown option 'bogus'.", "--help"}},
         Case{"StrayArgument", {"level2"}, true, 1, {}, {"vlnovec: unexpected argument 'level2'."}},
+        Case{"HostOnAPortThatIsNone", {"--host", "70000"}, true, 1, {}, {"vlnovec: '70000' is no UDP port"}},
+        Case{"HostWithTwoPorts", {"--host", "1", "2"}, true, 1, {}, {"vlnovec: unexpected argument '2'."}},
+        Case{"HostAndJoinAtOnce", {"--host", "--join", "pc"}, true, 1, {}, {"cannot go together"}},
+        Case{"JoinNoHost", {"--join", ":5"}, true, 1, {}, {"vlnovec: ':5' is no HOST or HOST:PORT."}},
         Case{"UnknownOptionAfterAQtOption", {"-platform", "offscreen", "-reverse", "-x"}, true, 1, {},
              {"vlnovec: Unknown option 'x'."}}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.Name); });

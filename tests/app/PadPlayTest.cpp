@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/TfrmMain.h"
+#include "engine/StepWorm.h"
 #include "engine/TGame.h"
 #include "input/GamePads.h"
 #include "input/PadCodes.h"
@@ -31,6 +32,8 @@ using testing::VirtualPad;
 
 constexpr std::uint16_t kLeft = PadCode(1, PadInput::LeftShoulder);
 constexpr std::uint16_t kRight = PadCode(1, PadInput::RightShoulder);
+// Headings are sums of many turns; their differences carry rounding.
+constexpr double kSameAngle = 1e-9;
 
 class PadPlay : public ::testing::Test {
  protected:
@@ -64,7 +67,7 @@ class PadPlay : public ::testing::Test {
     return Worm().Heading - before;
   }
 
-  // Runs the action once a message box is open; closes the box after 3 s
+  // Runs the action once a message box is open; closes the box after 30 s
   // should the pads not, so the test fails instead of hanging.
   void WhenAsked(const std::function<void()>& action) {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -73,7 +76,7 @@ class PadPlay : public ::testing::Test {
       return;
     }
     action();
-    QTimer::singleShot(3000, box, [this, box] {
+    QTimer::singleShot(30000, box, [this, box] {
       boxTimedOut = true;
       box->done(QMessageBox::Cancel);
     });
@@ -90,21 +93,21 @@ class PadPlay : public ::testing::Test {
 };
 
 TEST_F(PadPlay, AWormTurnsWhileItsPadInputIsHeldAndStopsWhenItIsLetGo) {
-  EXPECT_EQ(TurnOfOneTick(), 0.0);
+  EXPECT_NEAR(TurnOfOneTick(), 0.0, kSameAngle);
   pad.Press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
-  // The press is read right before the tick it belongs to.
-  const double turn = TurnOfOneTick();
-  EXPECT_GT(turn, 0.0);  // a growing heading turns left
+  // The press is read right before the tick it belongs to; a growing heading
+  // turns left.
+  EXPECT_NEAR(TurnOfOneTick(), kTurnAngle, kSameAngle);
   EXPECT_TRUE(Worm().TurnLeft);
-  EXPECT_EQ(TurnOfOneTick(), turn);
+  EXPECT_NEAR(TurnOfOneTick(), kTurnAngle, kSameAngle);
   pad.Release(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
-  EXPECT_EQ(TurnOfOneTick(), 0.0);
+  EXPECT_NEAR(TurnOfOneTick(), 0.0, kSameAngle);
   EXPECT_FALSE(Worm().TurnLeft);
 
   pad.Press(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
-  EXPECT_EQ(TurnOfOneTick(), -turn);
+  EXPECT_NEAR(TurnOfOneTick(), -kTurnAngle, kSameAngle);
   pad.Release(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
-  EXPECT_EQ(TurnOfOneTick(), 0.0);
+  EXPECT_NEAR(TurnOfOneTick(), 0.0, kSameAngle);
 }
 
 TEST_F(PadPlay, AHeldInputTurnsAgainAfterTheFlagsWereCleared) {
@@ -119,7 +122,7 @@ TEST_F(PadPlay, UnpluggingAPadMidTurnStopsTheTurn) {
   pad.Press(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
   EXPECT_LT(TurnOfOneTick(), 0.0);
   pad.Unplug();
-  EXPECT_EQ(TurnOfOneTick(), 0.0);
+  EXPECT_NEAR(TurnOfOneTick(), 0.0, kSameAngle);
   EXPECT_FALSE(Worm().TurnRight);
   EXPECT_EQ(window.Pads().Count(), 0);
 }
@@ -173,7 +176,7 @@ TEST_F(PadPlay, AnInputLetGoWhileTheQuestionIsOpenStopsTheTurn) {
   QCoreApplication::processEvents();
   EXPECT_FALSE(boxTimedOut);
   EXPECT_FALSE(Worm().TurnLeft);
-  EXPECT_EQ(TurnOfOneTick(), 0.0);
+  EXPECT_NEAR(TurnOfOneTick(), 0.0, kSameAngle);
 }
 
 TEST_F(PadPlay, AWormThatGoesOutRumblesThePadOfItsPlayerAndASurvivorsStaysStill) {
@@ -216,6 +219,7 @@ TEST_F(PadPlay, APartyPlaysAMatchThroughTheLoopWithoutTheKeyboard) {
   std::vector<QString> dialogs;
   std::vector<bool> turned;
   QWidget* actedOn = nullptr;
+  bool startHeld = false;
   int pollsInPlay = 0;
   int backAt = 0;
   double heading = 0;
@@ -223,6 +227,12 @@ TEST_F(PadPlay, APartyPlaysAMatchThroughTheLoopWithoutTheKeyboard) {
   players.setInterval(20);
   QObject::connect(&players, &QTimer::timeout, [&] {
     QWidget* dialog = QApplication::activeModalWidget();
+    // Start is held until its dialog has gone: a virtual pad shows only what
+    // is held when it is read, and a busy machine may read it late.
+    if (startHeld && dialog != actedOn) {
+      pad.Release(SDL_CONTROLLER_BUTTON_START);
+      startHeld = false;
+    }
     if (!dialog) {
       actedOn = nullptr;
       // Hold LB until the worm has turned, then let go and hold Back.
@@ -251,10 +261,10 @@ TEST_F(PadPlay, APartyPlaysAMatchThroughTheLoopWithoutTheKeyboard) {
       return;
     }
     pad.Press(SDL_CONTROLLER_BUTTON_START);
-    QTimer::singleShot(50, &window, [this] { pad.Release(SDL_CONTROLLER_BUTTON_START); });
+    startHeld = true;
   });
   players.start();
-  QTimer::singleShot(20000, &window, [&] { window.close(); });  // a stuck party fails, not hangs
+  QTimer::singleShot(120000, &window, [&] { window.close(); });  // a stuck party fails, not hangs
   window.FormActivate();
   TfrmStats::SetPause(oldPause);
 

@@ -4,8 +4,6 @@
 # every player's colour on it.
 set -uo pipefail
 GAME=$1
-ARENA_PIXELS=$2
-BACK="$(dirname "$0")/../../resources/BACK.bmp"
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_setup
 
@@ -16,9 +14,11 @@ menu=$(setup_dialog) || fail "the setup dialog did not appear"
 arena=$(arena_window) || fail "no game window"
 keys_to "$menu" Return
 wait_gone "$menu" || fail "Enter did not start a match"
-sleep 3
+# A few seconds into the round six trails have grown to a few hundred pixels.
+wait_round_running "$arena" 1200 || fail "the trails did not grow in the arena"
 
-shown=$("$ARENA_PIXELS" "$arena" "$BACK") || fail "could not read the arena's pixels"
+shown=$("$ARENA_PIXELS" "$arena" "$E2E_DIR/../../resources/BACK.bmp") ||
+  fail "could not read the arena's pixels"
 picture=$(sed -n 's/^picture //p' <<<"$shown")
 read -r -a slots <<<"$(sed -n 's/^slots //p' <<<"$shown")"
 echo "arena: ${picture}% background picture, player colours: ${slots[*]} pixels"
@@ -29,6 +29,6 @@ for n in 0 1 2 3 4 5; do
 done
 
 kill -TERM "$GAME_PID"
-wait_exit 15 || fail "the game did not end on SIGTERM (status $?)"
+wait_exit || fail "the game did not end on SIGTERM (status $?)"
 GAME_PID=
 echo "e2e arena paint: 1 passed, 0 failed"

@@ -15,7 +15,7 @@ open_about() {
 }
 open_results() {
   keys_to "$1" Return
-  wait_window '^Výsledky po 1\. kole z 8$' 60 >/dev/null || fail "no results after the first round"
+  wait_window '^Výsledky po 1\. kole z 8$' 90 >/dev/null || fail "no results after the first round"
 }
 open_question() {
   keys_to "$1" Return
@@ -32,7 +32,7 @@ for dialog in setup about results question; do
   arena=$(arena_window) || fail "$dialog: the game window did not appear"
   "open_$dialog" "$menu" "$arena"
   "$SEND_CLOSE" "$arena" || fail "$dialog: could not send the close request"
-  wait_exit 15 || fail "$dialog: a close request did not end the game (status $?)"
+  wait_exit || fail "$dialog: a close request did not end the game (status $?)"
   GAME_PID=
   check_settings_saved
   check_no_temp_files

@@ -13,10 +13,10 @@ start_game "$GAME"
 menu=$(setup_dialog) || fail "the setup dialog did not appear"
 keys_to "$menu" Return
 wait_gone "$menu" || fail "Enter did not start a match"
-sleep 1
+wait_round_running "$(arena_window)" || fail "no trails in the arena after the match started"
 kill -KILL "$XVFB_PID"
 wait "$XVFB_PID" 2>/dev/null
-wait_exit 15
+wait_exit
 status=$?
 [ "$status" -ne 124 ] || fail "the game did not end after the display went away"
 GAME_PID=

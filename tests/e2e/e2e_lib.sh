@@ -1,105 +1,154 @@
 # Shared by the whole-program tests: a private Xvfb, a fresh home, and small
 # helpers that wait for the game's windows and type into them.
+#
+# Every wait is measured in seconds and, when it runs out, the caller says
+# with a FAIL: line what it awaited. The whole test has a limit of its own
+# (E2E_LIMIT seconds, below CTest's time-out), so even a test that hangs ends
+# with a FAIL: line and cleans up instead of being killed silently.
 
 e2e_setup() {
-  WORK=$(mktemp -d /tmp/vlnovec-e2e.XXXXXX)
+  WORK=$(mktemp -d -t vlnovec-e2e.XXXXXX) || { echo "FAIL: no temporary folder" >&2; exit 1; }
+  trap e2e_teardown EXIT
+  trap 'fail "the test did not finish within ${E2E_LIMIT:-240} s"' USR1
   mkdir -p "$WORK/home" "$WORK/config" "$WORK/tmp" "$WORK/runtime"
   chmod 700 "$WORK/runtime"
   export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" TMPDIR="$WORK/tmp"
   export XDG_RUNTIME_DIR="$WORK/runtime"
   export SDL_AUDIODRIVER=dummy
   unset QT_QPA_PLATFORM
+  # A UTF-8 locale whatever the machine has (a minimal system sets none):
+  # window titles and what xdotool reads of them are then UTF-8. C.UTF-8 is
+  # built into the C library, so it needs no generated locales.
+  unset LC_ALL LANGUAGE LC_MESSAGES
+  export LANG=C.UTF-8 LC_CTYPE=C.UTF-8
+  { sleep "${E2E_LIMIT:-240}" && kill -USR1 $$; } </dev/null >/dev/null 2>&1 &
+  WATCHDOG_PID=$!
+
   exec 5> "$WORK/display"
   # -noreset: without it the server starts over whenever its last client
   # leaves, and a game that connects at that moment is turned away.
-  Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
+  Xvfb -displayfd 5 -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp -noreset \
+    </dev/null >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
-  for _ in $(seq 100); do
-    [ -s "$WORK/display" ] && break
-    sleep 0.05
-  done
+  exec 5>&-
+  within 30 test -s "$WORK/display" || fail "Xvfb did not name its display"
   export DISPLAY=":$(head -n1 "$WORK/display")"
-  trap e2e_teardown EXIT
   # The number can come before the server takes clients; wait until it does.
-  for _ in $(seq 100); do
-    xdpyinfo >/dev/null 2>&1 && return 0
-    sleep 0.05
-  done
-  fail "Xvfb on $DISPLAY does not answer"
+  within 30 xdpyinfo_quiet || fail "Xvfb on $DISPLAY does not answer"
 }
+
+xdpyinfo_quiet() { xdpyinfo >/dev/null 2>&1; }
 
 e2e_teardown() {
   [ -n "${GAME_PID:-}" ] && kill -9 "$GAME_PID" 2>/dev/null
-  kill "$XVFB_PID" 2>/dev/null
+  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
+  if [ -n "${WATCHDOG_PID:-}" ]; then
+    pkill -P "$WATCHDOG_PID" 2>/dev/null
+    kill "$WATCHDOG_PID" 2>/dev/null
+  fi
   wait 2>/dev/null
-  rm -rf "$WORK"
+  [ -n "${WORK:-}" ] && rm -rf "$WORK"
 }
 
 # Starts the game (or another program) in the background, its output kept
 # in $WORK/game.log; GAME_PID is its process.
 start_game() {
-  "$@" >"$WORK/game.log" 2>&1 &
+  "$@" </dev/null >"$WORK/game.log" 2>&1 &
   GAME_PID=$!
 }
 
 fail() {
   echo "FAIL: $*" >&2
+  if [ -n "${GAME_PID:-}" ] && ! kill -0 "$GAME_PID" 2>/dev/null; then
+    echo "(the game is no longer running)" >&2
+  fi
+  if [ -s "${WORK:-}/game.log" ]; then
+    echo "--- the game's last output:" >&2
+    tail -n 20 "$WORK/game.log" >&2
+  fi
   exit 1
 }
 
-# Waits until a visible window whose title matches the regex exists; prints its id.
+# Runs a command until it succeeds, at most for $1 seconds; its status.
+within() {
+  local limit=$1 end
+  shift
+  end=$((SECONDS + limit))
+  until "$@"; do
+    ((SECONDS < end)) || return 1
+    sleep 0.05
+  done
+}
+
+game_alive() { kill -0 "$GAME_PID" 2>/dev/null; }
+
+# Waits at most $2 seconds (30) until a visible window whose title matches
+# the regex exists; prints its id. Gives up at once when the game has ended.
 wait_window() {
-  local pattern=$1 timeout=${2:-20} id
-  for _ in $(seq $((timeout * 20))); do
+  local pattern=$1 end=$((SECONDS + ${2:-30})) id
+  while :; do
     id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | tail -n1)
     if [ -n "$id" ]; then echo "$id"; return 0; fi
-    kill -0 "$GAME_PID" 2>/dev/null || return 1
+    game_alive || return 1
+    ((SECONDS < end)) || return 1
     sleep 0.05
   done
-  return 1
 }
 
-# Waits until the window with this id is gone or hidden.
-wait_gone() {
-  local id=$1 timeout=${2:-10}
-  for _ in $(seq $((timeout * 20))); do
-    xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$id" || return 0
-    sleep 0.05
-  done
-  return 1
-}
+window_hidden() { ! xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$1"; }
 
-# Gives the keyboard to a window and presses keys there.
+# Waits at most $2 seconds (30) until the window with this id is gone or hidden.
+wait_gone() { within "${2:-30}" window_hidden "$1"; }
+
+# Gives the keyboard to a window and presses keys there. The X server
+# delivers the keys after the focus change, in order.
 keys_to() {
   local id=$1
   shift
   xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
-  sleep 0.1
   xdotool key --delay 80 "$@"
 }
 
-# The setup dialog is the small window titled exactly "Vlnovec".
-setup_dialog() {
-  local id
-  for _ in $(seq 400); do
-    for id in $(xdotool search --onlyvisible --name '^Vlnovec$' 2>/dev/null); do
-      local w
-      w=$(xdotool getwindowgeometry "$id" 2>/dev/null | awk '/Geometry/ {print $2}')
-      if [ -n "$w" ] && [ "$w" != "800x600" ]; then echo "$id"; return 0; fi
-    done
-    kill -0 "$GAME_PID" 2>/dev/null || return 1
-    sleep 0.05
+window_size() { xdotool getwindowgeometry "$1" 2>/dev/null | awk '/Geometry/ {print $2}'; }
+
+# The setup dialog is the small window titled exactly "Vlnovec"; the game
+# window has the same title but is 800x600.
+find_setup_dialog() {
+  local id w
+  for id in $(xdotool search --onlyvisible --name '^Vlnovec$' 2>/dev/null); do
+    w=$(window_size "$id")
+    if [ -n "$w" ] && [ "$w" != "800x600" ]; then echo "$id"; return 0; fi
   done
   return 1
 }
 
-wait_exit() {
-  local timeout=${1:-15}
-  for _ in $(seq $((timeout * 20))); do
-    kill -0 "$GAME_PID" 2>/dev/null || { wait "$GAME_PID"; return $?; }
+find_arena_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '^Vlnovec$' 2>/dev/null); do
+    [ "$(window_size "$id")" = 800x600 ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
+# Waits at most 30 seconds for a window found by one of the finders above.
+wait_found() {
+  local finder=$1 end=$((SECONDS + 30))
+  while :; do
+    "$finder" && return 0
+    game_alive || return 1
+    ((SECONDS < end)) || return 1
     sleep 0.05
   done
-  return 124
+}
+
+setup_dialog() { wait_found find_setup_dialog; }
+arena_window() { wait_found find_arena_window; }
+
+# Waits at most $1 seconds (30) for the game to end; its exit status, or 124
+# when it is still running.
+wait_exit() {
+  within "${1:-30}" eval '! game_alive' || return 124
+  wait "$GAME_PID"
 }
 
 check_settings_saved() {
@@ -113,11 +162,36 @@ check_settings_saved() {
 
 check_no_temp_files() {
   local left
-  left=$(find "$TMPDIR" -maxdepth 1 -name 'Tav*' | head)
+  left=$(find "$TMPDIR" -mindepth 1 -maxdepth 1 | head)
   [ -z "$left" ] || fail "temporary files left behind: $left"
 }
 
-# The game window: titled "Vlnovec" like the setup dialog, but 800x600.
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# Whether the arena (window $1) shows at least $2 (40) pixels of player
+# colours: a round is being played. Needs ARENA_PIXELS, the pixel reader.
+trails_shown() {
+  local slots total=0 n
+  slots=$("$ARENA_PIXELS" "$1" "$E2E_DIR/../../resources/BACK.bmp" 2>/dev/null |
+    sed -n 's/^slots //p')
+  for n in $slots; do total=$((total + n)); done
+  ((total >= ${2:-40}))
+}
+
+# Waits at most 30 seconds until the worms' trails (at least $2 pixels) show.
+wait_round_running() { within 30 trails_shown "$1" "${2:-40}"; }
+
+# Whether the results dialog (window $1) shows "Zpět do menu": its buttons
+# come only after the rows, and keys pressed before that go nowhere.
+results_buttons_shown() {
+  local size pixel
+  size=$(window_size "$1") || return 1
+  pixel=$("$WINDOW_PIXEL" "$1" 40 $((${size#*x} - 22)) 2>/dev/null) || return 1
+  [ -n "$pixel" ] && [ "$pixel" != a6caf0 ]  # the dialog's sky blue
+}
+
+wait_results_buttons() { within 30 results_buttons_shown "$1"; }
+
 # Saved players for a game that plays itself: six computer players.
 six_computer_players() {
   mkdir -p "$XDG_CONFIG_HOME/Tav"
@@ -125,20 +199,6 @@ six_computer_players() {
     echo "[General]"
     for n in 1 2 3 4 5 6; do echo "Player${n}A=1"; echo "Player${n}H=0"; done
   } >"$XDG_CONFIG_HOME/Tav/Vlnovec.conf"
-}
-
-arena_window() {
-  local id
-  for _ in $(seq 200); do
-    for id in $(xdotool search --onlyvisible --name '^Vlnovec$' 2>/dev/null); do
-      if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q 'Geometry: 800x600'; then
-        echo "$id"
-        return 0
-      fi
-    done
-    sleep 0.05
-  done
-  return 1
 }
 
 # Whether the process, once it runs the game (not the shell that starts it),

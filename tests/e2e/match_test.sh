@@ -19,8 +19,8 @@ keys_to "$menu" Return  # "Nová hra" has the focus
 wait_gone "$menu" || fail "Enter did not start a match"
 
 # Player 1 is a person who never turns, so the round ends soon.
-stats=$(wait_window '^Výsledky po 1\. kole z 8$' 60) || fail "no results after the first round"
-sleep 1.2  # the rows appear one by one
+stats=$(wait_window '^Výsledky po 1\. kole z 8$' 90) || fail "no results after the first round"
+wait_results_buttons "$stats" || fail "the results dialog never showed its buttons"
 keys_to "$stats" Tab space  # to "Zpět do menu", press it
 question=$(wait_window '^Zpět do menu$') || fail "no confirmation box"
 keys_to "$question" Return  # "Yes" is the default
@@ -28,7 +28,7 @@ wait_gone "$stats" || fail "the results dialog stayed after confirming"
 
 menu=$(setup_dialog) || fail "the setup dialog did not come back"
 keys_to "$menu" Tab space  # "Konec hry"
-wait_exit 15 || fail "the game did not end (status $?)"
+wait_exit || fail "the game did not end (status $?)"
 
 check_settings_saved
 check_no_temp_files

@@ -15,11 +15,11 @@ start_match() {
   [ -n "$(find "$TMPDIR" -maxdepth 1 -name 'Tav*.mid')" ] || fail "$1: no temporary music file"
   keys_to "$menu" Return
   wait_gone "$menu" || fail "$1: Enter did not start a match"
-  sleep 1
+  wait_round_running "$(arena_window)" || fail "$1: no trails in the arena after the match started"
 }
 
 ended_in_order() {
-  wait_exit 15 || fail "$1: the game did not end on its own (status $?)"
+  wait_exit || fail "$1: the game did not end on its own (status $?)"
   GAME_PID=
   check_no_temp_files
 }
@@ -36,7 +36,11 @@ done
 # As early as the game listens: the window is not even there yet.
 rm -rf "$XDG_CONFIG_HOME/Tav"
 start_game "$GAME"
-for _ in $(seq 2000); do catches_signal "$GAME_PID" 15 && break; done
+# No pause between the looks: the signal should come as early as it can.
+end=$((SECONDS + 30))
+until catches_signal "$GAME_PID" 15; do
+  ((SECONDS < end)) || fail "the game never began to catch SIGTERM"
+done
 kill -TERM "$GAME_PID"
 ended_in_order "SIGTERM at start"
 check_settings_saved

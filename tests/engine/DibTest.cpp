@@ -68,5 +68,20 @@ TEST(Dib, MalformedBitmapsAreRefused) {
   }
 }
 
+// Told by their size alone, before anything is computed from it (the most
+// negative height has no positive counterpart).
+TEST(Dib, AbsurdSizesAreRefusedAsSuch) {
+  for (const std::uint32_t height : {0x7FFFFFFFu, 0x80000001u, 0x80000000u, 0u, 16385u}) {
+    auto bytes = TinyBmp();
+    Put32(bytes, 22, height);
+    try {
+      ParseDib(bytes);
+      ADD_FAILURE() << "height " << height << " was read";
+    } catch (const DibError& e) {
+      EXPECT_STREQ(e.what(), "bitmap: bad size") << "height " << height;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vlnovec

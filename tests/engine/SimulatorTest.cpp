@@ -1,7 +1,6 @@
 // The headless simulator: its arguments, its output and whole matches
 // checked against the rules' own bookkeeping.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,6 +14,7 @@
 #include "engine/DelayRamp.h"
 #include "engine/Rounding.h"
 #include "support/Arenas.h"
+#include "support/RunProgram.h"
 #include "tools/sim/RoundJson.h"
 #include "tools/sim/SimOptions.h"
 #include "tools/sim/Simulation.h"
@@ -61,17 +61,15 @@ std::string ReadFile(const std::string& path) {
 }
 
 TEST(SimulatorArguments, TheProgramSaysWhatIsWrongInOneLineAndExitsWithTwo) {
-  const std::string out = ::testing::TempDir() + "sim_out.txt";
-  const std::string err = ::testing::TempDir() + "sim_err.txt";
-  for (const std::string args : {"--players CCX---", "--rounds 0", "--frobnicate", "--speed -2"}) {
-    const std::string command =
-        std::string(VLNOVEC_SIM_PATH) + " " + args + " >" + out + " 2>" + err;
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status)) << args;
-    EXPECT_EQ(WEXITSTATUS(status), 2) << args;
-    EXPECT_EQ(ReadFile(out), "") << args;
-    const std::string message = ReadFile(err);
-    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+  for (const Args& args : {Args{"--players", "CCX---"}, Args{"--rounds", "0"},
+                           Args{"--frobnicate"}, Args{"--speed", "-2"}}) {
+    const testing::ProgramRun run = testing::RunProgram(VLNOVEC_SIM_PATH, args);
+    ASSERT_TRUE(run.Started) << VLNOVEC_SIM_PATH;
+    EXPECT_EQ(run.ExitStatus, 2) << args[0];
+    EXPECT_EQ(run.Out, "") << args[0];
+    EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
+    // The line names what it refuses.
+    EXPECT_NE(run.Err.find(args[0]), std::string::npos) << run.Err;
   }
 }
 
@@ -237,11 +235,11 @@ std::vector<std::string> Lines(const std::string& text) {
 // bit. After a deliberate change of the rules, write the file anew with
 //   vlnovec-sim --seed 8 --players CCH--- --rounds 2 | grep -v summary
 TEST(Simulator, AFixedMatchPrintsTheCommittedLines) {
-  const std::string out = ::testing::TempDir() + "sim_golden_out.txt";
-  const std::string command =
-      std::string(VLNOVEC_SIM_PATH) + " --seed 8 --players CCH--- --rounds 2 >" + out;
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  std::vector<std::string> lines = Lines(ReadFile(out));
+  const testing::ProgramRun run = testing::RunProgram(
+      VLNOVEC_SIM_PATH, {"--seed", "8", "--players", "CCH---", "--rounds", "2"});
+  ASSERT_TRUE(run.Started) << VLNOVEC_SIM_PATH;
+  ASSERT_EQ(run.ExitStatus, 0) << run.Err;
+  std::vector<std::string> lines = Lines(run.Out);
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back().rfind("{\"summary\": ", 0), 0u) << lines.back();
   lines.pop_back();  // its timing differs from run to run

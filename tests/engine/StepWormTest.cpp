@@ -93,8 +93,9 @@ TEST(WormStep, TurnFlagsTurnByATenthRightFirst) {
     w.TurnRight = c.right;
     StepWorm(w, rig.game);
     EXPECT_EQ(w.Heading, c.heading) << "left " << c.left << " right " << c.right;
-    EXPECT_EQ(w.X, 300 + std::sin(c.heading) * 3);
-    EXPECT_EQ(w.Y, 300 + std::cos(c.heading) * 3);
+    // The step itself to the last bit is the simulator's golden match's job.
+    EXPECT_NEAR(w.X, 300 + std::sin(c.heading) * 3, 1e-9);
+    EXPECT_NEAR(w.Y, 300 + std::cos(c.heading) * 3, 1e-9);
   }
   // Both flags from heading 0 go exactly straight.
   GameRig rig;

@@ -48,7 +48,34 @@ class Playback : public ::testing::Test {
     in.read(reinterpret_cast<char*>(samples.data()), std::streamsize(samples.size() * 2));
     return samples;
   }
-  static void Wait(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+  // Waits until the output holds this many bytes; false after 30 s. The
+  // driver writes in real time, but a busy machine may hold its thread back.
+  bool WaitUntilWritten(std::uintmax_t bytes) const {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (Written() < bytes) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+  }
+
+  // The output from `from` on, once a sound has begun there and `length`
+  // bytes from its first sample are written; empty when no sound came in
+  // 30 s (the music is rendered ahead, which takes longer on a busy machine).
+  Samples WaitForSound(std::uintmax_t from, std::uintmax_t length) const {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (;;) {
+      const Samples s = Read(from, Written());
+      const auto first = std::find_if(s.begin(), s.end(), [](std::int16_t v) { return v != 0; });
+      if (first != s.end()) {
+        const std::uintmax_t begins = from + std::uintmax_t(first - s.begin()) * 2;
+        if (!WaitUntilWritten(begins + length)) return {};
+        return Read(from, Written());
+      }
+      if (std::chrono::steady_clock::now() > end) return {};
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
 
   QTemporaryDir out_;
   testing::SoundTestSetup setup_;
@@ -61,10 +88,13 @@ int Peak(const Samples& s) {
   return peak;
 }
 
+constexpr std::size_t kStepSamples = 2 * kMixFrequency / 20;  // 50 ms of both channels
+constexpr std::uintmax_t kFiveSteps = 5 * kStepSamples * 2;
+
 // Loudness in 50 ms steps from the first sound on, for comparing two starts.
 std::vector<double> Envelope(const Samples& s, int steps) {
   const auto first = std::find_if(s.begin(), s.end(), [](std::int16_t v) { return v != 0; });
-  const std::size_t window = 2 * kMixFrequency / 20;
+  const std::size_t window = kStepSamples;
   std::vector<double> envelope;
   for (auto at = first; int(envelope.size()) < steps && s.end() - at >= std::ptrdiff_t(window);
        at += std::ptrdiff_t(window)) {
@@ -90,23 +120,19 @@ TEST_F(Playback, MusicAndCrashSoundAreHeardAndStoppingTheMusicSilencesIt) {
   // A match starts: the music plays.
   const std::uintmax_t matchStart = Written();
   sounds.SetMusic(true);
-  Wait(400);
-  const Samples opening = Read(matchStart, Written());
+  const Samples opening = WaitForSound(matchStart, kFiveSteps);
   EXPECT_GT(Peak(opening), 1000);
 
   // The music switch goes off: silence at once.
-  Wait(400);
   sounds.SetMusic(false);
   const std::uintmax_t stopped = Written() + kInFlightBytes;
-  Wait(400);
+  ASSERT_TRUE(WaitUntilWritten(stopped + 4 * kBufferBytes)) << "the disk driver stopped";
   const std::uintmax_t silentEnd = Written();
-  ASSERT_GT(silentEnd, stopped + 2 * kBufferBytes) << "the disk driver fell behind";
   EXPECT_EQ(Peak(Read(stopped, silentEnd)), 0);
 
   // The next match starts the music again from its very beginning.
   sounds.SetMusic(true);
-  Wait(400);
-  const Samples reopening = Read(silentEnd, Written());
+  const Samples reopening = WaitForSound(silentEnd, kFiveSteps);
   const std::vector<double> first = Envelope(opening, 5);
   const std::vector<double> again = Envelope(reopening, 5);
   ASSERT_EQ(first.size(), 5u);
@@ -117,14 +143,13 @@ TEST_F(Playback, MusicAndCrashSoundAreHeardAndStoppingTheMusicSilencesIt) {
   // A worm crashes while the music is off: the crash sound is heard.
   sounds.SetMusic(false);
   const std::uintmax_t quiet = Written() + kInFlightBytes;
-  Wait(200);
+  ASSERT_TRUE(WaitUntilWritten(quiet + 4 * kBufferBytes)) << "the disk driver stopped";
   const std::uintmax_t crashStart = Written();
   EXPECT_EQ(Peak(Read(quiet, crashStart)), 0);
   sounds.Stop();
   sounds.Rewind();
   sounds.Play();
-  Wait(300);
-  EXPECT_GT(Peak(Read(crashStart, Written())), 1000);
+  EXPECT_GT(Peak(WaitForSound(crashStart, kBufferBytes)), 1000);
 
   sounds.Shutdown();
   EXPECT_TRUE(setup_.TempFiles().empty());

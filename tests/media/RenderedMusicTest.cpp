@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,7 @@
 #include "media/ExtractResource.h"
 #include "media/MidiRenderer.h"
 #include "media/MusicPlayer.h"
+#include "media/PeakLimiter.h"
 #include "media/RenderedMusic.h"
 
 namespace vlnovec {
@@ -108,6 +110,17 @@ class MusicOutput : public ::testing::Test {
     return first < last.base() ? Samples(first, last.base()) : Samples{};
   }
 
+  // From the first sample louder than dither to the last.
+  static Samples Audible(const Samples& s) {
+    const auto loud = [](std::int16_t v) { return std::abs(int(v)) > 64; };
+    const auto first = std::find_if(s.begin(), s.end(), loud);
+    const auto last = std::find_if(s.rbegin(), s.rend(), loud);
+    // Whole frames: the left channel first.
+    const auto from = first - (first - s.begin()) % 2;
+    const auto to = last.base() + (last.base() - s.begin()) % 2;
+    return from < to ? Samples(from, to) : Samples{};
+  }
+
   QTemporaryDir out_;
   testing::SoundTestSetup setup_;
   std::string song_;
@@ -140,10 +153,41 @@ TEST_F(MusicOutput, IsTheSameAsSdlMixerPlayingTheFileLive) {
   music.Read(0, all.data(), music.Frames());
   const Samples ahead = Sounding(all);
 
-  const auto [ours, theirs] =
-      std::mismatch(ahead.begin(), ahead.end(), reference.begin(), reference.end());
-  EXPECT_EQ(ahead.size(), reference.size());
-  EXPECT_TRUE(ours == ahead.end()) << "first difference at sample " << (ours - ahead.begin());
+  // The live player clips the loudest chords at full scale; ours brings
+  // them down. Elsewhere the two differ only by the live player's dither,
+  // which also keeps its quiet start and end from being silent: they are
+  // compared from their first audible sample to their last.
+  const Samples heard = Audible(reference);
+  const Samples ours = Audible(ahead);
+  ASSERT_FALSE(ours.empty());
+  EXPECT_EQ(ours.size(), heard.size());
+  const auto clipped = std::count_if(heard.begin(), heard.end(),
+                                     [](std::int16_t v) { return v >= 32767 || v <= -32767; });
+  const int loudest = std::abs(int(*std::max_element(
+      ours.begin(), ours.end(), [](std::int16_t a, std::int16_t b) { return std::abs(int(a)) < std::abs(int(b)); })));
+  EXPECT_LT(loudest, 32767) << "a sample at full scale";
+  // Only around the samples over its ceiling may the limiter have changed
+  // anything: from its look-ahead before one to its full recovery after it.
+  std::vector<bool> nearClip(heard.size());
+  const std::size_t before = 2 * PeakLimiter::kLookAheadFrames;
+  const std::size_t after = 2 * std::size_t(1 / PeakLimiter::kReleasePerFrame);
+  for (std::size_t i = 0; i < heard.size(); ++i)
+    if (std::abs(int(heard[i])) > int(PeakLimiter::kCeiling * 32767) - 2)
+      for (std::size_t j = i > before ? i - before : 0; j < std::min(heard.size(), i + after); ++j)
+        nearClip[j] = true;
+  std::size_t limited = 0;
+  std::size_t differ = 0;
+  for (std::size_t i = 0; i < std::min(ours.size(), heard.size()); ++i) {
+    if (nearClip[i]) {
+      ++limited;
+    } else if (std::abs(int(ours[i]) - heard[i]) > 2) {
+      ++differ;
+    }
+  }
+  std::printf("live: %ld samples at full scale; rendered ahead: loudest %d, %zu of %zu samples "
+              "near a peak, %zu elsewhere more than 2 steps from the live ones\n",
+              long(clipped), loudest, limited, ours.size(), differ);
+  EXPECT_EQ(differ, 0u);
   std::remove(song_.c_str());
 }
 

@@ -123,7 +123,7 @@ GAME="$ROOT/usr/games/vlnovec"
 start_game "$GAME"
 menu=$(setup_dialog) || fail "the packaged program showed no setup dialog: $(cat "$WORK/game.log")"
 keys_to "$menu" Tab space # "Konec hry"
-wait_exit 15 || fail "the packaged program did not end (status $?)"
+wait_exit || fail "the packaged program did not end (status $?)"
 [ -f "$XDG_CONFIG_HOME/Tav/Vlnovec.conf" ] || fail "the packaged program saved no players"
 pass
 

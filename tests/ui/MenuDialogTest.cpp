@@ -36,7 +36,7 @@ class MenuTest : public DialogFixture {
   void Show() {
     menu.show();
     menu.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu, 30000));
   }
 
   template <typename T = QWidget>
@@ -332,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, SpeedTest,
                                            std::pair{8, 0.5}, std::pair{9, 0.25},
                                            std::pair{10, 0.125}));
 
-TEST_F(MenuTest, ClickingNewGameTakesTheSpeedButEnterOnTheTrackBarDoesNot) {
+TEST_F(MenuTest, EnterOnTheTrackBarStartsTheMatchAtTheSpeedItShows) {
   Show();
   QSlider* speed = Child<QSlider>(QStringLiteral("tbSpeed"));
   speed->setFocus();
@@ -341,15 +341,16 @@ TEST_F(MenuTest, ClickingNewGameTakesTheSpeedButEnterOnTheTrackBarDoesNot) {
   QTest::keyClick(speed, Qt::Key_Return);
   EXPECT_EQ(menu.result(), 1);
   EXPECT_FALSE(menu.isVisible());
-  EXPECT_EQ(game.SpeedFactor, 1.0);
+  EXPECT_EQ(game.SpeedFactor, 0.125);
 
-  // Shown again it is as it was left; the position counts once the focus moves.
+  // Shown again it is as it was left; a click on "Nová hra" takes it too.
   Show();
   EXPECT_EQ(speed->value(), 10);
   EXPECT_EQ(QApplication::focusWidget(), speed);
+  QTest::keyClick(speed, Qt::Key_Home);
   QTest::mouseClick(Child(QStringLiteral("bOK")), Qt::LeftButton);
   EXPECT_EQ(menu.result(), 1);
-  EXPECT_EQ(game.SpeedFactor, 0.125);
+  EXPECT_EQ(game.SpeedFactor, 8.0);
 }
 
 TEST_F(MenuTest, ClosingWithTheFocusOnTheTrackBarLeavesTheSpeed) {

@@ -7,6 +7,9 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "DialogFixture.h"
 #include "input/GamePads.h"
@@ -23,34 +26,60 @@ using testing::VirtualPad;
 
 class PadDialogTest : public DialogFixture {
  protected:
-  PadDialogTest() { pads.Read(); }
+  PadDialogTest() {
+    pads.Read();
+    // A virtual pad shows only what is held when it is read, so a click
+    // lets go only once the pads have read the press, however late.
+    const auto letGo = [this] {
+      QTimer::singleShot(0, &pads, [this] {
+        for (const SDL_GameControllerButton button : std::exchange(clicked_, {}))
+          pad.Release(button);
+      });
+    };
+    QObject::connect(&pads, &GamePads::Pressed, &pads, letGo);
+    QObject::connect(&pads, &GamePads::StartPressed, &pads, letGo);
+    QObject::connect(&pads, &GamePads::BackPressed, &pads, letGo);
+  }
 
   // Shown and active, as the players see it.
   static void Show(QDialog& dialog) {
     dialog.show();
     dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, kPatienceMs));
   }
 
   // Runs the dialog as the game does, the pads read meanwhile by their
-  // timer; the script acts on it once it is open. After 3 s the dialog is
+  // timer; the script acts on it once it is open. After 30 s the dialog is
   // ended with 99, so a pad that does nothing fails the test.
   int Exec(QDialog& dialog, const std::function<void()>& script) {
     const GamePads::DialogOpen open(pads);
     QTimer::singleShot(0, &dialog, script);
-    QTimer::singleShot(3000, &dialog, [&dialog] { dialog.done(99); });
+    QTimer::singleShot(kPatienceMs, &dialog, [&dialog] { dialog.done(99); });
     return dialog.exec();
   }
 
   // Presses the pad's button and lets go of it once the pads have read it.
   void Click(SDL_GameControllerButton button) {
     pad.Press(button);
-    QTimer::singleShot(50, &pads, [this, button] { pad.Release(button); });
+    clicked_.push_back(button);
   }
+
+  // Runs then once the pads have taken Back to the widgets (a moment after
+  // reading it).
+  void AfterBack(QObject* context, const std::function<void()>& then) {
+    QObject::connect(&pads, &GamePads::BackPressed, context,
+                     [context, then] { QMetaObject::invokeMethod(context, then, Qt::QueuedConnection); },
+                     Qt::QueuedConnection);
+  }
+
+  static constexpr int kPatienceMs = 30000;
 
   GamePads pads;
   PadRouting routing{pads, nullptr};
   VirtualPad pad;
+
+ private:
+  std::vector<SDL_GameControllerButton> clicked_;
 };
 
 TEST_F(PadDialogTest, AKeyFieldWithTheFocusTakesAPadInputAndShowsItsName) {
@@ -140,8 +169,8 @@ TEST_F(PadDialogTest, BackMeansNothingInTheSetupDialog) {
   TfrmMenu menu(game, {});
   const int result = Exec(menu, [&] {
     menu.findChild<QWidget*>(QStringLiteral("eKeyL1"))->setFocus();
+    AfterBack(&menu, [&menu] { menu.done(98); });
     Click(SDL_CONTROLLER_BUTTON_BACK);
-    QTimer::singleShot(300, &menu, [&menu] { menu.done(98); });
   });
   EXPECT_EQ(result, 98);  // still open when the test ended it
   EXPECT_EQ(game.Worm(1).KeyLeft, 37);
@@ -159,12 +188,15 @@ TEST_F(PadDialogTest, AWarningOverTheSetupDialogIsDismissedWithA) {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !warning.isEmpty()) return;
     warning = box->windowTitle();
-    Click(SDL_CONTROLLER_BUTTON_A);
-    QTimer::singleShot(2000, box, [box] { box->done(QMessageBox::Cancel); });  // fail, not hang
-    QTimer::singleShot(300, &menu, [&] {
-      backInTheDialog = QApplication::activeModalWidget() == &menu;
-      menu.done(98);
+    // Once the box is gone, its own loop ended: is the setup dialog still there?
+    QObject::connect(box, &QDialog::finished, &menu, [&] {
+      QTimer::singleShot(0, &menu, [&] {
+        backInTheDialog = QApplication::activeModalWidget() == &menu;
+        menu.done(98);
+      });
     });
+    QTimer::singleShot(kPatienceMs, box, [box] { box->done(QMessageBox::Cancel); });  // fail, not hang
+    Click(SDL_CONTROLLER_BUTTON_A);
   });
   const int result = Exec(menu, [&] {
     lookForBox.start();
