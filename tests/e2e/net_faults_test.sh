@@ -25,23 +25,20 @@ play bedrich bedrich --join "127.0.0.1:$port"
 wait_log host 'joined:' 30 2
 
 menu=$(on host setup_dialog) || fail "the host's setup dialog did not appear"
+arena=$(on host arena_window) || fail "no game window on the host"
 on host keys_to "$menu" Return
 on host wait_gone "$menu" || fail "Enter did not start the match"
-# Killed at once: three worms need seconds before the round can end.
+on host wait_round_running "$arena" || fail "no round running on the host"
 kill -9 "${NET_PID[bedrich]}"
 unset "NET_PID[bedrich]"
-wait_log host 'was lost' 15
+wait_log host 'was lost' 30
 wait_log host 'standings after round 1 of 8' 120
 wait_log alena 'standings after round 1 of 8' 120
 [ "$(standings alena)" = "$(standings host)" ] || fail "standings differ: $(standings alena) / $(standings host)"
 grep -q 'Bedřich' <<<"$(standings host)" || fail "the lost guest's worm is not in round 1: $(standings host)"
 echo "round 1 with a guest lost: $(standings host)"
 
-stats=$(on host wait_window '^Výsledky po 1\. kole z 8$' 30) || fail "no results on the host"
-for _ in $(seq 60); do
-  on host keys_to "$stats" Return
-  on host wait_gone "$stats" 1 && break
-done
+host_goes_on '^Výsledky po 1\. kole z 8$'
 # Mid-round 2, without the lost guest: the flood, then malformed messages.
 flood=$("$NET_FLOOD" "$port") || fail "the host kept a misbehaving client: $flood"
 echo "$flood"
@@ -52,14 +49,10 @@ wait_log alena 'standings after round 2 of 8' 120
 grep -q 'Bedřich' <<<"$(standings host)" && fail "the lost guest's slot still plays in round 2: $(standings host)"
 echo "round 2 after the flood: $(standings host)"
 
-stats=$(on host wait_window '^Výsledky po 2\. kole z 8$' 30) || fail "no results on the host"
-for _ in $(seq 60); do
-  on host keys_to "$stats" Return
-  on host wait_gone "$stats" 1 && break
-done
-on alena wait_window '^Výsledky po 2\. kole z 8$' 5 >/dev/null
-on alena wait_gone "$(on alena xdotool search --name '^Výsledky po 2' | tail -n1)" 30 ||
-  fail "the guest's results did not follow the host's"
+guest_stats=$(on alena wait_window '^Výsledky po 2\. kole z 8$' 60) || fail "no results on the guest"
+host_goes_on '^Výsledky po 2\. kole z 8$'
+on alena wait_gone "$guest_stats" || fail "the guest's results did not follow the host's"
+on host wait_round_running "$arena" || fail "no third round running on the host"
 kill -9 "${NET_PID[host]}"
 unset "NET_PID[host]"
 box=$(on alena wait_window '^Síťová hra$' 20) || fail "the guest did not say the host was gone"

@@ -21,18 +21,12 @@ net_teardown() {
 # Another X server for one more machine: new_display NAME.
 new_display() {
   local name=$1 file="$WORK/$1.display"
-  Xvfb -displayfd 6 -screen 0 1024x768x24 -nolisten tcp -noreset 6>"$file" >"$WORK/$1.xvfb.log" 2>&1 &
+  Xvfb -displayfd 6 -screen 0 1024x768x24 -nolisten tcp -noreset 6>"$file" </dev/null \
+    >"$WORK/$1.xvfb" 2>&1 &
   NET_EXTRA_PIDS+=($!)
-  for _ in $(seq 100); do
-    [ -s "$file" ] && break
-    sleep 0.05
-  done
+  within 30 test -s "$file" || fail "Xvfb for $name did not name its display"
   NET_DISPLAY[$name]=":$(head -n1 "$file")"
-  for _ in $(seq 100); do
-    DISPLAY=${NET_DISPLAY[$name]} xdpyinfo >/dev/null 2>&1 && return 0
-    sleep 0.05
-  done
-  fail "Xvfb for $name does not answer"
+  DISPLAY=${NET_DISPLAY[$name]} within 30 xdpyinfo_quiet || fail "Xvfb for $name does not answer"
 }
 
 # The saved players of a machine, one letter a slot (C computer, H person,
@@ -61,19 +55,37 @@ play() {
   MACHINE_DISPLAY[$name]=$2
   shift 2
   HOME="$WORK/$name/home" XDG_CONFIG_HOME="$WORK/$name/config" TMPDIR="$WORK/$name/tmp" \
-    DISPLAY=$display "$GAME" "$@" >"$WORK/$name.log" 2>&1 &
+    DISPLAY=$display "$GAME" "$@" </dev/null >"$WORK/$name.log" 2>&1 &
   NET_PID[$name]=$!
 }
+
+log_has() { [ "$(grep -cE "$2" "$WORK/$1.log")" -ge "$3" ]; }
 
 # Waits until the machine's log has a line matching the regex, at least
 # COUNT times: wait_log NAME REGEX SECONDS [COUNT].
 wait_log() {
-  local name=$1 pattern=$2 seconds=$3 count=${4:-1}
-  for _ in $(seq $((seconds * 20))); do
-    [ "$(grep -cE "$pattern" "$WORK/$name.log")" -ge "$count" ] && return 0
-    sleep 0.05
+  within "$3" log_has "$1" "$2" "${4:-1}" || fail "$1's log did not say /$2/ (${4:-1}×) within $3 s"
+}
+
+# A failure shows what each machine said last.
+fail() {
+  local log
+  echo "FAIL: $*" >&2
+  for log in "$WORK"/*.log; do
+    [ -s "$log" ] || continue
+    echo "--- ${log##*/}:" >&2
+    tail -n 8 "$log" >&2
   done
-  fail "$name's log never said /$pattern/ ($count×) within ${seconds}s"
+  exit 1
+}
+
+# The host's results dialog, its buttons shown, left with Enter ("Pokračovat").
+host_goes_on() {
+  local stats
+  stats=$(on host wait_window "$1" 60) || fail "no results '$1' on the host"
+  on host wait_results_buttons "$stats" || fail "the host's results show no buttons"
+  on host keys_to "$stats" Return
+  on host wait_gone "$stats" || fail "Enter did not go on from the host's results"
 }
 
 # Runs an e2e_lib helper against one machine's display and game.

@@ -21,7 +21,7 @@ play host main --host 0
 port=$(host_port host) || exit 1
 "$RELAY" "$port" 50 5 7 >"$WORK/relay.out" 2>&1 &
 NET_EXTRA_PIDS+=($!)
-for _ in $(seq 200); do grep -q '^port ' "$WORK/relay.out" && break; sleep 0.05; done
+within 30 grep -q '^port ' "$WORK/relay.out"
 relay=$(sed -n 's/^port //p' "$WORK/relay.out")
 [ -n "$relay" ] || fail "the relay did not start"
 
@@ -35,41 +35,33 @@ on host xdotool mousemove --window "$menu" 290 250 click 1
 on host keys_to "$menu" ctrl+a 2
 on host xdotool mousemove 0 0
 on host keys_to "$menu" Return
-wait_log alena 'standings after round 1 of 2' 120
-wait_log bedrich 'standings after round 1 of 2' 120
-for who in alena bedrich; do
-  [ "$(standings $who)" = "$(standings host)" ] || fail "$who's standings after round 1 differ: $(standings $who) / $(standings host)"
-done
-echo "round 1: $(standings host)"
+same_standings() {
+  local who
+  for who in host alena bedrich; do wait_log $who "standings after round $1 of 2" 120; done
+  for who in alena bedrich; do
+    [ "$(standings $who)" = "$(standings host)" ] ||
+      fail "$who's standings after round $1 differ: $(standings $who) / $(standings host)"
+  done
+  echo "round $1: $(standings host)"
+}
+same_standings 1
 
-stats=$(on host wait_window '^Výsledky po 1\. kole z 2$' 30) || fail "no results on the host"
-# "Pokračovat" shows once every row is in; Enter presses it then.
-for _ in $(seq 60); do
-  on host keys_to "$stats" Return
-  on host wait_gone "$stats" 1 && break
-done
-wait_log host 'standings after round 2 of 2' 120
-wait_log alena 'standings after round 2 of 2' 120
-wait_log bedrich 'standings after round 2 of 2' 120
-for who in alena bedrich; do
-  [ "$(standings $who)" = "$(standings host)" ] || fail "$who's standings after round 2 differ: $(standings $who) / $(standings host)"
-done
-echo "round 2: $(standings host)"
+host_goes_on '^Výsledky po 1\. kole z 2$'
+same_standings 2
 
 # The same screen everywhere: the last arena behind the same results.
 for who in host alena bedrich; do
   id=$(on $who wait_window '^Výsledky po 2\. kole z 2 \(KONEC HRY\)$' 30) || fail "no final results for $who"
-  on $who xdotool windowfocus "$id" mousemove 0 0
+  on $who wait_results_buttons "$id" || fail "$who's final results show no button"
+  on $who xdotool windowfocus --sync "$id" mousemove 0 0
 done
-same=no
-for _ in $(seq 60); do
+screens_alike() {
   h=$(DISPLAY=${NET_DISPLAY[main]} "$SCREEN_HASH")
   a=$(DISPLAY=${NET_DISPLAY[alena]} "$SCREEN_HASH")
   b=$(DISPLAY=${NET_DISPLAY[bedrich]} "$SCREEN_HASH")
-  if [ "$h" = "$a" ] && [ "$h" = "$b" ]; then same=yes; break; fi
-  sleep 0.5
-done
-[ $same = yes ] || fail "the three screens differ: host $h, alena $a, bedrich $b"
+  [ "$h" = "$a" ] && [ "$h" = "$b" ]
+}
+within 30 screens_alike || fail "the three screens differ: host $h, alena $a, bedrich $b"
 
 for who in alena bedrich host; do
   kill -TERM "${NET_PID[$who]}"

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "net/LanBrowser.h"
+#include "net/NetConstants.h"
 #include "net/NetControl.h"
 #include "net/NetDialog.h"
 #include "support/QtApplication.h"

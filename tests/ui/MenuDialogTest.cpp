@@ -269,7 +269,8 @@ TEST_F(MenuTest, TheFocusStartsOnNewGameAndTabsThroughTheDialogInOrder) {
     for (const char* base : {"eName", "rType", "eKeyL", "eKeyR"})
       expected.push_back(QLatin1String(base) + QString::number(slot));
   expected.insert(expected.end(), {QStringLiteral("eRounds"), QStringLiteral("cSfx"),
-                                   QStringLiteral("tbSpeed"), QStringLiteral("bOK")});
+                                   QStringLiteral("tbSpeed"), QStringLiteral("bNet"),
+                                   QStringLiteral("bOK")});
 
   EXPECT_EQ(QApplication::focusWidget(), Child(QStringLiteral("bOK")));
   for (const QString& name : expected) {

@@ -32,7 +32,8 @@ namespace {
 
 using namespace vlnovec;
 
-class RecordingWindow final : public IGameWindow {
+// Draws nothing; a host's keeps what its ticks drew for the guests.
+class HeadlessWindow final : public IGameWindow {
  public:
   void LoadBackBuffer() override {}
   void InvalidateAll() override {}
@@ -43,17 +44,6 @@ class RecordingWindow final : public IGameWindow {
  private:
   sim::NullSurface null_;
   net::StampRecorder recorder_{null_};
-};
-
-class NullWindow final : public IGameWindow {
- public:
-  void LoadBackBuffer() override {}
-  void InvalidateAll() override {}
-  ISurface& WindowCanvas() override { return null_; }
-  ISurface& BackBufferCanvas() override { return null_; }
-
- private:
-  sim::NullSurface null_;
 };
 
 struct Machine {
@@ -84,7 +74,7 @@ double Median(std::vector<double> v) {
 }
 
 void Run(const char* title, const char* relayProgram, int seconds) {
-  RecordingWindow hostWindow;
+  HeadlessWindow hostWindow;
   Machine host(hostWindow);
   host.game.Worm(1).Active = true;
   host.game.Worm(1).Human = false;
@@ -108,7 +98,7 @@ void Run(const char* title, const char* relayProgram, int seconds) {
     relayPort = std::uint16_t(relay.readLine().trimmed().mid(5).toUInt());
   }
 
-  std::list<NullWindow> windows;
+  std::list<HeadlessWindow> windows;
   std::list<Machine> mirrors;
   std::vector<std::unique_ptr<net::GuestSession>> guests;
   for (int i = 0; i < net::kMaxGuests; ++i) {
