@@ -207,6 +207,10 @@ void NetPlay::MatchStarted() {
   if (host_) host_->MatchStarted();
 }
 
+void NetPlay::ReadBeforeTick() {
+  if (host_) host_->ReadBeforeTick();
+}
+
 void NetPlay::BeforeNewRound() {
   if (host_) host_->ReleaseDeparted();
 }

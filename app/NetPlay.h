@@ -55,6 +55,7 @@ class NetPlay final : public net::NetControl {
   // --- the host's side of the loop ---
   ISurface* BackBufferOverride();
   void MatchStarted();
+  void ReadBeforeTick();
   void BeforeNewRound();
   void RoundStarted();
   void TickDone(bool roundEnded);

@@ -170,8 +170,9 @@ void TfrmMain::FormActivate() {
 }
 
 bool TfrmMain::RunTick() {
-  // No pad input is later than the tick it belongs to.
+  // No pad input, and no guest's turn, is later than the tick it belongs to.
   pads_->ReadBeforeTick();
+  net_->ReadBeforeTick();
   std::array<bool, kSlotCount> wasAlive{};
   for (std::size_t i = 0; i < wasAlive.size(); ++i) wasAlive[i] = game_->Worms[i].Alive;
   const std::int32_t outBefore = game_->DeadCount;

@@ -89,6 +89,7 @@ void HostSession::MatchStarted() {
 
 void HostSession::RoundStarted() {
   tickNumber_ = 0;
+  if (socket_) socket_->SetPolled(true);
   SendToGuests(RoundStart{std::uint8_t(game_.RoundNo), std::uint8_t(game_.RoundCount)});
 }
 
@@ -96,6 +97,7 @@ void HostSession::TickDone(std::vector<Stamp> stamps, bool roundEnded) {
   ++tickNumber_;
   SendToGuests(Tick{tickNumber_, game_.Delay, std::move(stamps)});
   if (!roundEnded) return;
+  if (socket_) socket_->SetPolled(false);
   RoundEnd end;
   end.RoundNo = std::uint8_t(game_.RoundNo);
   end.RoundCount = std::uint8_t(game_.RoundCount);
@@ -111,6 +113,7 @@ void HostSession::TickDone(std::vector<Stamp> stamps, bool roundEnded) {
 
 void HostSession::BackToMenu() {
   playing_ = false;
+  if (socket_) socket_->SetPolled(false);
   ReleaseDeparted();
   SendToGuests(net::BackToMenu{});
   SendLobbyIfChanged();
@@ -118,6 +121,10 @@ void HostSession::BackToMenu() {
 
 void HostSession::Flush() {
   if (socket_) socket_->Flush();
+}
+
+void HostSession::ReadBeforeTick() {
+  if (socket_) socket_->Service();
 }
 
 void HostSession::Close() {

@@ -50,6 +50,10 @@ class HostSession final : public QObject, public PeerEvents {
   void ReleaseDeparted();
   // Sends what is queued now instead of at the next wake-up.
   void Flush();
+  // Right before each tick: the guests' turns (and acknowledgements) that
+  // came since the last one. While a round runs, only this and a slow timer
+  // read the socket: a datagram does not wake the game between its ticks.
+  void ReadBeforeTick();
   // Tells every guest the game is over.
   void Close();
 

@@ -13,7 +13,9 @@ namespace {
 
 // Often enough for resends on a lossy link to go out on time; each wake-up
 // costs a few microseconds.
-constexpr int kServiceIntervalMs = 15;
+constexpr int kServiceIntervalMs = 30;
+// While polled, only to keep connections alive (pings, time-outs).
+constexpr int kPolledIntervalMs = 100;
 // A flood of datagrams must not keep the game from its ticks: after this
 // many events the loop runs again and the socket wakes us for the rest.
 constexpr int kMostEventsAtOnce = 256;
@@ -102,6 +104,11 @@ bool NetSocket::Send(Peer* peer, std::uint8_t channel, const Message& message) {
 }
 
 void NetSocket::Flush() { enet_host_flush(host_); }
+
+void NetSocket::SetPolled(bool polled) {
+  notifier_.setEnabled(!polled);
+  timer_.setInterval(polled ? kPolledIntervalMs : kServiceIntervalMs);
+}
 
 void NetSocket::Disconnect(Peer* peer, Farewell why) {
   enet_peer_disconnect_later(peer, std::uint32_t(why));

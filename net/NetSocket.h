@@ -69,6 +69,13 @@ class NetSocket final : public QObject {
   // Gives up on the peer after our time-outs instead of ENet's half minute.
   static void KeepTimeouts(Peer* peer);
   static QString AddressOf(const Peer* peer);
+
+  // Polled: the socket no longer wakes the loop; its owner services it at
+  // the moments it chooses (a host right before each tick), and a slow timer
+  // keeps the connections alive in between.
+  void SetPolled(bool polled);
+  // Takes in what arrived and sends what is due: resends, pings, acks.
+  void Service();
   static std::uint32_t RoundTripMs(const Peer* peer);
 
   // ENet's counts of what went over the wire (headers of UDP and IP aside).
@@ -79,7 +86,6 @@ class NetSocket final : public QObject {
 
  private:
   NetSocket(_ENetHost* host, PeerEvents& events);
-  void Service();
 
   _ENetHost* host_;
   PeerEvents& events_;

@@ -112,8 +112,13 @@ void Run(const char* title, const char* relayProgram, int seconds) {
   }
   QElapsedTimer waiting;
   waiting.start();
-  while (session.GuestCount() < net::kMaxGuests && !waiting.hasExpired(20000)) Pump(10);
-  if (session.GuestCount() < net::kMaxGuests) {
+  const auto allJoined = [&] {
+    return std::all_of(guests.begin(), guests.end(), [](const auto& g) {
+      return g->CurrentStage() == net::GuestSession::Stage::Joined;
+    });
+  };
+  while (!allJoined() && !waiting.hasExpired(20000)) Pump(10);
+  if (!allJoined()) {
     std::fprintf(stderr, "the guests did not all join\n");
     std::exit(1);
   }
@@ -149,9 +154,12 @@ void Run(const char* title, const char* relayProgram, int seconds) {
       awaiting = true;
     }
     if (!game.TickDue()) {
+      // As the game does: both ticks of a pair go out in one datagram.
+      session.Flush();
       QThread::usleep(200);
       continue;
     }
+    session.ReadBeforeTick();
     if (awaiting && game.Worm(presserSlot).TurnLeft == pressed) {
       if (game.RoundNo == pressRound) {
         delayTicks.push_back(double(session.TickNumber() + 1 - pressTick));
@@ -171,7 +179,6 @@ void Run(const char* title, const char* relayProgram, int seconds) {
       session.RoundStarted();
       if (awaiting && game.Worm(presserSlot).TurnLeft != pressed) awaiting = false;
     }
-    session.Flush();
   }
   const double secs = double(clock.elapsed()) / 1000.0;
   std::printf("%s\n", title);
