@@ -2,7 +2,7 @@
 # CPU of real games in a network game on this machine's loopback, each in
 # its own Xvfb: a host with five guests, every machine bringing one computer
 # player (six in all), the music on everywhere. Prints the host's and one
-# guest's CPU use over 20 s of play (after the first 5 s), as per cent of
+# guest's CPU use over 20 s of play, as per cent of
 # one core, the median of 3 runs, in all and for the main thread alone (the
 # game and the network; the rest is mostly the music's renderer and mixer);
 # then the headless figures of net_bench
@@ -44,7 +44,9 @@ run() {
   menu=$(on host setup_dialog) || fail "no setup dialog on the host"
   on host keys_to "$menu" Return
   on host wait_gone "$menu" || fail "the match did not start"
-  sleep 5
+  # Six games render their music ahead at once on this one machine; the
+  # figures wait until that is over, as it would be on six machines.
+  sleep 15
   h0=$(ticks "${NET_PID[host]}")
   g0=$(ticks "${NET_PID[g1]}")
   for _ in $(seq 10); do
