@@ -75,6 +75,7 @@ bool MusicPlayer::Open(const std::string& FileName) {
   // The soundfont is read when the rendering starts, not now: start-up
   // does not wait for it.
   renderer_ = std::make_unique<MidiRenderer>(soundFont_, std::move(song), rate);
+  leadFrames_ = std::size_t(rate);
   state_.Reset();
   Mix_HookMusic(&MusicPlayer::Mix, this);
   return true;
@@ -97,9 +98,10 @@ void MusicPlayer::Mix(std::int16_t* out, std::size_t frames) {
   if (!from.Playing()) return;
   const RenderedMusic& music = renderer_->Music();
   const std::size_t at = from.Position();
-  // Until the renderer is a whole buffer ahead (it soon is far ahead), the
-  // music waits in silence rather than play in pieces.
-  if (!music.Finished() && music.Frames() < at + frames) return;
+  // The renderer runs far ahead, but it may start late on a busy machine:
+  // until it is a second ahead, the music waits in silence rather than
+  // play in pieces.
+  if (!music.Finished() && music.Frames() < at + frames + leadFrames_) return;
   std::array<std::int16_t, 2 * 1024> stereo;
   std::size_t done = 0;
   while (done < frames) {
@@ -122,6 +124,8 @@ void MusicPlayer::Mix(std::int16_t* out, std::size_t frames) {
   const bool ended = done < frames && music.Finished() && at + done >= music.Frames();
   state_.Commit(from, at + done, !ended);
 }
+
+bool MusicPlayer::IsRendered() const { return renderer_ && renderer_->Music().Finished(); }
 
 std::size_t MusicPlayer::KnownEnd() const {
   const RenderedMusic& music = renderer_->Music();

@@ -37,6 +37,8 @@ class MusicPlayer final : public TMediaPlayer {
 
   // Starts rendering the opened music now, while nothing else needs the CPU.
   void RenderAhead();
+  // Whether all of it is rendered (or the rendering gave up).
+  bool IsRendered() const;
 
  private:
   static void Mix(void* self, std::uint8_t* stream, int bytes);
@@ -47,6 +49,7 @@ class MusicPlayer final : public TMediaPlayer {
   std::string soundFont_;
   std::unique_ptr<MidiRenderer> renderer_;
   int outputChannels_ = 2;
+  std::size_t leadFrames_ = 0;  // how far the renderer must be ahead: a second
   // Shared with the audio thread, which alone moves the position on while
   // playing.
   PlayState state_;

@@ -40,6 +40,7 @@ class TGameSounds final : public ICrashSound {
   // Starts rendering the music ahead, once the window is up; a match that
   // starts earlier starts it too.
   void RenderMusicAhead();
+  bool MusicRendered() const { return mpMusic.IsRendered(); }
   // Stops the music and, with Restart, plays it again from its beginning.
   void SetMusic(bool Restart);
 

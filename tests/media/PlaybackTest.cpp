@@ -117,6 +117,15 @@ TEST_F(Playback, MusicAndCrashSoundAreHeardAndStoppingTheMusicSilencesIt) {
   both.sort();
   EXPECT_EQ(setup_.TempFiles(), both);
 
+  // Rendered ahead, as the game has it once its window is up: a busy machine
+  // may starve the rendering thread, and the two starts compared below must
+  // both be whole.
+  sounds.RenderMusicAhead();
+  const auto renderLimit = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (!sounds.MusicRendered() && std::chrono::steady_clock::now() < renderLimit)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(sounds.MusicRendered()) << "the music was not rendered in two minutes";
+
   // A match starts: the music plays.
   const std::uintmax_t matchStart = Written();
   sounds.SetMusic(true);
