@@ -34,10 +34,9 @@ inline constexpr std::size_t kProofSize = 32;  // HMAC-SHA256
 // No message of ours comes near this; ENet is told to refuse anything larger.
 inline constexpr std::size_t kMaxMessageSize = 1024;
 
-// A peer that stops answering is given up after this long (the ping every
-// half second included, under five seconds in all).
-inline constexpr std::uint32_t kPeerTimeoutMinimumMs = 2000;
-inline constexpr std::uint32_t kPeerTimeoutMaximumMs = 4000;
+// A peer that answers nothing for this long is given up: within five
+// seconds of going silent, and never for a few lost datagrams in a row.
+inline constexpr std::uint32_t kPeerTimeoutMs = 4500;
 // A connected peer that has not joined by then is let go.
 inline constexpr int kJoinDeadlineMs = 5000;
 // How long a guest tries to reach a host.

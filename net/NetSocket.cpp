@@ -119,7 +119,9 @@ void NetSocket::DisconnectNow(Peer* peer, Farewell why) {
 }
 
 void NetSocket::KeepTimeouts(Peer* peer) {
-  enet_peer_timeout(peer, ENET_PEER_TIMEOUT_LIMIT, kPeerTimeoutMinimumMs, kPeerTimeoutMaximumMs);
+  // A limit no resend count reaches: only the silence counts.
+  constexpr std::uint32_t kNoResendLimit = 4096;
+  enet_peer_timeout(peer, kNoResendLimit, kPeerTimeoutMs, kPeerTimeoutMs);
 }
 
 QString NetSocket::AddressOf(const Peer* peer) {

@@ -63,6 +63,34 @@ screens_alike() {
 }
 within 30 screens_alike || fail "the three screens differ: host $h, alena $a, bedrich $b"
 
+# After the match: Bedřich waits in his setup dialog, the host goes back to
+# its own and Alena's results follow it there; the host's next match takes
+# both guests along, and Bedřich leaves it with Esc.
+leave_results() {
+  local stats=$1 question
+  on "$2" keys_to "$stats" Tab space  # "Zpět do menu"
+  question=$(on "$2" wait_window '^Zpět do menu$') || fail "no question on $2"
+  on "$2" keys_to "$question" Return  # "Yes"
+}
+leave_results "$(on bedrich wait_window '^Výsledky po 2\. kole z 2')" bedrich
+bmenu=$(on bedrich setup_dialog) || fail "Bedřich's setup dialog did not come after the match"
+astats=$(on alena wait_window '^Výsledky po 2\. kole z 2')
+leave_results "$(on host wait_window '^Výsledky po 2\. kole z 2')" host
+menu=$(on host setup_dialog) || fail "the host's setup dialog did not come back"
+on alena wait_gone "$astats" || fail "Alena's results did not follow the host back to the menu"
+amenu=$(on alena setup_dialog) || fail "Alena is not in her setup dialog"
+on host keys_to "$menu" Return
+on bedrich wait_gone "$bmenu" || fail "the host's second match did not reach Bedřich"
+on alena wait_gone "$amenu" || fail "the host's second match did not reach Alena"
+barena=$(on bedrich arena_window) || fail "no game window for Bedřich"
+on bedrich keys_to "$barena" Escape
+box=$(on bedrich wait_window '^Síťová hra$') || fail "Esc did not ask Bedřich whether to leave"
+on bedrich keys_to "$box" Return
+# Its goodbye travels once, unacknowledged: lost on the lossy link, the host
+# finds out by the silence instead.
+wait_log host ' (left|was lost)$' 30
+on bedrich setup_dialog >/dev/null || fail "Bedřich did not come back to his own setup dialog"
+
 for who in alena bedrich host; do
   kill -TERM "${NET_PID[$who]}"
   GAME_PID=${NET_PID[$who]} wait_exit 20 || fail "$who's game did not end on SIGTERM"
