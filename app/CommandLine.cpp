@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <QCommandLineOption>
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -67,6 +68,22 @@ QString VersionText() {
       .arg(QString::fromLatin1(kVersion));
 }
 
+QStringList ArgumentList(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  return arguments;
+}
+
+bool WindowSystemNamed(const QStringList& arguments) {
+  for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+    if (!qEnvironmentVariableIsEmpty(variable)) return true;
+  // Qt's options, which it also takes with two dashes.
+  for (const QString& argument : arguments.mid(1))
+    for (const char* option : {"-platform", "--platform", "-display", "--display"})
+      if (argument == QLatin1String(option)) return true;
+  return false;
+}
+
 int Deliver(const CommandLineReply& reply) {
   const QByteArray text = reply.Text.toLocal8Bit();
   std::fputs(text.constData(), reply.ExitCode == 0 ? stdout : stderr);
@@ -129,15 +146,31 @@ NetworkStart NetworkStartOf(const QStringList& arguments) {
 }
 
 std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
-  if (const auto reply = ReplyBeforeStart(arguments)) return Deliver(*reply);
+  if (const auto reply = ReplyBeforeStart(ArgumentList(argc, argv))) return Deliver(*reply);
   return std::nullopt;
 }
 
 std::optional<int> RejectLeftoverArguments() {
   if (const auto reply = ReplyToLeftovers(QCoreApplication::arguments())) return Deliver(*reply);
   return std::nullopt;
+}
+
+std::optional<int> RefuseWithoutDisplay(int argc, char* argv[]) {
+  if (WindowSystemNamed(ArgumentList(argc, argv))) return std::nullopt;
+  // Qt takes its own options out of the arguments only as the application
+  // starts; a platform that needs no display lets it do so here.
+  qputenv("QT_QPA_PLATFORM", "minimal");
+  // What Qt notes as it starts (no runtime folder, say) is of no use to
+  // someone who is told there is no display.
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+  const QApplication app(argc, argv);
+  qInstallMessageHandler(previous);
+  if (const auto exitCode = RejectLeftoverArguments()) return *exitCode;
+  const QString text = QCoreApplication::translate(
+      "CommandLine", "%1: Hra potřebuje grafické prostředí, ale žádný displej není k dispozici "
+                     "(není nastaveno DISPLAY ani WAYLAND_DISPLAY).\n");
+  return Deliver({1, text.arg(ProgramName(QCoreApplication::arguments()))});
 }
 
 }  // namespace vlnovec

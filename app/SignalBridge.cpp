@@ -3,6 +3,7 @@
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
+#include <iterator>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -11,7 +12,11 @@ namespace vlnovec {
 
 namespace {
 constexpr int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP};
+constexpr int kSignalCount = int(std::size(kEndSignals));
 int gSignalFds[2] = {-1, -1};
+// Which of kEndSignals the game catches: not those it was started with
+// ignored (nohup, a background job of a shell).
+bool gCaught[kSignalCount] = {};
 
 void OnSignal(int) {
   // Only async-signal-safe work here: wake the Qt thread through the socket.
@@ -31,7 +36,12 @@ void InstallEndSignals() {
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (const int signal : kEndSignals) ::sigaction(signal, &action, nullptr);
+  for (int i = 0; i < kSignalCount; ++i) {
+    struct sigaction inherited {};
+    if (::sigaction(kEndSignals[i], nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN)
+      continue;
+    gCaught[i] = ::sigaction(kEndSignals[i], &action, nullptr) == 0;
+  }
 }
 
 SignalBridge::SignalBridge(std::function<void()> onSignal, QObject* parent)
@@ -43,7 +53,10 @@ SignalBridge::SignalBridge(std::function<void()> onSignal, QObject* parent)
 }
 
 SignalBridge::~SignalBridge() {
-  for (const int signal : kEndSignals) ::signal(signal, SIG_DFL);
+  for (int i = 0; i < kSignalCount; ++i) {
+    if (gCaught[i]) ::signal(kEndSignals[i], SIG_DFL);
+    gCaught[i] = false;
+  }
   if (gSignalFds[0] >= 0) {
     ::close(gSignalFds[0]);
     ::close(gSignalFds[1]);

@@ -7,9 +7,11 @@ class QSocketNotifier;
 
 namespace vlnovec {
 
-// Catches SIGTERM, SIGINT and SIGHUP from now on. Call it first thing, before
-// the application object exists: a signal that comes before the bridge below
-// waits for it instead of killing the game half-way through its start.
+// Catches SIGTERM, SIGINT and SIGHUP from now on, but for those the game was
+// started with ignored (under nohup, say), which stay ignored. Call it first
+// thing, before the application object exists: a signal that comes before
+// the bridge below waits for it instead of killing the game half-way through
+// its start.
 void InstallEndSignals();
 
 // Turns those signals into a call on the Qt thread, so that a terminal's

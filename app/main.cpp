@@ -17,6 +17,7 @@
 #include "resources/Resources.h"
 #include "net/Endpoint.h"
 #include "net/NetConstants.h"
+#include "settings/SaveLeftovers.h"
 #include "ui/MessageBox.h"
 #include "ui/ModalDialogs.h"
 #include "ui/TfrmInfo.h"
@@ -62,6 +63,7 @@ void StartNetwork(vlnovec::NetPlay& net, const vlnovec::NetworkStart& start) {
 int main(int argc, char* argv[]) {
   // --help and --version are answered before anything needs a display.
   if (const auto exitCode = vlnovec::AnswerCommandLine(argc, argv)) return *exitCode;
+  if (const auto exitCode = vlnovec::RefuseWithoutDisplay(argc, argv)) return *exitCode;
   // Before anything is started, so that even a signal during start-up ends the
   // game in order.
   vlnovec::InstallEndSignals();
@@ -71,6 +73,7 @@ int main(int argc, char* argv[]) {
   setenv("QT_XCB_NO_MITSHM", "1", 0);
   QApplication app(argc, argv);
   if (const auto exitCode = vlnovec::RejectLeftoverArguments()) return *exitCode;
+  vlnovec::SetMessageBoxHandler(vlnovec::ShowMessageBox);
   QApplication::setApplicationName(QStringLiteral("Vlnovec"));
   // Every dialog made anew (the results after each round) brings new palette
   // keys, so the style's button pictures pile up in the cache to its 10 MiB
@@ -100,6 +103,7 @@ int main(int argc, char* argv[]) {
   };
   const vlnovec::SignalBridge signalBridge(endFromOutside);
 
+  vlnovec::RemoveSaveLeftovers();
   vlnovec::TfrmMain frmMain;
   window = &frmMain;
   if (endedEarly) frmMain.EndFromOutside();

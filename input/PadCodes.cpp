@@ -9,6 +9,11 @@ int PadOfCode(std::uint16_t code) {
   return pad;
 }
 
+bool IsTurnCode(std::int32_t code) {
+  if (code >= 1 && code <= 0xFF) return true;
+  return code > 0xFF && code <= 0xFFFF && PadOfCode(std::uint16_t(code)) != 0;
+}
+
 PadInput InputOfCode(std::uint16_t code) { return PadInput(code % 16); }
 
 QString PadInputName(std::uint16_t code) {

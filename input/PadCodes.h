@@ -36,6 +36,10 @@ constexpr std::uint16_t PadCode(int pad, PadInput input) {
 // The pad (1 to kMaxPads) of a pad input's code; 0 for any other code.
 int PadOfCode(std::uint16_t code);
 
+// Whether a stored code can turn a worm: a keyboard key's (1 to 0xFF) or a
+// pad input's.
+bool IsTurnCode(std::int32_t code);
+
 // The input of a pad input's code; only meaningful when PadOfCode is not 0.
 PadInput InputOfCode(std::uint16_t code);
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "resources/Resources.h"
-#include "ui/MessageBox.h"
+#include "input/MessageRequest.h"
 
 namespace vlnovec {
 

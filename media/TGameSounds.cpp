@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "media/ExtractResource.h"
-#include "ui/MessageBox.h"
+#include "input/MessageRequest.h"
 
 namespace vlnovec {
 

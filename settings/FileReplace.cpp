@@ -14,29 +14,6 @@ namespace {
 
 constexpr int kNameAttempts = 100;
 
-// A new, exclusively created file beside path: ".name.XXXXXX". Made with
-// mode 0666 so that the user's umask decides, as for any new file.
-int CreateSibling(const std::string& path, std::string& created) {
-  namespace fs = std::filesystem;
-  const fs::path target(path);
-  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  thread_local std::mt19937 generator{std::random_device{}()};
-  std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
-  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    std::string suffix(6, '_');
-    for (char& c : suffix) c = kLetters[pick(generator)];
-    const fs::path name = target.parent_path() / ("." + target.filename().string() + "." + suffix);
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd >= 0) {
-      created = name.string();
-      return fd;
-    }
-    if (errno != EEXIST) return -1;
-  }
-  errno = EEXIST;
-  return -1;
-}
-
 void SyncFolder(const std::string& path) {
   const std::string folder = std::filesystem::path(path).parent_path().string();
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -48,6 +25,27 @@ void SyncFolder(const std::string& path) {
 }
 
 }  // namespace
+
+int NewSiblingFile(const std::string& path, std::string& created, mode_t mode) {
+  namespace fs = std::filesystem;
+  const fs::path target(path);
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  thread_local std::mt19937 generator{std::random_device{}()};
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    std::string suffix(6, '_');
+    for (char& c : suffix) c = kLetters[pick(generator)];
+    const fs::path name = target.parent_path() / ("." + target.filename().string() + "." + suffix);
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+    if (fd >= 0) {
+      created = name.string();
+      return fd;
+    }
+    if (errno != EEXIST) return -1;
+  }
+  errno = EEXIST;
+  return -1;
+}
 
 ssize_t FileWrites::Write(int fd, const char* data, std::size_t size) {
   return ::write(fd, data, size);
@@ -70,7 +68,8 @@ int WriteAll(int fd, QByteArrayView contents, FileWrites& io) {
 
 int ReplaceFile(const std::string& path, QByteArrayView contents, FileWrites& io) {
   std::string temporary;
-  const int fd = CreateSibling(path, temporary);
+  // Mode 0666, so that the user's umask decides, as for any new file.
+  const int fd = NewSiblingFile(path, temporary, 0666);
   if (fd < 0) return errno;
 
   int error = WriteAll(fd, contents, io);

@@ -17,6 +17,12 @@ class FileWrites {
   virtual int SyncToDisk(int fd);
 };
 
+// A new, empty file beside path, made exclusively with mode (less the
+// umask): ".name.XXXXXX" in path's folder, X being letters and digits.
+// Returns its open descriptor (write only) and sets created, or returns -1
+// with errno set.
+int NewSiblingFile(const std::string& path, std::string& created, mode_t mode);
+
 // Writes all of contents to fd, going on after short writes and interrupts;
 // 0 or the system's error number.
 int WriteAll(int fd, QByteArrayView contents, FileWrites& io);

@@ -1,15 +1,11 @@
 #include "settings/IniEdit.h"
 
-#include <QDir>
 #include <QFile>
-#include <QMap>
 #include <QSettings>
 #include <QVariant>
 #include <cerrno>
-#include <string>
 
 #include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include "settings/FileReplace.h"
@@ -20,77 +16,72 @@ namespace vlnovec {
 
 namespace {
 
-using ValueMap = QMap<QString, QVariant>;
+// Owner-only: it holds the players, if only for a moment.
+constexpr mode_t kScratchMode = 0600;
 
-// A private folder that goes away with everything in it.
-class ScratchFolder {
+// A new file beside another, removed with the object.
+class ScratchFile {
  public:
-  ScratchFolder() {
-    std::string pattern = QFile::encodeName(QDir::tempPath()).toStdString() + "/vlnovec-XXXXXX";
-    if (::mkdtemp(pattern.data()))
-      path_ = QFile::decodeName(pattern.c_str());
-    else
-      error_ = errno;
+  explicit ScratchFile(std::string beside) : beside_(std::move(beside)) {}
+  ~ScratchFile() {
+    if (!path_.empty()) ::unlink(path_.c_str());
   }
-  ~ScratchFolder() {
-    if (!path_.isEmpty()) QDir(path_).removeRecursively();
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  ScratchFile(const ScratchFile&) = delete;
+  ScratchFile& operator=(const ScratchFile&) = delete;
 
-  int Error() const { return error_; }
-  std::string File(const char* name) const {
-    return QFile::encodeName(path_).toStdString() + "/" + name;
+  // Makes the file with these contents; 0 or an error.
+  int Create(const QByteArray& contents) {
+    const int fd = NewSiblingFile(beside_, path_, kScratchMode);
+    if (fd < 0) return errno;
+    FileWrites io;
+    int error = WriteAll(fd, contents, io);
+    if (::close(fd) != 0 && error == 0) error = errno;
+    return error;
   }
+
+  // Gives the file a name of its own that nothing has seen yet; 0 or an error.
+  int Rename() {
+    std::string fresh;
+    const int fd = NewSiblingFile(beside_, fresh, kScratchMode);
+    if (fd < 0) return errno;
+    ::close(fd);
+    if (::rename(path_.c_str(), fresh.c_str()) != 0) {
+      const int error = errno;
+      ::unlink(fresh.c_str());
+      return error;
+    }
+    path_ = fresh;
+    return 0;
+  }
+
+  const std::string& Path() const { return path_; }
+  QString Name() const { return QFile::decodeName(path_.c_str()); }
 
  private:
-  QString path_;
-  int error_ = 0;
+  std::string beside_;
+  std::string path_;
 };
-
-int WriteNewFile(const std::string& path, const QByteArray& bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd < 0) return errno;
-  FileWrites io;
-  int error = WriteAll(fd, bytes, io);
-  if (::close(fd) != 0 && error == 0) error = errno;
-  return error;
-}
-
-ValueMap AllValues(const QSettings& ini) {
-  ValueMap values;
-  for (const QString& key : ini.allKeys()) values.insert(key, ini.value(key));
-  return values;
-}
 
 }  // namespace
 
-IniEdit SetIniValues(const QByteArray& text, const IniValues& values) {
-  const ScratchFolder scratch;
-  if (scratch.Error() != 0) return {{}, scratch.Error()};
-
-  const std::string edited = scratch.File("edited.conf");
-  if (const int error = WriteNewFile(edited, text)) return {{}, error};
-  ValueMap expected;
+IniEdit SetIniValues(const std::string& beside, const QByteArray& text, const IniValues& values) {
+  ScratchFile scratch(beside);
+  if (const int error = scratch.Create(text)) return {{}, error};
   {
-    QSettings ini(QFile::decodeName(edited.c_str()), QSettings::IniFormat);
-    expected = AllValues(ini);
-    for (const auto& [name, value] : values) {
-      ini.setValue(name, value);
-      expected.insert(name, value);
-    }
+    QSettings ini(scratch.Name(), QSettings::IniFormat);
+    for (const auto& [name, value] : values) ini.setValue(name, value);
     ini.sync();
     if (ini.status() == QSettings::AccessError) return {{}, kErrorIncompleteWrite};
   }
-  FileContents result = ReadRegularFile(edited);
-  if (result.Error != 0) return {{}, result.Error};
 
-  // Qt remembers the file it just wrote; a copy under another name is read
-  // afresh from the disk.
-  const std::string check = scratch.File("check.conf");
-  if (const int error = WriteNewFile(check, result.Bytes)) return {{}, error};
-  const QSettings reread(QFile::decodeName(check.c_str()), QSettings::IniFormat);
-  if (AllValues(reread) != expected) return {{}, kErrorIncompleteWrite};
+  // Qt remembers the file it just wrote; under another name it is read afresh
+  // from the disk.
+  if (const int error = scratch.Rename()) return {{}, error};
+  FileContents result = ReadRegularFile(scratch.Path());
+  if (result.Error != 0) return {{}, result.Error};
+  const QSettings reread(scratch.Name(), QSettings::IniFormat);
+  for (const auto& [name, value] : values)
+    if (reread.value(name) != QVariant(value)) return {{}, kErrorIncompleteWrite};
   return {result.Bytes, 0};
 }
 

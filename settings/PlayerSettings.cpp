@@ -1,15 +1,17 @@
 #include "settings/PlayerSettings.h"
 
 #include <QFile>
-#include <QLockFile>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 
+#include "input/PadCodes.h"
 #include "settings/FileReplace.h"
 #include "settings/IniEdit.h"
 #include "settings/SaveReason.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsLock.h"
 #include "settings/SettingsStore.h"
 
 namespace vlnovec {
@@ -18,7 +20,7 @@ namespace {
 
 // Another copy of the game saving at the same moment takes milliseconds; a
 // lock held longer belongs to something that is not coming back soon.
-constexpr int kLockWaitMs = 1000;
+constexpr std::chrono::milliseconds kLockWait{1000};
 
 // "Player1" ... "Player6H": slot number, then no suffix for the name or one
 // of "L", "R", "A", "H".
@@ -39,6 +41,13 @@ IniValues StoredForm(const AllSlotSettings& players) {
   return values;
 }
 
+// A stored code that is no key and no pad input would leave the slot unable
+// to turn; it falls back like text that does not read as a number.
+std::uint16_t ReadKey(const SettingsStore& store, const QString& name, std::uint16_t fallback) {
+  const std::int32_t code = store.ReadInteger(name, fallback);
+  return IsTurnCode(code) ? std::uint16_t(code) : fallback;
+}
+
 // Where the new file goes and what it replaces; 0 or an error.
 int Save(const std::string& path, const AllSlotSettings& players, FileWrites& io) {
   const std::string target = FollowLinks(path);
@@ -53,7 +62,7 @@ int Save(const std::string& path, const AllSlotSettings& players, FileWrites& io
   else if (old.Error != 0)
     return old.Error;
 
-  const IniEdit edit = SetIniValues(old.Bytes, StoredForm(players));
+  const IniEdit edit = SetIniValues(target, old.Bytes, StoredForm(players));
   if (edit.Error != 0) return edit.Error;
   return ReplaceFile(target, edit.Text, io);
 }
@@ -67,9 +76,8 @@ AllSlotSettings ReadSlotSettings() {
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     const SlotSettings& fallback = defaults[std::size_t(slot - 1)];
     SlotSettings& s = settings[std::size_t(slot - 1)];
-    // Keys are 16-bit codes: only the low bits of what is stored count.
-    s.KeyLeft = std::uint16_t(store.ReadInteger(ValueName(slot, "L"), fallback.KeyLeft));
-    s.KeyRight = std::uint16_t(store.ReadInteger(ValueName(slot, "R"), fallback.KeyRight));
+    s.KeyLeft = ReadKey(store, ValueName(slot, "L"), fallback.KeyLeft);
+    s.KeyRight = ReadKey(store, ValueName(slot, "R"), fallback.KeyRight);
     s.Name = store.ReadString(ValueName(slot, ""), fallback.Name);
   }
   for (int slot = 1; slot <= kSlotCount; ++slot) {
@@ -97,15 +105,12 @@ AllSlotSettings SlotSettingsOf(const std::vector<TWorm>& worms) {
 std::optional<SaveFailure> SaveSettings(const AllSlotSettings& players, FileWrites& io) {
   const QString file = SettingsFilePath();
   const std::string path = QFile::encodeName(file).toStdString();
-  // The same lock QSettings takes, so that two copies of the game ending
-  // together write one after the other.
   std::error_code folderError;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), folderError);
   if (folderError) return SaveFailure{file, SaveFailureReason(folderError.value())};
-  QLockFile lock(file + QStringLiteral(".lock"));
-  // Any other trouble with the lock (a read-only folder, say) shows in the
-  // save itself, with a better reason.
-  if (!lock.tryLock(kLockWaitMs) && lock.error() == QLockFile::LockFailedError)
+  // Two copies of the game ending together write one after the other.
+  SettingsLock lock(file);
+  if (lock.Take(kLockWait) == SettingsLock::Outcome::HeldByOther)
     return SaveFailure{file, SaveFailureReason(kErrorLockedByOther)};
   if (const int error = Save(path, players, io)) return SaveFailure{file, SaveFailureReason(error)};
   return std::nullopt;

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "settings/PlayerSettings.h"
-#include "ui/MessageBox.h"
+#include "input/MessageRequest.h"
 
 namespace vlnovec {
 

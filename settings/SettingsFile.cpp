@@ -1,6 +1,6 @@
 #include "settings/SettingsFile.h"
 
-#include <QStandardPaths>
+#include <QDir>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -19,8 +19,11 @@ constexpr int kMostLinks = 40;
 }  // namespace
 
 QString SettingsFilePath() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-         QStringLiteral("/Tav/Vlnovec.conf");
+  // The base-directory rules say to ignore a relative XDG_CONFIG_HOME, which
+  // would put the file under whatever folder the game was started from.
+  QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+  if (!QDir::isAbsolutePath(config)) config = QDir::homePath() + QStringLiteral("/.config");
+  return config + QStringLiteral("/Tav/Vlnovec.conf");
 }
 
 std::string FollowLinks(const std::string& path) {

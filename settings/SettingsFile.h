@@ -7,8 +7,9 @@
 namespace vlnovec {
 
 // Where the players are kept: Tav/Vlnovec.conf in the user's config folder
-// ($XDG_CONFIG_HOME, usually ~/.config), the file QSettings("Tav", "Vlnovec")
-// uses. Worked out without opening anything there.
+// ($XDG_CONFIG_HOME when it is an absolute path, else ~/.config), where
+// QSettings("Tav", "Vlnovec") looks too unless that path is relative. Worked
+// out without opening anything there.
 QString SettingsFilePath();
 
 // The file that path finally names: symbolic links followed, dangling ones

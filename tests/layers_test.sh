@@ -1,27 +1,48 @@
 #!/usr/bin/env bash
-# Layers only look down: nothing but the program (app/) and what drives the
-# whole program (its tests, the benchmarks in tools/bench) includes app/;
-# network play (net/) sits right under the program, so nothing below it
-# includes it; and the input layer, which the game window and the dialogs
-# both stand on, includes nothing of theirs.
+# Layers only look down. Every folder with C++ sources has a place in the
+# order below and may include its own headers and those of lower layers only;
+# media/ and settings/ stand side by side and include neither each other.
+# The tests and the benchmarks drive the whole program and may include
+# anything; the simulator is the rules alone. A new folder must be given its
+# place here before it passes.
 set -uo pipefail
 cd "$(dirname "$0")/.."
+
+declare -A rank=([resources]=0 [engine]=1 [input]=2 [media]=3 [settings]=3 [ui]=4 [net]=5 [app]=6)
+declare -A anything=([tests]=1 [tools/bench]=1 [tools/settings_bench]=1)
+declare -A only=([tools/sim]="resources engine tools/sim")
+
+# May a file in folder $1 include a header of folder $2?
+allowed() {
+  local from=$1 to=$2
+  [ -n "${anything[$from]:-}" ] && return 0
+  if [ -n "${only[$from]:-}" ]; then
+    [[ " ${only[$from]} " == *" $to "* ]]
+    return
+  fi
+  [ "$from" = "$to" ] && return 0
+  [ -n "${rank[$to]:-}" ] && [ "${rank[$to]}" -lt "${rank[$from]}" ]
+}
+
 status=0
-offenders=$(grep -rlE '#include "app/' --include='*.h' --include='*.cpp' \
-  engine input media net resources settings tools ui | grep -v '^tools/bench/')
-if [ -n "$offenders" ]; then
-  echo "outside app/, these include app/:" $offenders
-  status=1
-fi
-offenders=$(grep -rlE '#include "net/' --include='*.h' --include='*.cpp' \
-  engine input media resources settings tools ui | grep -v '^tools/bench/')
-if [ -n "$offenders" ]; then
-  echo "below net/, these include net/:" $offenders
-  status=1
-fi
-offenders=$(grep -rlE '#include "(app|ui|media|settings)/' --include='*.h' --include='*.cpp' input)
-if [ -n "$offenders" ]; then
-  echo "input/ includes a layer above it:" $offenders
-  status=1
-fi
+while IFS= read -r file; do
+  folder=${file%%/*}
+  [ "$folder" = tools ] && folder=$(cut -d/ -f1-2 <<<"$file")
+  if [ -z "${rank[$folder]:-}${anything[$folder]:-}${only[$folder]:-}" ]; then
+    echo "$file: folder $folder has no place in the layer order"
+    status=1
+    continue
+  fi
+  while IFS= read -r included; do
+    to=${included%%/*}
+    [ "$to" = tools ] && to=$(cut -d/ -f1-2 <<<"$included")
+    if ! allowed "$folder" "$to"; then
+      echo "$file includes $included: $folder/ may not look at $to/"
+      status=1
+    fi
+  done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\/[^"]*\)".*/\1/p' "$file")
+done < <(find . \( -path ./build -o -path './.*' \) -prune -o -type f \
+  \( -name '*.h' -o -name '*.cpp' -o -name '*.h.in' -o -name '*.cpp.in' \) -print | sed 's|^\./||' | sort)
+
+[ "$status" -eq 0 ] && echo "layers: every include looks down"
 exit $status

@@ -1,7 +1,6 @@
 #include "ui/MessageBox.h"
 
 #include <QAbstractButton>
-#include <utility>
 
 #include "input/PadCodes.h"
 #include "input/PadEvent.h"
@@ -9,10 +8,6 @@
 namespace vlnovec {
 
 namespace {
-MessageBoxHandler& Handler() {
-  static MessageBoxHandler handler;
-  return handler;
-}
 
 // A pad answers a box with A for "Ano" (or OK) and B for "Ne" (or whatever
 // Esc would press); Start and Back reach it as Enter and Esc.
@@ -45,15 +40,10 @@ class PadAnswers final : public QObject {
 };
 }  // namespace
 
-QMessageBox::StandardButton ShowMessage(QWidget* parent, const MessageRequest& request) {
-  if (Handler()) return Handler()(parent, request);
+QMessageBox::StandardButton ShowMessageBox(QWidget* parent, const MessageRequest& request) {
   QMessageBox box(request.Icon, request.Caption, request.Text, request.Buttons, parent);
   new PadAnswers(box);
   return QMessageBox::StandardButton(box.exec());
-}
-
-MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {
-  return std::exchange(Handler(), std::move(handler));
 }
 
 }  // namespace vlnovec

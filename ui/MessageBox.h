@@ -1,29 +1,16 @@
 #pragma once
 
 #include <QMessageBox>
-#include <QString>
-#include <functional>
+
+#include "input/MessageRequest.h"
 
 class QWidget;
 
 namespace vlnovec {
 
-// One modal message box: what the game asks or tells.
-struct MessageRequest {
-  QMessageBox::Icon Icon = QMessageBox::NoIcon;
-  QString Caption;
-  QString Text;
-  QMessageBox::StandardButtons Buttons = QMessageBox::Ok;
-};
-
-using MessageBoxHandler =
-    std::function<QMessageBox::StandardButton(QWidget* parent, const MessageRequest& request)>;
-
-// Shows the box modally and returns the button pressed. Every message box of
-// the game goes through here, so tests can answer them without a screen.
-QMessageBox::StandardButton ShowMessage(QWidget* parent, const MessageRequest& request);
-
-// Replaces the real box (an empty handler brings it back); returns the old one.
-MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
+// The real box: shown modally over parent, answered with the keyboard, the
+// mouse or a pad; returns the button pressed. The program hands it to
+// SetMessageBoxHandler at start.
+QMessageBox::StandardButton ShowMessageBox(QWidget* parent, const MessageRequest& request);
 
 }  // namespace vlnovec

@@ -1,10 +1,11 @@
 // The real program asked for its help and version with no display at all,
-// and given arguments it does not know.
+// given arguments it does not know, and started where there is no display.
 #include <gtest/gtest.h>
 
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct Case {
   int ExitCode;
   std::vector<std::string> InStdout;
   std::vector<std::string> InStderr;
+  bool OneLine = false;  // standard error holds exactly one line
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.Name; }
@@ -58,6 +60,9 @@ TEST_P(CommandLine, AnswersWithTheRightTextAndExitCode) {
     EXPECT_EQ(err, "");
   else
     EXPECT_EQ(out, "");
+  if (c.OneLine) {
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  }
 }
 
 const std::vector<std::string> kHelp = {"Usage: vlnovec [options]\n", "  -h, --help ",
@@ -81,7 +86,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"HostAndJoinAtOnce", {"--host", "--join", "pc"}, true, 1, {}, {"cannot go together"}},
         Case{"JoinNoHost", {"--join", ":5"}, true, 1, {}, {"vlnovec: ':5' is no HOST or HOST:PORT."}},
         Case{"UnknownOptionAfterAQtOption", {"-platform", "offscreen", "-reverse", "-x"}, true, 1, {},
-             {"vlnovec: Unknown option 'x'."}}),
+             {"vlnovec: Unknown option 'x'."}},
+        // No display: one line that says so, after what is wrong with the
+        // arguments, if anything; a platform on the command line is one.
+        Case{"NoDisplay", {}, false, 1, {}, {"vlnovec: ", "grafické prostředí"}, true},
+        Case{"NoDisplayAndAnUnknownOption", {"--bogus"}, false, 1, {},
+             {"vlnovec: Unknown option 'bogus'.", "--help"}},
+        Case{"APlatformChosenOnTheCommandLine", {"-platform", "offscreen", "--bogus"}, false, 1, {},
+             {"vlnovec: Unknown option 'bogus'."}}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.Name); });
 
 }  // namespace

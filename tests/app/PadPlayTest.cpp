@@ -142,7 +142,7 @@ TEST_F(PadPlay, BackAsksWhetherToEndTheRoundAndTurnsNobody) {
 }
 
 TEST_F(PadPlay, TheQuestionIsAnsweredWithAForYesAndBForNo) {
-  SetMessageBoxHandler({});  // the real box
+  SetMessageBoxHandler(ShowMessageBox);
   TGame& game = window.Game();
   const int dead = game.DeadCount;
 
@@ -165,7 +165,7 @@ TEST_F(PadPlay, TheQuestionIsAnsweredWithAForYesAndBForNo) {
 }
 
 TEST_F(PadPlay, AnInputLetGoWhileTheQuestionIsOpenStopsTheTurn) {
-  SetMessageBoxHandler({});
+  SetMessageBoxHandler(ShowMessageBox);
   pad.Press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
   pad.Press(SDL_CONTROLLER_BUTTON_BACK);
   EXPECT_GT(TurnOfOneTick(), 0.0);

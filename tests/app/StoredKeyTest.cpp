@@ -1,5 +1,6 @@
-// A stored turn key whose low 16 bits are 0 names no key: read through the
-// game's own start-up, it steers nothing, and it is saved back as it was read.
+// A stored turn key that is no key at all (0, or beyond every key and pad
+// input) gives way to the slot's own key: read through the game's own
+// start-up, that key steers, the setup dialog names it, and it is saved.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,7 +20,7 @@
 namespace vlnovec {
 namespace {
 
-class StoredKeyZero : public ::testing::TestWithParam<const char*> {
+class StoredKeyOutOfRange : public ::testing::TestWithParam<const char*> {
  protected:
   static void SetUpTestSuite() { testing::EnsureQApplication(); }
 
@@ -50,14 +51,14 @@ class StoredKeyZero : public ::testing::TestWithParam<const char*> {
                                QInputDevice::DeviceType::Keyboard};
 };
 
-TEST_P(StoredKeyZero, SteersNothingAndIsKept) {
+TEST_P(StoredKeyOutOfRange, GivesWayToTheSlotsOwnKey) {
   TfrmMain window;
   TGame& game = window.Game();
-  ASSERT_EQ(game.Worm(1).KeyLeft, 0);
+  ASSERT_EQ(game.Worm(1).KeyLeft, 37);
   ASSERT_EQ(game.Worm(1).KeyRight, 39);
 
-  // Keys without a code of their own: a media key, and a letter of a layout
-  // that no US key position explains.
+  // Keys without a code of their own (a media key, and a letter of a layout
+  // that no US key position explains) steer nothing.
   Send(window, QEvent::KeyPress, Qt::Key_VolumeUp, 123);
   Send(window, QEvent::KeyPress, Qt::Key_Eacute, 0);
   for (const TWorm& worm : game.Worms) {
@@ -65,21 +66,20 @@ TEST_P(StoredKeyZero, SteersNothingAndIsKept) {
     EXPECT_FALSE(worm.TurnRight) << worm.Name;
   }
 
-  // The slot's other key still works, and a code-0 release leaves it held.
-  Send(window, QEvent::KeyPress, Qt::Key_Right, 114);
+  Send(window, QEvent::KeyPress, Qt::Key_Left, 113);
+  EXPECT_TRUE(game.Worm(1).TurnLeft);
   Send(window, QEvent::KeyRelease, Qt::Key_VolumeUp, 123);
-  EXPECT_TRUE(game.Worm(1).TurnRight);
+  EXPECT_TRUE(game.Worm(1).TurnLeft);
 
   TfrmMenu menu(game, [](bool) {});
-  EXPECT_EQ(menu.findChild<QLineEdit*>(QStringLiteral("eKeyL1"))->text(), QString());
-  EXPECT_EQ(menu.findChild<QLineEdit*>(QStringLiteral("eKeyR1"))->text(), QStringLiteral("VPRAVO"));
+  EXPECT_EQ(menu.findChild<QLineEdit*>(QStringLiteral("eKeyL1"))->text(), QStringLiteral("VLEVO"));
 
   ASSERT_EQ(SaveSettings(game.Worms), std::nullopt);
-  EXPECT_EQ(StoredLeftKey(), QStringLiteral("0"));
+  EXPECT_EQ(StoredLeftKey(), QStringLiteral("37"));
 }
 
-INSTANTIATE_TEST_SUITE_P(LowBitsZero, StoredKeyZero,
-                         ::testing::Values("0", "65536", "0x10000", "-2147483648"));
+INSTANTIATE_TEST_SUITE_P(NoKey, StoredKeyOutOfRange,
+                         ::testing::Values("0", "65536", "0x10000", "-2147483648", "-1", "70000"));
 
 }  // namespace
 }  // namespace vlnovec

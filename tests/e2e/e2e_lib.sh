@@ -182,12 +182,21 @@ trails_shown() {
 wait_round_running() { within 30 trails_shown "$1" "${2:-40}"; }
 
 # Whether the results dialog (window $1) shows "Zpět do menu": its buttons
-# come only after the rows, and keys pressed before that go nowhere.
+# come only after the rows, and keys pressed before that go nowhere. Beside
+# the button the dialog's sky blue must show too: before its first paint a
+# window shows anything at all.
 results_buttons_shown() {
-  local size pixel
+  local size w h beside button
   size=$(window_size "$1") || return 1
-  pixel=$("$WINDOW_PIXEL" "$1" 40 $((${size#*x} - 22)) 2>/dev/null) || return 1
-  [ -n "$pixel" ] && [ "$pixel" != a6caf0 ]  # the dialog's sky blue
+  w=${size%x*}
+  h=${size#*x}
+  # The dialog is 349 pixels wide at scale 1; the button's middle row lies 22
+  # above the bottom, its left edge 32 from the left.
+  read -r beside button < <(awk -v w="$w" -v h="$h" 'BEGIN {
+    s = w / 349; y = int(h - 22 * s); printf "%d,%d %d,%d\n", 10 * s, y, 40 * s, y }')
+  [ "$("$WINDOW_PIXEL" "$1" ${beside/,/ } 2>/dev/null)" = a6caf0 ] || return 1
+  button=$("$WINDOW_PIXEL" "$1" ${button/,/ } 2>/dev/null) || return 1
+  [ -n "$button" ] && [ "$button" != a6caf0 ]
 }
 
 wait_results_buttons() { within 30 results_buttons_shown "$1"; }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <optional>
 
 namespace vlnovec::testing {
 
@@ -44,6 +45,26 @@ class ConfigFolder : public ::testing::Test {
  private:
   QTemporaryDir root_;
   QByteArray oldConfigHome_;
+};
+
+// Points TMPDIR at path for as long as it lives.
+class TemporaryFolderAt {
+ public:
+  explicit TemporaryFolderAt(const QString& path) {
+    if (qEnvironmentVariableIsSet("TMPDIR")) old_ = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(path));
+  }
+  ~TemporaryFolderAt() {
+    if (old_)
+      qputenv("TMPDIR", *old_);
+    else
+      qunsetenv("TMPDIR");
+  }
+  TemporaryFolderAt(const TemporaryFolderAt&) = delete;
+  TemporaryFolderAt& operator=(const TemporaryFolderAt&) = delete;
+
+ private:
+  std::optional<QByteArray> old_;
 };
 
 }  // namespace vlnovec::testing

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cmath>
 #include <unistd.h>
 
 #include "ConfigFolder.h"
@@ -52,8 +53,8 @@ TEST_F(PlayerSettings, FirstStartBuildsTheDefaultPlayersAndWritesNothing) {
 
 TEST_F(PlayerSettings, SavedPlayersReadBackExactly) {
   const AllSlotSettings saved = {{
-      {"Žluťoučký kůň úpěl ďábelské ódy", 65535, 0, true, true},
-      {"", 4464, 192, true, false},
+      {"Žluťoučký kůň úpěl ďábelské ódy", 0x18C, 0x111, true, true},
+      {"", 255, 192, true, false},
       {" mezera na začátku a na konci ", 191, 189, false, true},
       {"čárka, a \"uvozovky\"", 219, 221, false, false},
       {"@zavináč #není komentář [Sekce]", 96, 111, true, true},
@@ -104,14 +105,46 @@ Player6R=-$1
       // An unquoted comma still reads as one name; empty A falls back to 1.
       {"Kuna, Skokanka", 65, 66, true, true},
       {"Žofie", 16, 17, true, true},
-      // Keys keep their low 16 bits.
-      {"Tonda Drátek", 65535, 4464, false, false},
-      // Typed values are not text and fall back, like out-of-range numbers.
+      // Codes that are no key fall back, like typed values, which are not text.
+      {"Tonda Drátek", 192, 49, false, false},
       {"Bóža Vrtule", 116, 117, true, false},
-      {"Jíra Kompas", 37, 65535, false, false},
+      {"Jíra Kompas", 34, 33, false, false},
   }};
   ExpectSameSettings(ReadSlotSettings(), expected);
 }
+
+struct StoredKey {
+  const char* text;
+  std::uint16_t read;  // 0: the slot's own key
+};
+
+void PrintTo(const StoredKey& key, std::ostream* out) { *out << '"' << key.text << '"'; }
+
+class StoredKeyCode : public PlayerSettings, public ::testing::WithParamInterface<StoredKey> {};
+
+// A turn key is a keyboard key (1 to 255) or a pad's input; any other code
+// would leave the slot unable to turn, so it falls back to the slot's key.
+TEST_P(StoredKeyCode, IsAKeyOrAPadInputOrTheSlotsOwnKey) {
+  WriteFile(QByteArray("[General]\nPlayer4L=") + GetParam().text + "\nPlayer4R=" +
+            GetParam().text + "\n");
+  const SlotSettings slot = ReadSlotSettings()[3];
+  const SlotSettings& defaults = DefaultSlotSettings()[3];
+  const bool kept = GetParam().read != 0;
+  EXPECT_EQ(slot.KeyLeft, kept ? GetParam().read : defaults.KeyLeft);
+  EXPECT_EQ(slot.KeyRight, kept ? GetParam().read : defaults.KeyRight);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlayerSettings, StoredKeyCode,
+    ::testing::Values(StoredKey{"1", 1}, StoredKey{"255", 255}, StoredKey{"$FF", 255},
+                      StoredKey{"273", 0x111}, StoredKey{"396", 0x18C},  // pad 1 ◄, pad 8 Y
+                      StoredKey{"0", 0}, StoredKey{"256", 0}, StoredKey{"257", 0},
+                      StoredKey{"272", 0}, StoredKey{"285", 0},  // pad 1 has no input 0 or 13
+                      StoredKey{"401", 0},                       // there is no pad 9
+                      StoredKey{"-1", 0}, StoredKey{"65535", 0}, StoredKey{"65536", 0},
+                      StoredKey{"65573", 0},  // 37 in its low 16 bits
+                      StoredKey{"70000", 0}, StoredKey{"-2147483648", 0},
+                      StoredKey{"4294967295", 0}, StoredKey{"1e9", 0}, StoredKey{"abc", 0}));
 
 class JunkFile : public PlayerSettings, public ::testing::WithParamInterface<QByteArray> {};
 
@@ -125,9 +158,14 @@ TEST_P(JunkFile, GivesTheDefaultsAndIsReplacedByTheNextSave) {
   ExpectSameSettings(ReadSlotSettings(), changed);
 }
 
+// Some read back as something else once written (a byte that is no text, a
+// number that equals nothing, not even itself): only the players have to.
+const QByteArray kNotANumber = "[Other]\nnan=@Variant(\\0\\0\\0\\x6\\x7f\\xf8\\0\\0\\0\\0\\0\\0)\n";
+
 INSTANTIATE_TEST_SUITE_P(
     PlayerSettings, JunkFile,
     ::testing::Values(QByteArray::fromHex("0001fffe80206a756e6b20000a8182"),
+                      QByteArray::fromHex("973d2c00"), kNotANumber,
                       QByteArray("words without any equals sign\nand more\n"),
                       QByteArray("[[[[\n]]]]\n=\n==\n=x\n"),
                       QByteArray("[General\n[Other]\nPlayer1L=65\n"),
@@ -140,14 +178,42 @@ TEST_F(PlayerSettings, AFolderWhereTheFileShouldBeGivesTheDefaults) {
 }
 
 TEST_F(PlayerSettings, SaveLeavesOtherValuesAlone) {
-  WriteFile("[General]\nPlayer1=Old\nPlayer9=Nikdo\nWindow=kept\n\n[Other]\nkey=value\n");
+  WriteFile("[General]\nPlayer1=Old\nPlayer9=Nikdo\nWindow=kept\n\n" + kNotANumber +
+            "key=value\n");
   ASSERT_EQ(SaveSettings(WormsFor(DefaultSlotSettings())), std::nullopt);
   QSettings file(FilePath(), QSettings::IniFormat);
   EXPECT_EQ(file.value("Player1").toString(), "Kuna Skokanka");
   EXPECT_EQ(file.value("Player9").toString(), "Nikdo");
   EXPECT_EQ(file.value("Window").toString(), "kept");
   EXPECT_EQ(file.value("Other/key").toString(), "value");
+  EXPECT_TRUE(std::isnan(file.value("Other/nan").toDouble()));
 }
+
+// The save is made beside the file, never in the temporary folder, which
+// may be missing or unwritable.
+class UnusableTemporaryFolder : public PlayerSettings,
+                                public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UnusableTemporaryFolder, DoesNotStopASave) {
+  const QString temporary = Root() + QStringLiteral("/tmp");
+  if (std::string(GetParam()) == "AFileInItsPlace") {
+    QFile file(temporary);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  AllSlotSettings changed = DefaultSlotSettings();
+  changed[2] = {"Nový", 81, 87, true, false};
+  std::optional<SaveFailure> failure;
+  {
+    const testing::TemporaryFolderAt unusable(temporary);
+    failure = SaveSettings(WormsFor(changed));
+  }
+
+  EXPECT_EQ(failure, std::nullopt) << failure->Reason.toStdString();
+  ExpectSameSettings(ReadSlotSettings(), changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayerSettings, UnusableTemporaryFolder,
+                         ::testing::Values("Missing", "AFileInItsPlace"));
 
 // A program that dies in the middle of a save must not leave a half-written
 // file: the save writes a new file and renames it over the old one, never

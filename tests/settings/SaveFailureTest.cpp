@@ -7,11 +7,14 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <csignal>
+#include <poll.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "ConfigFolder.h"
@@ -228,6 +231,86 @@ TEST_F(SaveFailureTest, AnotherProgramsLockIsWaitedForAboutASecondOnly) {
   other.unlock();
   EXPECT_EQ(SaveSettings(ChangedPlayers()), std::nullopt);
 }
+
+// Saves in a child process and gives the failure reason ("" for success),
+// or nothing when the save has not returned within the limit, so that a save
+// stuck on a pipe or a device fails the test instead of hanging it. The
+// child's memory is capped: an endless read of a device ends there too.
+std::optional<std::string> SaveWithin(std::chrono::seconds limit, const AllSlotSettings& players) {
+  int out[2];
+  if (::pipe(out) != 0) return std::nullopt;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(out[0]);
+    const rlimit memory{rlim_t(2) << 30, rlim_t(2) << 30};
+    ::setrlimit(RLIMIT_AS, &memory);
+    const std::optional<SaveFailure> failure = SaveSettings(players);
+    const std::string reply = "saved:" + (failure ? failure->Reason.toStdString() : std::string());
+    [[maybe_unused]] const ssize_t n = ::write(out[1], reply.data(), reply.size());
+    ::_exit(0);
+  }
+  ::close(out[1]);
+  std::string reply;
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  bool ended = false;
+  while (!ended && child > 0) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    pollfd ready{out[0], POLLIN, 0};
+    if (left.count() <= 0 || ::poll(&ready, 1, int(left.count())) == 0) break;
+    char buffer[256];
+    const ssize_t n = ::read(out[0], buffer, sizeof buffer);
+    if (n > 0) reply.append(buffer, std::size_t(n));
+    ended = n == 0 || (n < 0 && errno != EINTR);
+  }
+  ::close(out[0]);
+  if (child > 0) {
+    if (!ended) ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+  }
+  if (!ended || !reply.starts_with("saved:")) return std::nullopt;
+  return reply.substr(6);
+}
+
+struct LockInTheWay {
+  const char* name;
+  void (*make)(const QByteArray& lockPath);
+};
+
+void PrintTo(const LockInTheWay& lock, std::ostream* out) { *out << lock.name; }
+
+class ForeignLockPath : public SaveFailureTest, public ::testing::WithParamInterface<LockInTheWay> {};
+
+// Anything at the lock's path that is not a regular file belongs to some
+// other program; reading it could block for good (a pipe) or never end (a
+// device).
+TEST_P(ForeignLockPath, CountsAsHeldByAnotherProgramAndIsLeftAlone) {
+  const QByteArray old = "[General]\nPlayer1=Stará\n";
+  WriteFile(old);
+  const QByteArray lockPath = QFile::encodeName(FilePath() + ".lock");
+  GetParam().make(lockPath);
+  struct stat before {};
+  ASSERT_EQ(::lstat(lockPath.constData(), &before), 0);
+
+  const std::optional<std::string> reason = SaveWithin(std::chrono::seconds(30), ChangedPlayers());
+
+  ASSERT_TRUE(reason.has_value()) << "FAIL: the save did not return within 30 s";
+  EXPECT_EQ(*reason, "soubor má zamčený jiný program");
+  EXPECT_EQ(ReadFile(), old);
+  struct stat after {};
+  ASSERT_EQ(::lstat(lockPath.constData(), &after), 0);
+  EXPECT_EQ(after.st_mode, before.st_mode);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveFailureTest, ForeignLockPath,
+    ::testing::Values(
+        LockInTheWay{"NamedPipe",
+                     [](const QByteArray& path) { ASSERT_EQ(::mkfifo(path.constData(), 0644), 0); }},
+        LockInTheWay{"LinkToADevice",
+                     [](const QByteArray& path) { ASSERT_EQ(::symlink("/dev/zero", path.constData()), 0); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveFailureReport, NamesTheFileTheReasonAndWhatIsKept) {
   std::vector<MessageRequest> shown;

@@ -178,7 +178,7 @@ TEST_F(PadDialogTest, BackMeansNothingInTheSetupDialog) {
 
 TEST_F(PadDialogTest, AWarningOverTheSetupDialogIsDismissedWithA) {
   for (TWorm& worm : game.Worms) worm.Active = false;
-  const MessageBoxHandler answering = SetMessageBoxHandler({});  // the real box
+  const MessageBoxHandler answering = SetMessageBoxHandler(ShowMessageBox);
   TfrmMenu menu(game, {});
   QString warning;
   bool backInTheDialog = false;
