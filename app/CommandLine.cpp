@@ -9,6 +9,8 @@
 #include <cstdio>
 
 #include "app/Version.h"
+#include "net/Endpoint.h"
+#include "net/NetConstants.h"
 #include "ui/Translations.h"
 
 namespace vlnovec {
@@ -32,6 +34,19 @@ struct Options {
       QStringLiteral("fullscreen"),
       QCoreApplication::translate(
           "CommandLine", "Spustí hru přes celou obrazovku (F11 přepíná mezi celou obrazovkou a oknem).")};
+  QCommandLineOption Host{
+      QStringLiteral("host"),
+      QCoreApplication::translate("CommandLine",
+                                  "Založí síťovou hru na portu UDP PORT uvedeném za volbou (bez něj %1; "
+                                  "0 nechá systém vybrat volný port a vypíše ho).")
+          .arg(net::kDefaultPort)};
+  QCommandLineOption Join{
+      QStringLiteral("join"),
+      QCoreApplication::translate("CommandLine",
+                                  "Připojí se k síťové hře na počítači HOST (port %1, není-li uveden).")
+          .arg(net::kDefaultPort),
+      //: The value of --join in the help: a computer's name or address and a port.
+      QCoreApplication::translate("CommandLine", "HOST[:PORT]")};
 };
 
 // Single-dash words are read whole, as Qt's own options are (-platform, not
@@ -44,6 +59,8 @@ void DefineOptions(QCommandLineParser& parser, const Options& options) {
   parser.addOption(options.Version);
   parser.addOption(options.Lang);
   parser.addOption(options.FullScreen);
+  parser.addOption(options.Host);
+  parser.addOption(options.Join);
 }
 
 QStringList NonEmpty(const QStringList& arguments) {
@@ -61,6 +78,8 @@ QString HelpText(const QCommandLineParser& parser, const QString& program) {
   QString text = parser.helpText();
   text.replace(0, text.indexOf(u'\n'),
                QCoreApplication::translate("CommandLine", "Použití: %1 [volby]").arg(program));
+  // The port is optional, which the parser cannot say; the column stays.
+  text.replace(QStringLiteral("  --host       "), QStringLiteral("  --host [PORT]"));
   return text + u'\n' +
          QCoreApplication::translate(
              "CommandLine", "Hra přijímá i obecné volby Qt, například -platform a -style.") +
@@ -144,10 +163,26 @@ std::optional<CommandLineReply> ReplyToLeftovers(const QStringList& arguments) {
   const QString program = ProgramName(arguments);
   if (!parser.parse(NonEmpty(arguments))) return Error(program, parser.errorText());
   if (!KnownLanguage(parser, options)) return UnknownLanguage(program, parser.value(options.Lang));
-  if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
+  QStringList extra = parser.positionalArguments();
+  // --host takes an optional port, which the parser sees as a loose argument.
+  if (parser.isSet(options.Host) && !extra.isEmpty()) {
+    if (!net::ParsePort(extra.first(), true))
+      return Error(program, QCoreApplication::translate("CommandLine",
+                                                        "„%1“ není port UDP (0 až 65535).")
+                                .arg(extra.first()));
+    extra.removeFirst();
+  }
+  if (!extra.isEmpty())
     return Error(
         program,
         QCoreApplication::translate("CommandLine", "nečekaný argument „%1“.").arg(extra.first()));
+  if (parser.isSet(options.Host) && parser.isSet(options.Join))
+    return Error(program,
+                 QCoreApplication::translate("CommandLine", "--host a --join nejdou použít spolu."));
+  if (parser.isSet(options.Join) &&
+      !net::ParseEndpoint(parser.value(options.Join), net::kDefaultPort))
+    return Error(program, QCoreApplication::translate("CommandLine", "„%1“ není HOST ani HOST:PORT.")
+                              .arg(parser.value(options.Join)));
   return std::nullopt;
 }
 
@@ -167,6 +202,23 @@ bool FullScreenAsked(const QStringList& arguments) {
   DefineOptions(parser, options);
   parser.parse(NonEmpty(arguments));
   return parser.isSet(options.FullScreen);
+}
+
+NetworkStart NetworkStartOf(const QStringList& arguments) {
+  QCommandLineParser parser;
+  const Options options;
+  DefineOptions(parser, options);
+  parser.parse(NonEmpty(arguments));
+  NetworkStart start;
+  if (parser.isSet(options.Host)) {
+    start.What = NetworkStart::Kind::Host;
+    const QStringList extra = parser.positionalArguments();
+    start.Port = extra.isEmpty() ? net::kDefaultPort : net::ParsePort(extra.first(), true).value_or(0);
+  } else if (parser.isSet(options.Join)) {
+    start.What = NetworkStart::Kind::Join;
+    start.Host = parser.value(options.Join);
+  }
+  return start;
 }
 
 std::optional<int> AnswerCommandLine(int argc, char* argv[]) {

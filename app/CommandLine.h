@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 
 namespace vlnovec {
@@ -29,6 +30,16 @@ std::optional<CommandLineReply> ReplyToLeftovers(const QStringList& arguments);
 // The game's language: the one --lang names, else the first of the desktop's
 // that the game speaks, else Czech.
 QString ChosenLanguage(const QStringList& arguments);
+
+// What the command line asks of the network: --host [PORT] or --join
+// HOST[:PORT]. Only for arguments ReplyToLeftovers found in order.
+struct NetworkStart {
+  enum class Kind { None, Host, Join };
+  Kind What = Kind::None;
+  std::uint16_t Port = 0;  // Host: 0 lets the system pick a free port
+  QString Host;            // Join
+};
+NetworkStart NetworkStartOf(const QStringList& arguments);
 
 // For main(): answers --help, --version and a wrong --lang from argv, in the
 // game's language. Empty: go on starting.

@@ -20,6 +20,7 @@
 #include "app/ArenaPlacement.h"
 #include "app/PictureDiff.h"
 #include "app/ScreenProbe.h"
+#include "app/NetPlay.h"
 #include "app/WindowShape.h"
 #include "engine/ArenaMask.h"
 #include "input/GamePads.h"
@@ -98,6 +99,13 @@ void TfrmMain::FormCreate() {
 
   pads_ = std::make_unique<GamePads>();
   padRouting_ = std::make_unique<PadRouting>(*pads_, this);
+  net_ = std::make_unique<NetPlay>(*this, backCanvas_);
+}
+
+ISurface& TfrmMain::BackBufferCanvas() {
+  // A host keeps what each tick draws there for its guests.
+  ISurface* recorder = net_ ? net_->BackBufferOverride() : nullptr;
+  return recorder ? *recorder : backCanvas_;
 }
 
 void TfrmMain::SetMusic(bool restart) { sounds_->SetMusic(restart); }
@@ -309,15 +317,19 @@ void TfrmMain::NewMatch() {
   game_->RoundNo = 1;
   for (TWorm& worm : game_->Worms) worm.Total = 0;
   game_->NewRound();
+  net_->MatchStarted();
 }
 
 void TfrmMain::ShowSetup() {
   const GamePads::DialogOpen padsReadMeanwhile(*pads_);
-  if (game_->Running && frmMenu_ && frmMenu_->exec() == kResultOk) {
+  net_->EnteringMenu();
+  const int result = game_->Running && frmMenu_ ? frmMenu_->exec() : 0;
+  net_->LeftMenu(result);
+  if (result == kResultOk || result == NetPlay::kHostStartedMatch) {
     // The players change only in the setup dialog: keep them now, so that a
     // crash or a power cut later loses nothing.
     SavePlayersIfChanged(true);
-    NewMatch();
+    if (result == kResultOk) NewMatch();
   } else {
     game_->Running = false;
   }
@@ -334,19 +346,24 @@ void TfrmMain::FormActivate() {
   while (game_->Running) {
     // Hidden over the arena while the worms move; every dialog brings it back.
     ShowPointer(!game_->RoundRunning);
-    if (game_->TickDue() && RunTick()) RoundEndFlow();
+    if (net_->Following())
+      FollowHost();
+    else if (game_->TickDue() && RunTick())
+      RoundEndFlow();
     WaitForEventsOrTick();
   }
   Shutdown();
 }
 
 bool TfrmMain::RunTick() {
-  // No pad input is later than the tick it belongs to.
+  // No pad input, and no guest's turn, is later than the tick it belongs to.
   pads_->ReadBeforeTick();
+  net_->ReadBeforeTick();
   std::array<bool, kSlotCount> wasAlive{};
   for (std::size_t i = 0; i < wasAlive.size(); ++i) wasAlive[i] = game_->Worms[i].Alive;
   const std::int32_t outBefore = game_->DeadCount;
   const bool roundEnded = game_->RunTick();
+  net_->TickDone(roundEnded);
   // A worm that goes out has its points fixed at the number out before the
   // tick; a survivor of the round's end gets the worm count. After Esc's
   // "Ano" the two agree, but then nobody needs to feel the end.
@@ -374,8 +391,47 @@ void TfrmMain::RoundEndFlow() {
     if (frmStats.exec() == kResultOk) {
       ++game_->RoundNo;
       game_->RoundRunning = true;
+      net_->BeforeNewRound();
       game_->NewRound();
+      net_->RoundStarted();
     } else {
+      net_->BackToMenu();
+      ShowSetup();
+    }
+  }
+  TakeFocus();
+}
+
+void TfrmMain::FollowHost() {
+  switch (net_->TakeGuestEvent()) {
+    case NetPlay::GuestEvent::RoundEnded:
+      GuestResults();
+      break;
+    case NetPlay::GuestEvent::Ended:
+      if (!net_->EndedMessage().isEmpty())
+        ShowMessage(this, {QMessageBox::Warning, tr("Síťová hra"), net_->EndedMessage(), QMessageBox::Ok});
+      [[fallthrough]];
+    case NetPlay::GuestEvent::BackToMenu:
+      ShowSetup();
+      TakeFocus();
+      break;
+    case NetPlay::GuestEvent::None:
+      break;
+  }
+}
+
+void TfrmMain::GuestResults() {
+  {
+    const GamePads::DialogOpen padsReadMeanwhile(*pads_);
+    TfrmStats frmStats(net_->Mirror(), this);
+    frmStats.SetFollowing(true);
+    net_->ShowingResults(&frmStats);
+    const int result = frmStats.exec();
+    net_->ShowingResults(nullptr);
+    // Our own "Zpět do menu": in the middle of a match we leave it; after
+    // its last round we wait in the setup dialog for the host's next one.
+    if (result == 2) {
+      if (net_->Mirror().RoundNo < net_->Mirror().RoundCount) net_->StopNetwork();
       ShowSetup();
     }
   }
@@ -383,9 +439,11 @@ void TfrmMain::RoundEndFlow() {
 }
 
 void TfrmMain::WaitForEventsOrTick() {
+  // Both ticks of a pair go to the guests in one datagram.
+  net_->Flush();
   // Instead of spinning, sleep until a window event arrives or the pacing
   // test next passes: one millisecond past TickStampOld + Delay.
-  if (game_->Running && game_->RoundRunning) {
+  if (game_->Running && game_->RoundRunning && !net_->Following()) {
     const std::uint32_t elapsed = clock_.TickCount() - game_->TickStampOld;
     const std::uint32_t delay = std::uint32_t(game_->Delay);
     if (elapsed > delay) {
@@ -402,7 +460,8 @@ void TfrmMain::WaitForEventsOrTick() {
 }
 
 void TfrmMain::SavePlayers(bool inBox) {
-  const AllSlotSettings players = SlotSettingsOf(game_->Worms);
+  // A guest's players in our slots are not ours to keep.
+  const AllSlotSettings players = net_->OwnSettings(SlotSettingsOf(game_->Worms));
   const std::optional<SaveFailure> failure = SaveSettings(players);
   if (!failure)
     savedPlayers_ = players;
@@ -413,12 +472,13 @@ void TfrmMain::SavePlayers(bool inBox) {
 }
 
 void TfrmMain::SavePlayersIfChanged(bool inBox) {
-  if (SlotSettingsOf(game_->Worms) != savedPlayers_) SavePlayers(inBox);
+  if (net_->OwnSettings(SlotSettingsOf(game_->Worms)) != savedPlayers_) SavePlayers(inBox);
 }
 
 void TfrmMain::Shutdown() {
   // Every value is written at the end, changed or not.
   SavePlayers(true);
+  net_->Close();
   sounds_->Shutdown();
   shutDown_ = true;
   QCoreApplication::quit();
@@ -436,6 +496,7 @@ void TfrmMain::EndAtExit() {
   if (std::exchange(shutDown_, true)) return;
   endFromOutside_ = true;
   SavePlayers(false);
+  net_->Close();
   sounds_->DeleteFiles();
 }
 
@@ -471,6 +532,13 @@ void TfrmMain::FormKeyUp(std::uint16_t key) {
 void TfrmMain::FormKeyPress(char character) {
   if (character != kEscape) return;
   const GamePads::DialogOpen padsReadMeanwhile(*pads_);
+  if (net_->Following()) {
+    // The round is the host's; here one can only leave it.
+    const auto leave = ShowMessage(this, {QMessageBox::Warning, tr("Síťová hra"),
+                                          tr("Opustit síťovou hru?"), QMessageBox::Yes | QMessageBox::No});
+    if (leave == QMessageBox::Yes && net_->Following()) net_->StopNetwork();
+    return;
+  }
   const auto answer = ShowMessage(this, {QMessageBox::Warning, tr("Hra pozastavena"),
                                          tr("Přerušit hru?"), QMessageBox::Yes | QMessageBox::No});
   if (answer == QMessageBox::Yes) game_->DeadCount = game_->WormCount;
@@ -482,12 +550,14 @@ bool TfrmMain::event(QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     FormKeyDown(VirtualKeyCode(*key));
+    net_->TurnsChanged();
     if (key->key() == Qt::Key_Escape) FormKeyPress(kEscape);
     return true;
   }
   if (event->type() == QEvent::KeyRelease) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (IsRealKeyRelease(*key)) FormKeyUp(VirtualKeyCode(*key));
+    net_->TurnsChanged();
     return true;
   }
   if (event->type() == PadEvent::EventType()) {
@@ -495,6 +565,7 @@ bool TfrmMain::event(QEvent* event) {
     const auto* pad = static_cast<PadEvent*>(event);
     if (pad->What() == PadEvent::Kind::Press) FormKeyDown(pad->Code());
     if (pad->What() == PadEvent::Kind::Release) FormKeyUp(pad->Code());
+    net_->TurnsChanged();
     if (pad->What() == PadEvent::Kind::Back) FormKeyPress(kEscape);
     event->accept();
     return true;

@@ -22,6 +22,7 @@
 namespace vlnovec {
 
 class GamePads;
+class NetPlay;
 class PadRouting;
 class TGameSounds;
 class TfrmMenu;
@@ -39,6 +40,7 @@ class TfrmMain final : public QWidget, public IGameWindow {
 
   TGame& Game() { return *game_; }
   GamePads& Pads() { return *pads_; }
+  NetPlay& Net() { return *net_; }
   void SetMenu(TfrmMenu* menu) { frmMenu_ = menu; }
   void SetMusic(bool restart);
 
@@ -78,7 +80,7 @@ class TfrmMain final : public QWidget, public IGameWindow {
   void LoadBackBuffer() override;
   void InvalidateAll() override;
   ISurface& WindowCanvas() override { return windowCanvas_; }
-  ISurface& BackBufferCanvas() override { return backCanvas_; }
+  ISurface& BackBufferCanvas() override;
 
   QImage BackBuffer;
 
@@ -109,6 +111,9 @@ class TfrmMain final : public QWidget, public IGameWindow {
   void ShowPointer(bool shown);
   void RumbleFor(const TWorm& worm);
   void RoundEndFlow();
+  // A guest's loop: what the host's last message asks for.
+  void FollowHost();
+  void GuestResults();
   void ShowSetup();
   void WaitForEventsOrTick();
   void Shutdown();
@@ -129,6 +134,7 @@ class TfrmMain final : public QWidget, public IGameWindow {
   std::unique_ptr<TGame> game_;
   std::unique_ptr<GamePads> pads_;
   std::unique_ptr<PadRouting> padRouting_;
+  std::unique_ptr<NetPlay> net_;
   TfrmMenu* frmMenu_ = nullptr;
   QTimer tickTimer_;
   ArenaScaler scaler_;

@@ -3,15 +3,19 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QSessionManager>
+#include <QTimer>
 #include <cstdlib>
 
 #include "app/CloseRequestFilter.h"
 #include "app/CommandLine.h"
 #include "app/FullScreenKey.h"
+#include "app/NetPlay.h"
 #include "app/SignalBridge.h"
 #include "app/StartScale.h"
 #include "app/TfrmMain.h"
 #include "resources/Resources.h"
+#include "net/Endpoint.h"
+#include "net/NetConstants.h"
 #include "settings/SaveLeftovers.h"
 #include "ui/MessageBox.h"
 #include "ui/ModalDialogs.h"
@@ -36,6 +40,22 @@ vlnovec::TfrmMain* gRunningWindow = nullptr;
 
 void EndAtExit() {
   if (gRunningWindow) gRunningWindow->EndAtExit();
+}
+
+// --host and --join: what the network dialog would do, before the setup
+// dialog first shows; a failure is told over it.
+void StartNetwork(vlnovec::NetPlay& net, const vlnovec::NetworkStart& start) {
+  using Kind = vlnovec::NetworkStart::Kind;
+  if (start.What == Kind::Host) {
+    QString error;
+    if (!net.StartHosting(start.Port, QString(), &error))
+      QTimer::singleShot(0, &net, [error] {
+        vlnovec::ShowMessage(nullptr, {QMessageBox::Warning, QStringLiteral("Vlnovec"), error, QMessageBox::Ok});
+      });
+  } else if (start.What == Kind::Join) {
+    if (const auto endpoint = vlnovec::net::ParseEndpoint(start.Host, vlnovec::net::kDefaultPort))
+      net.StartJoining(*endpoint, QString());
+  }
 }
 
 }  // namespace
@@ -97,6 +117,10 @@ int main(int argc, char* argv[]) {
   vlnovec::TfrmInfo frmInfo(&frmMain);
   frmMenu.SetInfoBox(&frmInfo);
   frmMain.SetMenu(&frmMenu);
+  vlnovec::NetPlay& net = frmMain.Net();
+  net.SetMenu(&frmMenu);
+  frmMenu.SetNetworkDialog([&net] { net.OpenDialog(); });
+  StartNetwork(net, vlnovec::NetworkStartOf(QCoreApplication::arguments()));
 
   const vlnovec::FullScreenKey fullScreenKey([&frmMain] { frmMain.ToggleFullScreen(); });
   frmMain.ShowAtStart(vlnovec::FullScreenAsked(QCoreApplication::arguments()));

@@ -13,6 +13,7 @@ game_packages=(
   qt6-base-dev libgl-dev libxcb1-dev libxcb-randr0-dev qt6-translations-l10n qt6-qpa-plugins
   qt6-l10n-tools qt6-tools-dev
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
+  libenet-dev libavahi-client-dev
   fonts-dejavu-core fonts-liberation
 )
 test_packages=(

@@ -39,6 +39,7 @@ constexpr int kPanelWidth = 177;
 constexpr int kPanelHeight = 104;
 constexpr int kPanelLefts[] = {8, 187, 366};
 constexpr int kPanelTops[] = {8, 113};
+const QString kVersionLine = QStringLiteral("Vlnovec 1.0");
 
 QString Name(const char* base, int slot) { return QLatin1String(base) + QString::number(slot); }
 
@@ -180,7 +181,7 @@ void TfrmMenu::CreateBottomControls() {
   tbSpeed->setTickInterval(1);
   tbSpeed->installEventFilter(this);
 
-  StaticText1 = new QLabel(QStringLiteral("Vlnovec 1.0"), this);
+  StaticText1 = new QLabel(kVersionLine, this);
   StaticText1->setObjectName(QStringLiteral("StaticText1"));
   StaticText1->setGeometry(384, 258, 153, 17);
   StaticText1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -194,6 +195,12 @@ void TfrmMenu::CreateBottomControls() {
   link.setUnderline(true);
   StaticText2->setFont(link);
   SetColor(*StaticText2, QPalette::WindowText, kNavy);
+
+  bNet = new QPushButton(tr("Síťová hra…"), this);
+  bNet->setObjectName(QStringLiteral("bNet"));
+  bNet->setGeometry(384, 300, 153, 25);
+  bNet->setFont(bold);
+  bNet->setAutoDefault(false);
 }
 
 void TfrmMenu::SetTabOrder() {
@@ -204,7 +211,7 @@ void TfrmMenu::SetTabOrder() {
     order.push_back(p.eKeyL);
     order.push_back(p.eKeyR);
   }
-  order.insert(order.end(), {eRounds, cSfx, tbSpeed});
+  order.insert(order.end(), {eRounds, cSfx, tbSpeed, bNet});
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -235,10 +242,20 @@ void TfrmMenu::FillPanel(int slot, QLineEdit& name, QLineEdit& keyLeft, QLineEdi
 void TfrmMenu::ConnectHandlers() {
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     const TPlayerPanel& p = panels_[std::size_t(slot - 1)];
-    connect(p.eName, &QLineEdit::textChanged, this, [this, slot] { eNameChange(slot); });
-    connect(p.rType, &RadioGroup::ItemIndexChanged, this,
-            [this, slot, group = p.rType] { SetPlayerType(slot, *group); });
+    connect(p.eName, &QLineEdit::textChanged, this, [this, slot] {
+      eNameChange(slot);
+      emit Changed();
+    });
+    connect(p.rType, &RadioGroup::ItemIndexChanged, this, [this, slot, group = p.rType] {
+      SetPlayerType(slot, *group);
+      emit Changed();
+    });
   }
+  connect(eRounds, &QLineEdit::textChanged, this, &TfrmMenu::Changed);
+  connect(tbSpeed, &QSlider::valueChanged, this, &TfrmMenu::Changed);
+  connect(bNet, &QPushButton::clicked, this, [this] {
+    if (openNetwork_) openNetwork_();
+  });
   connect(cSfx, &QCheckBox::toggled, this, &TfrmMenu::cSfxClick);
   connect(StaticText2, &LinkLabel::clicked, this, &TfrmMenu::StaticText2Click);
   // A button's result is set before its handler, which may take it back to
@@ -340,6 +357,53 @@ void TfrmMenu::bOKClick() {
     if (answer != QMessageBox::Yes) setResult(0);
   }
 }
+
+void TfrmMenu::ShowSlot(int slot, bool remote) {
+  const TPlayerPanel& p = panels_[std::size_t(slot - 1)];
+  FillPanel(slot, *p.eName, *p.eKeyL, *p.eKeyR, *p.rType);
+  for (QWidget* control : {static_cast<QWidget*>(p.eName), static_cast<QWidget*>(p.rType),
+                           static_cast<QWidget*>(p.eKeyL), static_cast<QWidget*>(p.eKeyR)})
+    control->setEnabled(!remote);
+  if (remote) {
+    const QString elsewhere = tr("SÍŤ");
+    p.eKeyL->setText(elsewhere);
+    p.eKeyR->setText(elsewhere);
+  } else if (guestMode_) {
+    p.eName->setEnabled(false);
+    p.rType->setEnabled(false);
+  }
+  p.Panel->setToolTip(remote ? tr("Hráč na jiném počítači") : QString());
+}
+
+void TfrmMenu::SetGuestMode(bool guest) {
+  if (guest == guestMode_) return;
+  guestMode_ = guest;
+  for (const TPlayerPanel& p : panels_) {
+    p.eName->setEnabled(!guest);
+    p.rType->setEnabled(!guest);
+  }
+  for (QWidget* control : {static_cast<QWidget*>(bOK), static_cast<QWidget*>(eRounds),
+                           static_cast<QWidget*>(UpDown1), static_cast<QWidget*>(tbSpeed)})
+    control->setEnabled(!guest);
+  if (guest) return;
+  UpDown1->SetPosition(game_.RoundCount);
+  const auto found = std::find(kSpeedFactors.begin(), kSpeedFactors.end(), game_.SpeedFactor);
+  if (found != kSpeedFactors.end()) tbSpeed->setValue(int(found - kSpeedFactors.begin()));
+  bOK->setFocus();
+}
+
+void TfrmMenu::ShowHostSettings(int rounds, int speedPosition) {
+  UpDown1->SetPosition(rounds);
+  tbSpeed->setValue(speedPosition);
+}
+
+void TfrmMenu::ShowNetStatus(const QString& status) {
+  StaticText1->setText(status.isEmpty() ? kVersionLine : status);
+}
+
+int TfrmMenu::ShownRounds() const { return std::clamp(int(std::int16_t(UpDown1->Position())), 1, 99); }
+
+int TfrmMenu::ShownSpeed() const { return tbSpeed->value(); }
 
 void TfrmMenu::reject() {}
 

@@ -36,6 +36,23 @@ class TfrmMenu final : public QDialog {
 
   // The about box the link opens; none until set.
   void SetInfoBox(TfrmInfo* info) { frmInfo_ = info; }
+  // What "Síťová hra…" opens; the button does nothing until set.
+  void SetNetworkDialog(std::function<void()> open) { openNetwork_ = std::move(open); }
+
+  // --- network play ---
+  // Shows the slot afresh from its worm: a guest's player greyed out, its
+  // key fields marked as on another machine; the host's own as usual.
+  void ShowSlot(int slot, bool remote);
+  // On a guest: the own players keep their keys but not their names and
+  // types (they were sent to the host), and the rounds, the speed and "Nová
+  // hra" belong to the host. Off again: the dialog shows this machine's own.
+  void SetGuestMode(bool guest);
+  void ShowHostSettings(int rounds, int speedPosition);
+  // A line about the network game where the version stands; "" for none.
+  void ShowNetStatus(const QString& status);
+  // What the rounds field and the speed bar show now, taken over or not.
+  int ShownRounds() const;
+  int ShownSpeed() const;
 
   const KeyTable& Keys() const { return Keys_; }
   // The key table's name for a key; a pad input's own name ("PAD1 ◄").
@@ -46,6 +63,10 @@ class TfrmMenu final : public QDialog {
   void SetPlayerType(int slot, const RadioGroup& group);
 
   void reject() override;  // Esc means nothing here
+
+ signals:
+  // A name, a type, the rounds or the speed changed on screen.
+  void Changed();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -81,6 +102,8 @@ class TfrmMenu final : public QDialog {
 
   TGame& game_;
   std::function<void(bool)> setMusic_;
+  std::function<void()> openNetwork_;
+  bool guestMode_ = false;
   TfrmInfo* frmInfo_ = nullptr;
   KeyTable Keys_;
   QString LastKeyName_;
@@ -96,6 +119,7 @@ class TfrmMenu final : public QDialog {
   QSlider* tbSpeed = nullptr;
   QLabel* StaticText1 = nullptr;
   LinkLabel* StaticText2 = nullptr;
+  QPushButton* bNet = nullptr;
 };
 
 }  // namespace vlnovec

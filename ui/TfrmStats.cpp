@@ -90,6 +90,13 @@ TfrmStats::TfrmStats(const TGame& game, QWidget* owner)
   navy.setColor(QPalette::WindowText, kNavy);
   lKonec->setPalette(navy);
 
+  lWait = new QLabel(tr("Další kolo spustí hostitel."), this);
+  lWait->setObjectName(QStringLiteral("lWait"));
+  lWait->setFont(bold);
+  lWait->setAlignment(Qt::AlignCenter);
+  lWait->setPalette(navy);
+  lWait->hide();
+
   FormCreate();
 }
 
@@ -109,6 +116,7 @@ void TfrmStats::FormCreate() {
   // Kept at their distances from the bottom edge.
   lKonec->setGeometry(120, height - 65, 108, 20);
   bOK->setGeometry(32, height - 66, 283, 25);
+  lWait->setGeometry(32, height - 66, 283, 25);
   bCancel->setGeometry(32, height - 34, 283, 25);
 }
 
@@ -143,7 +151,9 @@ void TfrmStats::FormActivate() {
     if (CurrentPause()) CurrentPause()(kRevealPauseMs);
   }
   bCancel->show();
-  if (game_.RoundNo < game_.RoundCount) {
+  if (game_.RoundNo < game_.RoundCount && following_) {
+    lWait->show();
+  } else if (game_.RoundNo < game_.RoundCount) {
     bOK->show();
     bOK->setFocus();
   }

@@ -19,6 +19,10 @@ class TfrmStats final : public QDialog {
   // owner: the game window, which the dialog is centred over.
   TfrmStats(const TGame& game, QWidget* owner);
 
+  // On a guest of a network game the host goes on to the next round, so
+  // "Pokračovat" gives way to a line saying so. Before the dialog shows.
+  void SetFollowing(bool following) { following_ = following; }
+
   // Reveals the rows and then the buttons; runs by itself once the dialog is
   // first shown.
   void FormActivate();
@@ -45,10 +49,12 @@ class TfrmStats final : public QDialog {
   const TGame& game_;
   bool activated_ = false;
   bool ended_ = false;
+  bool following_ = false;
 
   QPushButton* bOK = nullptr;
   QPushButton* bCancel = nullptr;
   QLabel* lKonec = nullptr;
+  QLabel* lWait = nullptr;
 };
 
 }  // namespace vlnovec

@@ -64,6 +64,31 @@ Nie ma ŻADNEJ GWARANCJI w zakresie dopuszczalnym przez prawo.</translation>
         <source>Spustí hru přes celou obrazovku (F11 přepíná mezi celou obrazovkou a oknem).</source>
         <translation>Uruchamia grę na pełnym ekranie (F11 przełącza między pełnym ekranem a oknem).</translation>
     </message>
+    <message>
+        <source>Založí síťovou hru na portu UDP PORT uvedeném za volbou (bez něj %1; 0 nechá systém vybrat volný port a vypíše ho).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Připojí se k síťové hře na počítači HOST (port %1, není-li uveden).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HOST[:PORT]</source>
+        <extracomment>The value of --join in the help: a computer&apos;s name or address and a port.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1“ není port UDP (0 až 65535).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--host a --join nejdou použít spolu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1“ není HOST ani HOST:PORT.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExtractResource</name>
@@ -280,6 +305,37 @@ Powód: %1</translation>
     </message>
 </context>
 <context>
+    <name>vlnovec::NetPlay</name>
+    <message>
+        <source>Hostitel, port %1, hosté: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Připojuji se k %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host u %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port %1 nelze otevřít; nepoužívá ho jiný program?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vlnovec na %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapněte nejprve aspoň jednoho hráče (Člověk nebo Komp).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Síťová hra</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vlnovec::TfrmInfo</name>
     <message>
         <source>Informace o hře Vlnovec</source>
@@ -326,6 +382,14 @@ W menu wybierz, kim steruje człowiek, a kim komputer. Klawisz ustawisz, klikaj�
     <message>
         <source>Přerušit hru?</source>
         <translation>Przerwać grę?</translation>
+    </message>
+    <message>
+        <source>Síťová hra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opustit síťovou hru?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -399,6 +463,18 @@ Skutečně to chcete? :-)</source>
         <translation>Myślę, że gra z jednym graczem będzie nieco monotonna ;-)
 Na pewno tego chcesz? :-)</translation>
     </message>
+    <message>
+        <source>Síťová hra…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SÍŤ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hráč na jiném počítači</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vlnovec::TfrmStats</name>
@@ -438,6 +514,132 @@ Na pewno tego chcesz? :-)</translation>
     <message>
         <source>Skutečně chcete zavřít výsledkové okno?</source>
         <translation>Czy na pewno chcesz zamknąć okno wyników?</translation>
+    </message>
+    <message>
+        <source>Další kolo spustí hostitel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vlnovec::net::GuestSession</name>
+    <message>
+        <source>Hostitele %1 se nepodařilo zastihnout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Síťová hra umí jen adresy IPv4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adresu %1 se nepodařilo najít.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hostitel hraje Vlnovec %1, tento počítač verzi %2. Po síti spolu hrají jen stejné verze.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Od hostitele přišla poškozená zpráva, spojení je ukončeno.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hra je chráněna heslem. Zadejte ho v okně Síťová hra.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heslo nesouhlasí.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ve hře už není místo pro všechny vaše hráče (volná místa: %1, vašich hráčů: %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hostitel právě hraje. Připojte se, až bude zpět v nabídce.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hostitel ukončil síťovou hru.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hostitel ukončil spojení: nerozuměl zprávě z tohoto počítače.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spojení s hostitelem se přerušilo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vlnovec::net::NetDialog</name>
+    <message>
+        <source>Síťová hra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hostovat hru na tomto počítači</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port UDP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nepovinné</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heslo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hostovat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Připojit se ke hře</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>např. 192.168.1.5 nebo pocitac.local:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adresa:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>jen když ho hostitel chce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hry v místní síti:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Připojit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ukončit síťovou hru</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zadejte adresu hostitele, případně s portem za dvojtečkou.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hry v místní síti se hledat nedají: na tomto počítači neběží služba Avahi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zatím se žádná hra nenašla.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -74,9 +74,10 @@ TEST_P(CommandLine, AnswersWithTheRightTextAndExitCode) {
 
 const std::vector<std::string> kHelp = {"Použití: vlnovec [volby]\n", "Volby:", "  -h, --help ",
                                         "  -v, --version ", "  --lang <KÓD> ", "  --fullscreen ",
-                                        "-platform"};
+                                        "  --host [PORT] ", "  --join <HOST[:PORT]> ", "-platform"};
 const std::vector<std::string> kHelpInEnglish = {"Usage: vlnovec [options]\n", "Options:",
                                                  "  -h, --help ", "  --lang <CODE> ", "  --fullscreen ",
+                                                 "  --host [PORT] ", "  --join <HOST[:PORT]> ",
                                                  "-platform"};
 const std::vector<std::string> kVersion = {kVersionLine, "GPLv3+", "Vývojáři hry Vlnovec"};
 
@@ -106,6 +107,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"EmptyLanguage", {"--lang", ""}, "en", true, 1, {}, {"vlnovec: unknown language ''"}},
         Case{"UnknownOptionAfterAQtOption", {"-platform", "offscreen", "-reverse", "-x"}, "en", true, 1,
              {}, {"vlnovec: Unknown option 'x'."}},
+        Case{"HostOnAPortThatIsNone", {"--host", "70000"}, "en", true, 1, {},
+             {"vlnovec: '70000' is no UDP port"}},
+        Case{"HostWithTwoPorts", {"--host", "1", "2"}, "en", true, 1, {},
+             {"vlnovec: unexpected argument '2'."}},
+        Case{"HostAndJoinAtOnce", {"--host", "--join", "pc"}, "en", true, 1, {}, {"cannot go together"}},
+        Case{"JoinNoHost", {"--join", ":5"}, "en", true, 1, {}, {"vlnovec: ':5' is no HOST or HOST:PORT."}},
+        Case{"JoinNoHostInCzech", {"--join", ":5"}, nullptr, true, 1, {},
+             {"vlnovec: „:5“ není HOST ani HOST:PORT."}},
         // No display: one line that says so, after what is wrong with the
         // arguments, if anything; a platform on the command line is one.
         Case{"NoDisplay", {}, nullptr, false, 1, {}, {"vlnovec: ", "grafické prostředí"}, true},

@@ -269,7 +269,8 @@ TEST_F(MenuTest, TheFocusStartsOnNewGameAndTabsThroughTheDialogInOrder) {
     for (const char* base : {"eName", "rType", "eKeyL", "eKeyR"})
       expected.push_back(QLatin1String(base) + QString::number(slot));
   expected.insert(expected.end(), {QStringLiteral("eRounds"), QStringLiteral("cSfx"),
-                                   QStringLiteral("tbSpeed"), QStringLiteral("bOK")});
+                                   QStringLiteral("tbSpeed"), QStringLiteral("bNet"),
+                                   QStringLiteral("bOK")});
 
   EXPECT_EQ(QApplication::focusWidget(), Child(QStringLiteral("bOK")));
   for (const QString& name : expected) {
@@ -512,6 +513,53 @@ TEST_F(MenuTest, TheLinkOpensTheAboutBox) {
   EXPECT_TRUE(shown);
   EXPECT_FALSE(info.isVisible());
   EXPECT_TRUE(menu.isVisible());
+}
+
+TEST_F(MenuTest, AGuestsPlayerShowsGreyedOutInItsSlotAndTheHostsComesBack) {
+  TWorm& worm = game.Worm(4);
+  const std::string own = worm.Name;
+  worm.Name = "Anna";
+  worm.Active = true;
+  menu.ShowSlot(4, true);
+  EXPECT_EQ(Field("eName4")->text(), QStringLiteral("Anna"));
+  EXPECT_EQ(Field("eKeyL4")->text(), QStringLiteral("SÍŤ"));
+  EXPECT_FALSE(Field("eName4")->isEnabled() || Type(4)->isEnabled() || Field("eKeyR4")->isEnabled());
+  EXPECT_EQ(Type(4)->ItemIndex(), 2);  // a computer, as the guest brought it
+
+  worm.Name = own;
+  worm.Active = false;
+  menu.ShowSlot(4, false);
+  EXPECT_EQ(Field("eName4")->text(), QString::fromStdString(own));
+  EXPECT_EQ(Field("eKeyL4")->text(), QStringLiteral("~"));
+  EXPECT_TRUE(Field("eName4")->isEnabled() && Type(4)->isEnabled());
+  EXPECT_EQ(Type(4)->ItemIndex(), 0);
+}
+
+TEST_F(MenuTest, AGuestShowsTheHostsRoundsAndSpeedAndKeepsItsOwnForLater) {
+  Show();
+  menu.SetGuestMode(true);
+  menu.ShowHostSettings(3, 8);
+  EXPECT_EQ(Field("eRounds")->text().trimmed(), QStringLiteral("3"));
+  EXPECT_EQ(Child<QSlider>(QStringLiteral("tbSpeed"))->value(), 8);
+  for (const char* name : {"bOK", "eRounds", "tbSpeed", "eName1", "rType2"})
+    EXPECT_FALSE(Child(QLatin1String(name))->isEnabled()) << name;
+  EXPECT_TRUE(Field("eKeyL1")->isEnabled());  // keys stay this machine's own
+  EXPECT_EQ(game.RoundCount, 8);
+  EXPECT_DOUBLE_EQ(game.SpeedFactor, 1.0);
+
+  menu.SetGuestMode(false);
+  EXPECT_EQ(Field("eRounds")->text().trimmed(), QStringLiteral("8"));
+  EXPECT_EQ(Child<QSlider>(QStringLiteral("tbSpeed"))->value(), 5);
+  EXPECT_TRUE(Child(QStringLiteral("bOK"))->isEnabled() && Field("eName1")->isEnabled());
+}
+
+TEST_F(MenuTest, TheNetworkButtonOpensTheNetworkDialog) {
+  int opened = 0;
+  menu.SetNetworkDialog([&] { ++opened; });
+  auto* button = Child<QPushButton>(QStringLiteral("bNet"));
+  EXPECT_EQ(button->text(), QStringLiteral("Síťová hra…"));
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(opened, 1);
 }
 
 }  // namespace

@@ -1,0 +1,317 @@
+#include "net/HostSession.h"
+
+#include <algorithm>
+
+#include "engine/TGame.h"
+#include "net/JoinProof.h"
+#include "net/MessageCodec.h"
+#include "net/NetLog.h"
+#include "net/PeerName.h"
+
+namespace vlnovec::net {
+
+namespace {
+
+QString ReasonText(RefuseReason reason) {
+  switch (reason) {
+    case RefuseReason::Version:
+      return QStringLiteral("another version");
+    case RefuseReason::Password:
+      return QStringLiteral("wrong password");
+    case RefuseReason::Full:
+      return QStringLiteral("not enough free slots");
+    case RefuseReason::Busy:
+      return QStringLiteral("a match is being played");
+  }
+  return {};
+}
+
+}  // namespace
+
+HostSession::HostSession(TGame& game, QString version, QString password)
+    : game_(game), version_(std::move(version)), password_(std::move(password)) {}
+
+HostSession::~HostSession() { Close(); }
+
+bool HostSession::Listen(std::uint16_t port, QString* error) {
+  socket_ = NetSocket::Listen(port, *this, error);
+  if (!socket_) return false;
+  NetLog(QStringLiteral("hosting on UDP port %1").arg(socket_->Port()));
+  return true;
+}
+
+std::uint16_t HostSession::Port() const { return socket_ ? socket_->Port() : 0; }
+
+int HostSession::GuestCount() const {
+  return int(std::count_if(guests_.begin(), guests_.end(),
+                           [](const auto& entry) { return entry.second.Joined; }));
+}
+
+bool HostSession::IsRemote(int slot) const { return slots_.at(std::size_t(slot - 1)).Remote; }
+
+void HostSession::ShowSettings(int rounds, int speedPosition) {
+  shownRounds_ = std::clamp(rounds, 1, 99);
+  shownSpeed_ = std::clamp(speedPosition, 0, 10);
+  SendLobbyIfChanged();
+}
+
+Table HostSession::CurrentTable() const {
+  Table table;
+  table.RoundCount = std::uint8_t(playing_ ? std::clamp(game_.RoundCount, 1, 99) : shownRounds_);
+  table.Speed = std::uint8_t(shownSpeed_);
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    const TWorm& worm = game_.Worm(slot);
+    table.Slots[std::size_t(slot - 1)] = {worm.Active, worm.Human, IsRemote(slot), worm.Name};
+  }
+  return table;
+}
+
+void HostSession::SendLobbyIfChanged() {
+  if (playing_) return;
+  const Table table = CurrentTable();
+  if (lastLobby_ == table) return;
+  lastLobby_ = table;
+  SendToGuests(Lobby{table});
+}
+
+void HostSession::SendToGuests(const Message& message) {
+  if (!socket_) return;
+  for (const auto& [peer, guest] : guests_)
+    if (guest.Joined) socket_->Send(peer, kGameChannel, message);
+}
+
+void HostSession::MatchStarted() {
+  playing_ = true;
+  lastLobby_.reset();
+  SendToGuests(MatchStart{CurrentTable()});
+  RoundStarted();
+}
+
+void HostSession::RoundStarted() {
+  tickNumber_ = 0;
+  if (socket_) socket_->SetPolled(true);
+  SendToGuests(RoundStart{std::uint8_t(game_.RoundNo), std::uint8_t(game_.RoundCount)});
+}
+
+void HostSession::TickDone(std::vector<Stamp> stamps, bool roundEnded) {
+  ++tickNumber_;
+  SendToGuests(Tick{tickNumber_, game_.Delay, std::move(stamps)});
+  if (!roundEnded) return;
+  if (socket_) socket_->SetPolled(false);
+  RoundEnd end;
+  end.RoundNo = std::uint8_t(game_.RoundNo);
+  end.RoundCount = std::uint8_t(game_.RoundCount);
+  end.WormCount = std::uint8_t(game_.WormCount);
+  for (int i = 0; i < kSlotCount; ++i) {
+    const auto index = std::size_t(i);
+    end.Ranking[index] = std::uint8_t(game_.Ranking[index].Slot);
+    const TWorm& worm = game_.Worms[index];
+    end.Scores[index] = {worm.Active, worm.Total, worm.RoundScore};
+  }
+  SendToGuests(end);
+}
+
+void HostSession::BackToMenu() {
+  playing_ = false;
+  if (socket_) socket_->SetPolled(false);
+  ReleaseDeparted();
+  SendToGuests(net::BackToMenu{});
+  SendLobbyIfChanged();
+}
+
+void HostSession::Flush() {
+  if (socket_) socket_->Flush();
+}
+
+void HostSession::ReadBeforeTick() {
+  if (socket_) socket_->Service();
+}
+
+void HostSession::Close() {
+  if (!socket_) return;
+  for (const auto& entry : guests_) socket_->DisconnectNow(entry.first, Farewell::HostQuits);
+  guests_.clear();
+  socket_.reset();
+  for (SlotHolder& holder : slots_) holder.Owner = nullptr;
+  if (!playing_) ReleaseDeparted();
+}
+
+AllSlotSettings HostSession::OwnSettings(const AllSlotSettings& shown) const {
+  AllSlotSettings own = shown;
+  for (std::size_t i = 0; i < own.size(); ++i)
+    if (slots_[i].Remote) own[i] = slots_[i].Own;
+  return own;
+}
+
+int HostSession::FreeSlots() const {
+  int free = 0;
+  for (int slot = 1; slot <= kSlotCount; ++slot)
+    if (!game_.Worm(slot).Active && !IsRemote(slot)) ++free;
+  return free;
+}
+
+void HostSession::OnConnect(Peer* peer, std::uint32_t data) {
+  if (data != kConnectMagic) {
+    NetLog(QStringLiteral("turned away %1: not a Vlnovec guest").arg(NetSocket::AddressOf(peer)));
+    socket_->DisconnectNow(peer, Farewell::Malformed);
+    return;
+  }
+  Guest& guest = guests_[peer];
+  guest = Guest{};
+  guest.Nonce = NewChallenge();
+  guest.Since.start();
+  guest.Address = NetSocket::AddressOf(peer);
+  NetSocket::KeepTimeouts(peer);
+  socket_->Send(peer, kGameChannel, Hello{kProtocolVersion, version_.toStdString(), !password_.isEmpty(), guest.Nonce});
+}
+
+void HostSession::OnReceive(Peer* peer, std::uint8_t channel, std::span<const std::uint8_t> bytes) {
+  const auto found = guests_.find(peer);
+  if (found == guests_.end()) return;
+  Guest& guest = found->second;
+  if (guest.Refused) return;
+  const std::optional<Message> message = Decode(bytes);
+  if (!guest.Joined) {
+    // Another version may well speak another Join: its first fields say so.
+    const std::optional<PeerVersion> peek = PeekVersion(bytes);
+    if (peek && (peek->Protocol != kProtocolVersion || peek->Version != version_.toStdString())) {
+      NetLog(QStringLiteral("%1 plays version %2").arg(guest.Address, QString::fromStdString(CleanName(peek->Version))));
+      RefuseGuest(peer, guest, RefuseReason::Version);
+      return;
+    }
+    if (message && channel == kGameChannel && std::holds_alternative<Join>(*message)) {
+      TakeJoin(peer, guest, std::get<Join>(*message));
+      return;
+    }
+  } else if (message && channel == kInputChannel && std::holds_alternative<Input>(*message)) {
+    TakeInput(peer, guest, std::get<Input>(*message));
+    return;
+  }
+  Drop(peer, QStringLiteral("a malformed or unexpected message"));
+}
+
+void HostSession::TakeJoin(Peer* peer, Guest& guest, const Join& join) {
+  if (!password_.isEmpty() && !ProofMatches(join.Answer, AnswerChallenge(password_, guest.Nonce)))
+    return RefuseGuest(peer, guest, RefuseReason::Password);
+  if (playing_) return RefuseGuest(peer, guest, RefuseReason::Busy);
+  if (int(join.Players.size()) > FreeSlots()) return RefuseGuest(peer, guest, RefuseReason::Full);
+
+  Welcome welcome;
+  QStringList placed;
+  int slot = 1;
+  for (const JoinPlayer& player : join.Players) {
+    while (game_.Worm(slot).Active || IsRemote(slot)) ++slot;
+    TWorm& worm = game_.Worm(slot);
+    SlotHolder& holder = slots_[std::size_t(slot - 1)];
+    holder = {peer, true, {worm.Name, worm.KeyLeft, worm.KeyRight, worm.Active, worm.Human}};
+    worm.Name = player.Name;
+    // No key of this machine steers a guest's worm.
+    worm.KeyLeft = worm.KeyRight = 0;
+    worm.TurnLeft = worm.TurnRight = false;
+    worm.Active = true;
+    worm.Human = player.Human;
+    guest.Slots.push_back(std::uint8_t(slot));
+    guest.Human.push_back(player.Human);
+    welcome.Slots.push_back(std::uint8_t(slot));
+    placed << QStringLiteral("'%1' in slot %2").arg(QString::fromStdString(player.Name)).arg(slot);
+  }
+  guest.Joined = true;
+  NetLog(QStringLiteral("%1 joined: %2").arg(guest.Address, placed.join(QStringLiteral(", "))));
+  socket_->Send(peer, kGameChannel, welcome);
+  lastLobby_.reset();  // the newcomer needs the table too
+  SendLobbyIfChanged();
+  emit SlotsChanged();
+}
+
+void HostSession::TakeInput(Peer* peer, const Guest& guest, const Input& input) {
+  // A guest steers its own persons and nothing else.
+  if (input.Player >= guest.Slots.size() || !guest.Human[input.Player])
+    return Drop(peer, QStringLiteral("a turn for a player it does not have"));
+  TWorm& worm = game_.Worm(guest.Slots[input.Player]);
+  worm.TurnLeft = input.Left;
+  worm.TurnRight = input.Right;
+}
+
+void HostSession::RefuseGuest(Peer* peer, Guest& guest, RefuseReason reason) {
+  NetLog(QStringLiteral("refused %1: %2").arg(guest.Address, ReasonText(reason)));
+  guest.Refused = true;
+  socket_->Send(peer, kGameChannel, Refuse{reason, std::uint8_t(FreeSlots()), version_.toStdString()});
+  socket_->Disconnect(peer, Farewell::Refused);
+}
+
+void HostSession::Drop(Peer* peer, const QString& why) {
+  NetLog(QStringLiteral("dropped %1: %2").arg(guests_[peer].Address, why));
+  GuestGone(peer);
+  socket_->DisconnectNow(peer, Farewell::Malformed);
+}
+
+void HostSession::OnDisconnect(Peer* peer, std::uint32_t data) {
+  const auto found = guests_.find(peer);
+  if (found == guests_.end()) return;
+  if (found->second.Joined)
+    NetLog(QStringLiteral("%1 %2").arg(found->second.Address,
+                                       data == std::uint32_t(Farewell::GuestLeaves) ? QStringLiteral("left")
+                                                                                    : QStringLiteral("was lost")));
+  GuestGone(peer);
+}
+
+void HostSession::GuestGone(Peer* peer) {
+  const auto found = guests_.find(peer);
+  if (found == guests_.end()) return;
+  const bool joined = found->second.Joined;
+  guests_.erase(found);
+  if (!joined) return;
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    SlotHolder& holder = slots_[std::size_t(slot - 1)];
+    if (holder.Owner != peer) continue;
+    holder.Owner = nullptr;
+    TWorm& worm = game_.Worm(slot);
+    worm.TurnLeft = worm.TurnRight = false;
+    if (game_.RoundRunning && worm.Alive) {
+      // Out as if it had crashed: the next tick draws and scores it.
+      worm.Alive = false;
+      worm.Crashed = true;
+      worm.RoundScore = game_.DeadCount;
+    }
+    if (!playing_) Release(slot);
+  }
+  SendLobbyIfChanged();
+  emit SlotsChanged();
+}
+
+void HostSession::Release(int slot) {
+  SlotHolder& holder = slots_[std::size_t(slot - 1)];
+  if (!holder.Remote || holder.Owner) return;
+  TWorm& worm = game_.Worm(slot);
+  worm.Name = holder.Own.Name;
+  worm.KeyLeft = holder.Own.KeyLeft;
+  worm.KeyRight = holder.Own.KeyRight;
+  worm.Active = holder.Own.Active;
+  worm.Human = holder.Own.Human;
+  holder = SlotHolder{};
+}
+
+void HostSession::ReleaseDeparted() {
+  bool any = false;
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    const SlotHolder& holder = slots_[std::size_t(slot - 1)];
+    if (holder.Remote && !holder.Owner) {
+      Release(slot);
+      any = true;
+    }
+  }
+  if (any) emit SlotsChanged();
+}
+
+void HostSession::OnIdle() {
+  std::vector<Peer*> late;
+  for (const auto& [peer, guest] : guests_)
+    if (!guest.Joined && !guest.Refused && guest.Since.hasExpired(kJoinDeadlineMs)) late.push_back(peer);
+  for (Peer* peer : late) {
+    NetLog(QStringLiteral("let go of %1: it never joined").arg(guests_[peer].Address));
+    guests_.erase(peer);
+    socket_->DisconnectNow(peer, Farewell::TooSlow);
+  }
+}
+
+}  // namespace vlnovec::net

@@ -1,0 +1,314 @@
+#include "net/MessageCodec.h"
+
+#include <algorithm>
+
+#include "engine/Arena.h"
+#include "engine/DrawWorm.h"
+#include "net/Bytes.h"
+#include "net/PeerName.h"
+
+namespace vlnovec::net {
+
+namespace {
+
+constexpr std::size_t kMaxVersionBytes = 32;
+constexpr std::size_t kMaxNameBytes = 4 * kNameLength;
+constexpr int kMaxRounds = 99;
+constexpr int kSpeedPositions = 11;
+// Every slot scores at most one worm count a round.
+constexpr std::int32_t kMaxTotal = kMaxRounds * kSlotCount;
+// A head never leaves the arena by more than a step and a mark.
+constexpr int kCoordinateMargin = 16;
+constexpr std::int32_t kMaxDelay = 1000;
+
+// The message's type byte: its place in the variant, from 1.
+template <typename T, std::size_t I = 0>
+constexpr std::uint8_t TypeOf() {
+  if constexpr (std::is_same_v<std::variant_alternative_t<I, Message>, T>)
+    return std::uint8_t(I + 1);
+  else
+    return TypeOf<T, I + 1>();
+}
+
+bool IsSlot(int slot) { return slot >= 1 && slot <= kSlotCount; }
+bool InRange(int v, int low, int high) { return v >= low && v <= high; }
+
+// Flags in one byte; a byte with any other bit set is not ours.
+std::uint8_t Flags(bool a, bool b = false, bool c = false) {
+  return std::uint8_t((a ? 1 : 0) | (b ? 2 : 0) | (c ? 4 : 0));
+}
+bool ReadFlags(ByteReader& in, int count, std::array<bool, 3>& out) {
+  const std::uint8_t byte = in.U8();
+  for (int i = 0; i < 3; ++i) out[std::size_t(i)] = (byte >> i) & 1;
+  return (byte >> count) == 0;
+}
+
+void WriteName(ByteWriter& out, const std::string& name) { out.Text(CleanName(name)); }
+std::string ReadName(ByteReader& in) { return CleanName(in.Text(kMaxNameBytes)); }
+
+void WriteTable(ByteWriter& out, const Table& table) {
+  out.U8(table.RoundCount);
+  out.U8(table.Speed);
+  for (const RosterSlot& slot : table.Slots) {
+    out.U8(Flags(slot.Active, slot.Human, slot.Remote));
+    WriteName(out, slot.Name);
+  }
+}
+
+bool ReadTable(ByteReader& in, Table& table) {
+  table.RoundCount = in.U8();
+  table.Speed = in.U8();
+  bool ok = InRange(table.RoundCount, 1, kMaxRounds) && table.Speed < kSpeedPositions;
+  for (RosterSlot& slot : table.Slots) {
+    std::array<bool, 3> f{};
+    ok = ReadFlags(in, 3, f) && ok;
+    slot.Active = f[0];
+    slot.Human = f[1];
+    slot.Remote = f[2];
+    slot.Name = ReadName(in);
+  }
+  return ok;
+}
+
+struct Writer {
+  ByteWriter& out;
+
+  void operator()(const Hello& m) {
+    out.Raw(kGameTag);
+    out.U16(m.Protocol);
+    out.Text(m.Version);
+    out.U8(Flags(m.PasswordRequired));
+    out.Raw(m.Nonce);
+  }
+  void operator()(const Join& m) {
+    out.Raw(kGameTag);
+    out.U16(m.Protocol);
+    out.Text(m.Version);
+    out.Raw(m.Answer);
+    out.U8(std::uint8_t(m.Players.size()));
+    for (const JoinPlayer& p : m.Players) {
+      out.U8(Flags(p.Human));
+      WriteName(out, p.Name);
+    }
+  }
+  void operator()(const Welcome& m) {
+    out.U8(std::uint8_t(m.Slots.size()));
+    for (const std::uint8_t slot : m.Slots) out.U8(slot);
+  }
+  void operator()(const Refuse& m) {
+    out.U8(std::uint8_t(m.Reason));
+    out.U8(m.FreeSlots);
+    out.Text(m.Version);
+  }
+  void operator()(const Lobby& m) { WriteTable(out, m.Now); }
+  void operator()(const MatchStart& m) { WriteTable(out, m.Now); }
+  void operator()(const RoundStart& m) {
+    out.U8(m.RoundNo);
+    out.U8(m.RoundCount);
+  }
+  void operator()(const Tick& m) {
+    out.U32(m.Number);
+    out.I32(m.Delay);
+    out.U8(std::uint8_t(m.Stamps.size()));
+    for (const Stamp& s : m.Stamps) {
+      out.U8(std::uint8_t(s.Slot | (s.Crash ? 0x80 : 0)));
+      out.I16(s.X);
+      out.I16(s.Y);
+    }
+  }
+  void operator()(const RoundEnd& m) {
+    out.U8(m.RoundNo);
+    out.U8(m.RoundCount);
+    out.U8(m.WormCount);
+    for (const std::uint8_t slot : m.Ranking) out.U8(slot);
+    for (const SlotScore& s : m.Scores) {
+      out.U8(Flags(s.Active));
+      out.I32(s.Total);
+      out.I32(s.RoundScore);
+    }
+  }
+  void operator()(const BackToMenu&) {}
+  void operator()(const Input& m) {
+    out.U8(m.Player);
+    out.U8(Flags(m.Left, m.Right));
+  }
+};
+
+bool ReadTag(ByteReader& in) {
+  std::array<std::uint8_t, kGameTag.size()> tag{};
+  return in.Raw(tag) && tag == kGameTag;
+}
+
+std::optional<Message> ReadHello(ByteReader& in) {
+  Hello m;
+  bool ok = ReadTag(in);
+  m.Protocol = in.U16();
+  m.Version = in.Text(kMaxVersionBytes);
+  std::array<bool, 3> f{};
+  ok = ReadFlags(in, 1, f) && ok;
+  m.PasswordRequired = f[0];
+  ok = in.Raw(m.Nonce) && ok;
+  if (!ok) return std::nullopt;
+  return m;
+}
+
+std::optional<Message> ReadJoin(ByteReader& in) {
+  Join m;
+  bool ok = ReadTag(in);
+  m.Protocol = in.U16();
+  m.Version = in.Text(kMaxVersionBytes);
+  ok = in.Raw(m.Answer) && ok;
+  const int count = in.U8();
+  ok = ok && InRange(count, 1, kSlotCount);
+  for (int i = 0; ok && i < count; ++i) {
+    std::array<bool, 3> f{};
+    ok = ReadFlags(in, 1, f);
+    m.Players.push_back({ReadName(in), f[0]});
+  }
+  if (!ok) return std::nullopt;
+  return m;
+}
+
+std::optional<Message> ReadWelcome(ByteReader& in) {
+  Welcome m;
+  const int count = in.U8();
+  if (!InRange(count, 1, kSlotCount)) return std::nullopt;
+  for (int i = 0; i < count; ++i) {
+    const std::uint8_t slot = in.U8();
+    if (!IsSlot(slot) || std::find(m.Slots.begin(), m.Slots.end(), slot) != m.Slots.end())
+      return std::nullopt;
+    m.Slots.push_back(slot);
+  }
+  return m;
+}
+
+std::optional<Message> ReadRefuse(ByteReader& in) {
+  Refuse m;
+  const int reason = in.U8();
+  m.FreeSlots = in.U8();
+  m.Version = in.Text(kMaxVersionBytes);
+  if (!InRange(reason, 1, 4) || m.FreeSlots > kSlotCount) return std::nullopt;
+  m.Reason = RefuseReason(reason);
+  return m;
+}
+
+std::optional<Message> ReadTick(ByteReader& in) {
+  Tick m;
+  m.Number = in.U32();
+  m.Delay = in.I32();
+  const int count = in.U8();
+  // A head stamp for every slot and a crash mark for each that went out.
+  if (!InRange(m.Delay, 0, kMaxDelay) || count > 2 * kSlotCount) return std::nullopt;
+  for (int i = 0; i < count; ++i) {
+    const std::uint8_t kind = in.U8();
+    Stamp s{std::uint8_t(kind & 0x7F), (kind & 0x80) != 0, in.I16(), in.I16()};
+    if (!IsSlot(s.Slot) || !InRange(s.X, -kCoordinateMargin, kArenaWidth + kCoordinateMargin) ||
+        !InRange(s.Y, -kCoordinateMargin, kArenaHeight + kCoordinateMargin))
+      return std::nullopt;
+    m.Stamps.push_back(s);
+  }
+  return m;
+}
+
+std::optional<Message> ReadRoundEnd(ByteReader& in) {
+  RoundEnd m;
+  m.RoundNo = in.U8();
+  m.RoundCount = in.U8();
+  m.WormCount = in.U8();
+  bool ok = InRange(m.RoundCount, 1, kMaxRounds) && InRange(m.RoundNo, 1, m.RoundCount) &&
+            m.WormCount <= kSlotCount;
+  for (std::uint8_t& slot : m.Ranking) slot = in.U8();
+  std::array<std::uint8_t, kSlotCount> sorted = m.Ranking;
+  std::sort(sorted.begin(), sorted.end());
+  for (int i = 0; i < kSlotCount; ++i) ok = ok && sorted[std::size_t(i)] == i + 1;
+  for (SlotScore& s : m.Scores) {
+    std::array<bool, 3> f{};
+    ok = ReadFlags(in, 1, f) && ok;
+    s.Active = f[0];
+    s.Total = in.I32();
+    s.RoundScore = in.I32();
+    ok = ok && InRange(s.Total, 0, kMaxTotal) && InRange(s.RoundScore, 0, kSlotCount);
+  }
+  if (!ok) return std::nullopt;
+  return m;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> Encode(const Message& message) {
+  ByteWriter out;
+  out.U8(std::uint8_t(message.index() + 1));
+  std::visit(Writer{out}, message);
+  return out.Take();
+}
+
+std::optional<Message> Decode(std::span<const std::uint8_t> bytes) {
+  if (bytes.empty() || bytes.size() > kMaxMessageSize) return std::nullopt;
+  ByteReader in(bytes.subspan(1));
+  std::optional<Message> m;
+  switch (bytes[0]) {
+    case TypeOf<Hello>():
+      m = ReadHello(in);
+      break;
+    case TypeOf<Join>():
+      m = ReadJoin(in);
+      break;
+    case TypeOf<Welcome>():
+      m = ReadWelcome(in);
+      break;
+    case TypeOf<Refuse>():
+      m = ReadRefuse(in);
+      break;
+    case TypeOf<Lobby>(): {
+      Lobby lobby;
+      if (ReadTable(in, lobby.Now)) m = lobby;
+      break;
+    }
+    case TypeOf<MatchStart>(): {
+      MatchStart start;
+      if (ReadTable(in, start.Now)) m = start;
+      break;
+    }
+    case TypeOf<RoundStart>(): {
+      RoundStart r{in.U8(), in.U8()};
+      if (InRange(r.RoundCount, 1, kMaxRounds) && InRange(r.RoundNo, 1, r.RoundCount)) m = r;
+      break;
+    }
+    case TypeOf<Tick>():
+      m = ReadTick(in);
+      break;
+    case TypeOf<RoundEnd>():
+      m = ReadRoundEnd(in);
+      break;
+    case TypeOf<BackToMenu>():
+      m = BackToMenu{};
+      break;
+    case TypeOf<Input>(): {
+      Input input;
+      input.Player = in.U8();
+      std::array<bool, 3> f{};
+      if (ReadFlags(in, 2, f) && input.Player < kSlotCount) {
+        input.Left = f[0];
+        input.Right = f[1];
+        m = input;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  if (!m || !in.AtCleanEnd()) return std::nullopt;
+  return m;
+}
+
+std::optional<PeerVersion> PeekVersion(std::span<const std::uint8_t> bytes) {
+  if (bytes.empty() || bytes.size() > kMaxMessageSize) return std::nullopt;
+  if (bytes[0] != TypeOf<Hello>() && bytes[0] != TypeOf<Join>()) return std::nullopt;
+  ByteReader in(bytes.subspan(1));
+  if (!ReadTag(in)) return std::nullopt;
+  PeerVersion version{in.U16(), in.Text(kMaxVersionBytes)};
+  if (!in.Ok()) return std::nullopt;
+  return version;
+}
+
+}  // namespace vlnovec::net

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace vlnovec::net {
+
+// The UDP port a host listens on unless told otherwise.
+inline constexpr std::uint16_t kDefaultPort = 24642;
+
+// Raised whenever a message changes shape; both sides must agree on it.
+inline constexpr std::uint16_t kProtocolVersion = 1;
+// Opens the first message each way, so that another program's ENet peer is
+// told apart from an older or newer Vlnovec.
+inline constexpr std::array<std::uint8_t, 4> kGameTag = {'V', 'L', 'N', 'V'};
+
+// Channel 0 carries the host's stream in order (table, rounds, ticks,
+// results) and the guest's join; channel 1 the guests' turn inputs. Both
+// reliable and sequenced.
+inline constexpr std::uint8_t kGameChannel = 0;
+inline constexpr std::uint8_t kInputChannel = 1;
+inline constexpr std::size_t kChannelCount = 2;
+
+inline constexpr int kMaxGuests = 5;
+// Peers beyond the guests, so that one more machine can still be told that
+// the game is full instead of timing out.
+inline constexpr int kSparePeers = 3;
+
+// A player's name as it travels: at most this many characters.
+inline constexpr int kNameLength = 32;
+inline constexpr std::size_t kChallengeSize = 16;
+inline constexpr std::size_t kProofSize = 32;  // HMAC-SHA256
+// No message of ours comes near this; ENet is told to refuse anything larger.
+inline constexpr std::size_t kMaxMessageSize = 1024;
+
+// A peer that answers nothing for this long is given up: within five
+// seconds of going silent, and never for a few lost datagrams in a row.
+inline constexpr std::uint32_t kPeerTimeoutMs = 4500;
+// A connected peer that has not joined by then is let go.
+inline constexpr int kJoinDeadlineMs = 5000;
+// How long a guest tries to reach a host.
+inline constexpr int kConnectTimeoutMs = 5000;
+
+}  // namespace vlnovec::net

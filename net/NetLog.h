@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace vlnovec {
+class TGame;
+}
+
+namespace vlnovec::net {
+
+// One line about the network to standard error, for whoever runs a host or
+// looks into a problem: who came, who left, what was refused or dropped.
+void NetLog(const QString& line);
+
+// The standings after a round as the results dialog shows them, in one
+// line: every machine of a network game logs it, so they can be compared.
+QString StandingsLine(const TGame& game);
+
+}  // namespace vlnovec::net

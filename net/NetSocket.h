@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QObject>
+#include <QSocketNotifier>
+#include <QString>
+#include <QTimer>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "net/Messages.h"
+
+struct _ENetHost;
+struct _ENetPeer;
+
+namespace vlnovec::net {
+
+using Peer = _ENetPeer;
+
+// What a NetSocket reports, from inside Qt's event loop.
+class PeerEvents {
+ public:
+  virtual ~PeerEvents() = default;
+  virtual void OnConnect(Peer* peer, std::uint32_t data) = 0;
+  virtual void OnReceive(Peer* peer, std::uint8_t channel, std::span<const std::uint8_t> bytes) = 0;
+  // data: what the other side gave its disconnect; 0 also for a time-out.
+  virtual void OnDisconnect(Peer* peer, std::uint32_t data) = 0;
+  // Now and then, even when nothing arrives.
+  virtual void OnIdle() {}
+};
+
+// Why a connection ends, as the disconnect's data.
+enum class Farewell : std::uint32_t {
+  None = 0,
+  HostQuits = 1,
+  Malformed = 2,  // the peer sent something that is not our protocol
+  Refused = 3,    // after a Refuse
+  GuestLeaves = 4,
+  TooSlow = 5,    // connected but never joined
+};
+
+// Sent with the connect request, so that a host drops other programs at once.
+inline constexpr std::uint32_t kConnectMagic = 0x564C4E56;  // "VLNV"
+
+// An ENet host serviced from Qt's event loop: woken by its socket and by a
+// short timer for ENet's resends, pings and time-outs. Every packet is
+// checksummed and no packet may be larger than our largest message.
+class NetSocket final : public QObject {
+ public:
+  // A host that takes connections on the port (0: the system picks one),
+  // on every IPv4 interface. Empty, with the reason, when that fails.
+  static std::unique_ptr<NetSocket> Listen(std::uint16_t port, PeerEvents& events, QString* error);
+  // A guest's side: one outgoing connection.
+  static std::unique_ptr<NetSocket> Client(PeerEvents& events, QString* error);
+  ~NetSocket() override;
+
+  std::uint16_t Port() const;
+  // ipv4 in host byte order.
+  Peer* Connect(std::uint32_t ipv4, std::uint16_t port);
+  // Queued; it goes out at the next Flush or service.
+  bool Send(Peer* peer, std::uint8_t channel, const Message& message);
+  void Flush();
+  // Politely: the peer hears why once what was queued for it has gone.
+  void Disconnect(Peer* peer, Farewell why);
+  // At once, e.g. when the program ends.
+  void DisconnectNow(Peer* peer, Farewell why);
+
+  // Gives up on the peer after our time-outs instead of ENet's half minute.
+  static void KeepTimeouts(Peer* peer);
+  static QString AddressOf(const Peer* peer);
+
+  // Polled: the socket no longer wakes the loop; its owner services it at
+  // the moments it chooses (a host right before each tick), and a slow timer
+  // keeps the connections alive in between.
+  void SetPolled(bool polled);
+  // Takes in what arrived and sends what is due: resends, pings, acks.
+  void Service();
+  static std::uint32_t RoundTripMs(const Peer* peer);
+
+  // ENet's counts of what went over the wire (headers of UDP and IP aside).
+  struct Totals {
+    std::uint64_t SentBytes = 0, ReceivedBytes = 0, SentDatagrams = 0, ReceivedDatagrams = 0;
+  };
+  Totals TakeTotals();
+
+ private:
+  NetSocket(_ENetHost* host, PeerEvents& events);
+
+  _ENetHost* host_;
+  PeerEvents& events_;
+  QSocketNotifier notifier_;
+  QTimer timer_;
+  // Set while Service() runs: a handler may end the owner of this socket.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace vlnovec::net

@@ -1,0 +1,145 @@
+// The protocol's messages: every kind survives the trip through bytes, and
+// bytes that are not exactly one well-formed message are refused.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "net/MessageCodec.h"
+
+namespace vlnovec::net {
+namespace {
+
+Table SomeTable() {
+  Table t;
+  t.RoundCount = 12;
+  t.Speed = 7;
+  t.Slots[0] = {true, true, false, "Kuna Skokanka"};
+  t.Slots[2] = {true, false, true, "Ota Bludička"};
+  return t;
+}
+
+RoundEnd SomeRoundEnd() {
+  RoundEnd e;
+  e.RoundNo = 3;
+  e.RoundCount = 8;
+  e.WormCount = 3;
+  e.Ranking = {3, 1, 2, 4, 5, 6};
+  e.Scores[0] = {true, 7, 1};
+  e.Scores[1] = {true, 2, 0};
+  e.Scores[2] = {true, 9, 3};
+  return e;
+}
+
+std::vector<std::uint8_t> Bytes(const Message& m) { return Encode(m); }
+
+TEST(MessageCodec, EveryKindComesBackAsItWent) {
+  Challenge nonce{};
+  nonce[5] = 0xAB;
+  Proof answer{};
+  answer[31] = 0x42;
+  const std::vector<Message> messages = {
+      Hello{kProtocolVersion, "1.0", true, nonce},
+      Join{kProtocolVersion, "1.0", answer, {{"Bóža", true}, {"Jíra", false}}},
+      Welcome{{3, 5}},
+      Refuse{RefuseReason::Full, 2, "1.0"},
+      Lobby{SomeTable()},
+      MatchStart{SomeTable()},
+      RoundStart{2, 8},
+      Tick{77, 25, {{1, false, 400, 300}, {6, true, -4, 604}}},
+      SomeRoundEnd(),
+      BackToMenu{},
+      Input{1, true, false},
+  };
+  for (const Message& sent : messages) {
+    SCOPED_TRACE(sent.index());
+    const auto got = Decode(Encode(sent));
+    ASSERT_TRUE(got.has_value());
+    ASSERT_EQ(got->index(), sent.index());
+    // Equal bytes again: every field came back.
+    EXPECT_EQ(Encode(*got), Encode(sent));
+  }
+}
+
+TEST(MessageCodec, RefusesWhatIsNotExactlyOneGoodMessage) {
+  std::vector<std::uint8_t> longer = Bytes(Input{0, true, true});
+  longer.push_back(0);
+  std::vector<std::uint8_t> shorter = Bytes(Tick{1, 20, {{1, false, 10, 10}}});
+  shorter.pop_back();
+  std::vector<std::uint8_t> wrongTag = Bytes(Hello{});
+  wrongTag[1] = 'X';
+  std::vector<std::uint8_t> badFlags = Bytes(Input{0, false, false});
+  badFlags[2] = 0x04;
+  std::vector<std::uint8_t> huge(2000, 8);
+  RoundEnd doubled = SomeRoundEnd();
+  doubled.Ranking = {1, 1, 2, 3, 4, 5};
+  RoundEnd giantTotal = SomeRoundEnd();
+  giantTotal.Scores[0].Total = 1 << 30;
+  Table tooManyRounds = SomeTable();
+  tooManyRounds.RoundCount = 100;
+  Tick farOff{1, 20, {{1, false, 2000, 10}}};
+  Tick slotSeven{1, 20, {{7, false, 10, 10}}};
+  Tick crowded{1, 20, std::vector<Stamp>(13, Stamp{1, false, 1, 1})};
+  Join nobody{kProtocolVersion, "1.0", {}, {}};
+  Join seven{kProtocolVersion, "1.0", {}, std::vector<JoinPlayer>(7, JoinPlayer{"a", true})};
+
+  const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> cases = {
+      {"empty", {}},
+      {"unknown type", {0}},
+      {"unknown type 200", {200, 1, 2}},
+      {"a byte too many", longer},
+      {"a byte too few", shorter},
+      {"not our game", wrongTag},
+      {"flag bits we never set", badFlags},
+      {"larger than any message", huge},
+      {"a slot ranked twice", Bytes(doubled)},
+      {"a total no match reaches", Bytes(giantTotal)},
+      {"100 rounds", Bytes(Lobby{tooManyRounds})},
+      {"round 3 of 2", Bytes(RoundStart{3, 2})},
+      {"a head far outside the arena", Bytes(farOff)},
+      {"slot 7", Bytes(slotSeven)},
+      {"more stamps than a tick draws", Bytes(crowded)},
+      {"a join without players", Bytes(nobody)},
+      {"a join of seven players", Bytes(seven)},
+      {"a welcome into slot 0", {3, 1, 0}},
+      {"a welcome into one slot twice", {3, 2, 4, 4}},
+      {"input for player 6", {11, 6, 1}},
+  };
+  for (const auto& [what, bytes] : cases) EXPECT_FALSE(Decode(bytes).has_value()) << what;
+}
+
+TEST(MessageCodec, NamesFromTheWireComeCleanedAndCut) {
+  const std::string sneaky = "A\x01" "b\n\xE2\x80\xAE" "c\x7F";  // control, newline, bidi override, DEL
+  const std::string invalidUtf8 = "x\xFF" "y";
+  const std::string longName(100, 'W');
+  const Join sent{kProtocolVersion, "1.0", {}, {{sneaky, true}, {invalidUtf8, true}, {longName, false}}};
+  // Written by hand as a hostile guest would, past the cleaning of Encode.
+  std::vector<std::uint8_t> bytes = {2, 'V', 'L', 'N', 'V', kProtocolVersion & 0xFF, 0, 3, '1', '.', '0'};
+  bytes.insert(bytes.end(), kProofSize, 0);
+  bytes.push_back(3);
+  for (const JoinPlayer& p : sent.Players) {
+    bytes.push_back(p.Human ? 1 : 0);
+    bytes.push_back(std::uint8_t(p.Name.size()));
+    bytes.insert(bytes.end(), p.Name.begin(), p.Name.end());
+  }
+  const auto got = Decode(bytes);
+  ASSERT_TRUE(got.has_value());
+  const auto& players = std::get<Join>(*got).Players;
+  EXPECT_EQ(players[0].Name, "Abc");
+  EXPECT_EQ(players[1].Name, "x\xEF\xBF\xBDy");  // U+FFFD in place of the bad byte
+  EXPECT_EQ(players[2].Name, std::string(kNameLength, 'W'));
+}
+
+TEST(MessageCodec, AnotherVersionsGreetingStillNamesItsVersion) {
+  std::vector<std::uint8_t> future = Bytes(Hello{kProtocolVersion + 1, "2.0", false, {}});
+  future.insert(future.end(), {9, 9, 9});  // fields we do not know
+  EXPECT_FALSE(Decode(future).has_value());
+  const auto peek = PeekVersion(future);
+  ASSERT_TRUE(peek.has_value());
+  EXPECT_EQ(peek->Protocol, kProtocolVersion + 1);
+  EXPECT_EQ(peek->Version, "2.0");
+  EXPECT_FALSE(PeekVersion(Bytes(Input{})).has_value());
+}
+
+}  // namespace
+}  // namespace vlnovec::net

@@ -1,0 +1,127 @@
+// The network dialog: what hosting and joining ask of the game, what a
+// player is told when an address will not do, and the local network's list
+// when there is no Avahi to fill it.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include "net/LanBrowser.h"
+#include "net/NetConstants.h"
+#include "net/NetControl.h"
+#include "net/NetDialog.h"
+#include "support/QtApplication.h"
+
+namespace vlnovec::net {
+namespace {
+
+class FakeControl final : public NetControl {
+ public:
+  Mode CurrentMode() const override { return mode; }
+  QString Status() const override { return status; }
+  bool StartHosting(std::uint16_t port, const QString& password, QString* error) override {
+    hosted.emplace_back(port, password);
+    if (!hostError.isEmpty()) *error = hostError;
+    return hostError.isEmpty();
+  }
+  void StartJoining(const Endpoint& host, const QString& password) override {
+    joined.emplace_back(host, password);
+  }
+  void StopNetwork() override { ++stops; }
+
+  Mode mode = Mode::Local;
+  QString status;
+  QString hostError;
+  std::vector<std::pair<std::uint16_t, QString>> hosted;
+  std::vector<std::pair<Endpoint, QString>> joined;
+  int stops = 0;
+};
+
+class NetDialogTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { vlnovec::testing::EnsureQApplication(); }
+  template <typename T>
+  T* Child(const char* name) {
+    T* child = dialog.findChild<T*>(QLatin1String(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+  }
+  FakeControl control;
+  NetDialog dialog{control, nullptr, nullptr};
+};
+
+TEST_F(NetDialogTest, HostsOnTheChosenPortWithThePasswordAndCloses) {
+  dialog.show();
+  EXPECT_EQ(Child<QSpinBox>("hostPort")->value(), int(kDefaultPort));
+  Child<QSpinBox>("hostPort")->setValue(30000);
+  Child<QLineEdit>("hostPassword")->setText(QStringLiteral("tajné"));
+  EXPECT_EQ(Child<QLineEdit>("hostPassword")->echoMode(), QLineEdit::Password);
+  QTest::mouseClick(Child<QPushButton>("hostButton"), Qt::LeftButton);
+  ASSERT_EQ(control.hosted.size(), 1u);
+  EXPECT_EQ(control.hosted[0], (std::pair<std::uint16_t, QString>{30000, QStringLiteral("tajné")}));
+  EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(NetDialogTest, APortThatWillNotOpenIsToldAndTheDialogStays) {
+  control.hostError = QStringLiteral("Port 30000 nelze otevřít");
+  dialog.show();
+  QTest::mouseClick(Child<QPushButton>("hostButton"), Qt::LeftButton);
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(Child<QLabel>("status")->text(), control.hostError);
+}
+
+TEST_F(NetDialogTest, JoinsTheAddressTypedInAndRefusesNonsense) {
+  dialog.show();
+  Child<QLineEdit>("address")->setText(QStringLiteral("pc.local:3000"));
+  Child<QLineEdit>("joinPassword")->setText(QStringLiteral("x"));
+  QTest::mouseClick(Child<QPushButton>("joinButton"), Qt::LeftButton);
+  ASSERT_EQ(control.joined.size(), 1u);
+  EXPECT_EQ(control.joined[0].first, (Endpoint{QStringLiteral("pc.local"), 3000}));
+  EXPECT_EQ(control.joined[0].second, QStringLiteral("x"));
+
+  Child<QLineEdit>("address")->setText(QStringLiteral("pc.local:99999"));
+  QTest::mouseClick(Child<QPushButton>("joinButton"), Qt::LeftButton);
+  EXPECT_EQ(control.joined.size(), 1u);
+  EXPECT_FALSE(Child<QLabel>("status")->text().isEmpty());
+
+  emit control.JoinFailed(QStringLiteral("Heslo nesouhlasí."));
+  EXPECT_EQ(Child<QLabel>("status")->text(), QStringLiteral("Heslo nesouhlasí."));
+}
+
+TEST_F(NetDialogTest, WhileAGameRunsOnlyEndingItIsOffered) {
+  control.mode = NetControl::Mode::Hosting;
+  control.status = QStringLiteral("Hostitel, port 24642, hosté: 1");
+  emit control.Changed();
+  dialog.show();
+  EXPECT_FALSE(Child<QPushButton>("hostButton")->isEnabled() || Child<QPushButton>("joinButton")->isEnabled());
+  EXPECT_TRUE(Child<QPushButton>("stopButton")->isVisible());
+  EXPECT_EQ(Child<QLabel>("status")->text(), control.status);
+  QTest::mouseClick(Child<QPushButton>("stopButton"), Qt::LeftButton);
+  EXPECT_EQ(control.stops, 1);
+}
+
+TEST_F(NetDialogTest, WithoutAvahiTheLocalListSaysWhyItIsEmpty) {
+  dialog.show();
+  EXPECT_EQ(Child<QListWidget>("lanGames")->count(), 0);
+  const auto labels = dialog.findChildren<QLabel*>();
+  EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                          [](const QLabel* l) { return l->isVisible() && l->text().contains("Avahi"); }));
+}
+
+TEST(LanBrowser, WithoutAnAvahiDaemonStaysQuietAndEmpty) {
+  vlnovec::testing::EnsureQApplication();
+  LanBrowser lan;
+  if (lan.Available()) GTEST_SKIP() << "an Avahi daemon runs here";
+  lan.Publish(QStringLiteral("Vlnovec na stole"), kDefaultPort);
+  QCoreApplication::processEvents();
+  lan.Withdraw();
+  EXPECT_TRUE(lan.Games().empty());
+}
+
+}  // namespace
+}  // namespace vlnovec::net
