@@ -66,28 +66,28 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
     </message>
     <message>
         <source>Založí síťovou hru na portu UDP PORT uvedeném za volbou (bez něj %1; 0 nechá systém vybrat volný port a vypíše ho).</source>
-        <translation type="unfinished"></translation>
+        <translation>Eröffnet ein Netzwerkspiel auf UDP-Port PORT (ohne Angabe %1; 0 lässt das System einen freien Port wählen und gibt ihn aus).</translation>
     </message>
     <message>
         <source>Připojí se k síťové hře na počítači HOST (port %1, není-li uveden).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tritt dem Netzwerkspiel auf Rechner HOST bei (Port %1, wenn keiner angegeben ist).</translation>
     </message>
     <message>
         <source>HOST[:PORT]</source>
         <extracomment>The value of --join in the help: a computer&apos;s name or address and a port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HOST[:PORT]</translation>
     </message>
     <message>
         <source>„%1“ není port UDP (0 až 65535).</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein UDP-Port (0 bis 65535).</translation>
     </message>
     <message>
         <source>--host a --join nejdou použít spolu.</source>
-        <translation type="unfinished"></translation>
+        <translation>--host und --join gehen nicht zusammen.</translation>
     </message>
     <message>
         <source>„%1“ není HOST ani HOST:PORT.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist weder HOST noch HOST:PORT.</translation>
     </message>
 </context>
 <context>
@@ -308,31 +308,31 @@ Grund: %1</translation>
     <name>vlnovec::NetPlay</name>
     <message>
         <source>Hostitel, port %1, hosté: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastgeber, Port %1, Gäste: %2</translation>
     </message>
     <message>
         <source>Připojuji se k %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinde mit %1…</translation>
     </message>
     <message>
         <source>Host u %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gast bei %1</translation>
     </message>
     <message>
         <source>Port %1 nelze otevřít; nepoužívá ho jiný program?</source>
-        <translation type="unfinished"></translation>
+        <translation>Port %1 lässt sich nicht öffnen. Benutzt ihn ein anderes Programm?</translation>
     </message>
     <message>
         <source>Vlnovec na %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlnovec auf %1</translation>
     </message>
     <message>
         <source>Zapněte nejprve aspoň jednoho hráče (Člověk nebo Komp).</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalten Sie zuerst mindestens einen Spieler ein (Spieler oder CPU).</translation>
     </message>
     <message>
         <source>Síťová hra</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkspiel</translation>
     </message>
 </context>
 <context>
@@ -385,11 +385,11 @@ Im Menü legen Sie fest, wen ein Mensch und wen der Computer steuert. Für eine 
     </message>
     <message>
         <source>Síťová hra</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkspiel</translation>
     </message>
     <message>
         <source>Opustit síťovou hru?</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkspiel verlassen?</translation>
     </message>
 </context>
 <context>
@@ -465,15 +465,15 @@ Wollen Sie das wirklich? :-)</translation>
     </message>
     <message>
         <source>Síťová hra…</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkspiel…</translation>
     </message>
     <message>
         <source>SÍŤ</source>
-        <translation type="unfinished"></translation>
+        <translation>NETZ</translation>
     </message>
     <message>
         <source>Hráč na jiném počítači</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler an einem anderen Rechner</translation>
     </message>
 </context>
 <context>
@@ -517,129 +517,129 @@ Wollen Sie das wirklich? :-)</translation>
     </message>
     <message>
         <source>Další kolo spustí hostitel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die nächste Runde startet der Gastgeber.</translation>
     </message>
 </context>
 <context>
     <name>vlnovec::net::GuestSession</name>
     <message>
         <source>Hostitele %1 se nepodařilo zastihnout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Gastgeber %1 ist nicht erreichbar.</translation>
     </message>
     <message>
         <source>Síťová hra umí jen adresy IPv4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkspiele gehen nur über IPv4-Adressen.</translation>
     </message>
     <message>
         <source>Adresu %1 se nepodařilo najít.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse %1 wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Hostitel hraje Vlnovec %1, tento počítač verzi %2. Po síti spolu hrají jen stejné verze.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Gastgeber spielt Vlnovec %1, dieser Rechner Version %2. Über das Netz spielen nur gleiche Versionen miteinander.</translation>
     </message>
     <message>
         <source>Od hostitele přišla poškozená zpráva, spojení je ukončeno.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Gastgeber kam eine beschädigte Nachricht; die Verbindung ist beendet.</translation>
     </message>
     <message>
         <source>Hra je chráněna heslem. Zadejte ho v okně Síťová hra.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel ist durch ein Passwort geschützt. Geben Sie es im Fenster Netzwerkspiel ein.</translation>
     </message>
     <message>
         <source>Heslo nesouhlasí.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Passwort.</translation>
     </message>
     <message>
         <source>Ve hře už není místo pro všechny vaše hráče (volná místa: %1, vašich hráčů: %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Spiel ist kein Platz mehr für alle Ihre Spieler (freie Plätze: %1, Ihre Spieler: %2).</translation>
     </message>
     <message>
         <source>Hostitel právě hraje. Připojte se, až bude zpět v nabídce.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Gastgeber spielt gerade. Treten Sie bei, wenn er wieder im Menü ist.</translation>
     </message>
     <message>
         <source>Hostitel ukončil síťovou hru.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Gastgeber hat das Netzwerkspiel beendet.</translation>
     </message>
     <message>
         <source>Hostitel ukončil spojení: nerozuměl zprávě z tohoto počítače.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Gastgeber hat die Verbindung beendet: Er hat eine Nachricht dieses Rechners nicht verstanden.</translation>
     </message>
     <message>
         <source>Spojení s hostitelem se přerušilo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Gastgeber ist abgebrochen.</translation>
     </message>
 </context>
 <context>
     <name>vlnovec::net::NetDialog</name>
     <message>
         <source>Síťová hra</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkspiel</translation>
     </message>
     <message>
         <source>Hostovat hru na tomto počítači</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Spiel auf diesem Rechner eröffnen</translation>
     </message>
     <message>
         <source>Port UDP:</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP-Port:</translation>
     </message>
     <message>
         <source>nepovinné</source>
-        <translation type="unfinished"></translation>
+        <translation>optional</translation>
     </message>
     <message>
         <source>Heslo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>Hostovat</source>
-        <translation type="unfinished"></translation>
+        <translation>Eröffnen</translation>
     </message>
     <message>
         <source>Připojit se ke hře</source>
-        <translation type="unfinished"></translation>
+        <translation>Einem Spiel beitreten</translation>
     </message>
     <message>
         <source>např. 192.168.1.5 nebo pocitac.local:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. 192.168.1.5 oder rechner.local:%1</translation>
     </message>
     <message>
         <source>Adresa:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse:</translation>
     </message>
     <message>
         <source>jen když ho hostitel chce</source>
-        <translation type="unfinished"></translation>
+        <translation>nur wenn der Gastgeber eins verlangt</translation>
     </message>
     <message>
         <source>Hry v místní síti:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiele im lokalen Netz:</translation>
     </message>
     <message>
         <source>Připojit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beitreten</translation>
     </message>
     <message>
         <source>Ukončit síťovou hru</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkspiel beenden</translation>
     </message>
     <message>
         <source>Zavřít</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Zadejte adresu hostitele, případně s portem za dvojtečkou.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Adresse des Gastgebers ein, bei Bedarf mit dem Port nach einem Doppelpunkt.</translation>
     </message>
     <message>
         <source>Hry v místní síti se hledat nedají: na tomto počítači neběží služba Avahi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiele im lokalen Netz lassen sich nicht suchen: Auf diesem Rechner läuft der Avahi-Dienst nicht.</translation>
     </message>
     <message>
         <source>Zatím se žádná hra nenašla.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Spiel gefunden.</translation>
     </message>
 </context>
 </TS>

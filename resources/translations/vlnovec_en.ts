@@ -66,28 +66,28 @@ There is NO WARRANTY, to the extent permitted by law.</translation>
     </message>
     <message>
         <source>Založí síťovou hru na portu UDP PORT uvedeném za volbou (bez něj %1; 0 nechá systém vybrat volný port a vypíše ho).</source>
-        <translation type="unfinished"></translation>
+        <translation>Hosts a network game on UDP port PORT (%1 when left out; 0 lets the system pick a free port and prints it).</translation>
     </message>
     <message>
         <source>Připojí se k síťové hře na počítači HOST (port %1, není-li uveden).</source>
-        <translation type="unfinished"></translation>
+        <translation>Joins the network game on computer HOST (port %1 unless given).</translation>
     </message>
     <message>
         <source>HOST[:PORT]</source>
         <extracomment>The value of --join in the help: a computer&apos;s name or address and a port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HOST[:PORT]</translation>
     </message>
     <message>
         <source>„%1“ není port UDP (0 až 65535).</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is no UDP port (0 to 65535).</translation>
     </message>
     <message>
         <source>--host a --join nejdou použít spolu.</source>
-        <translation type="unfinished"></translation>
+        <translation>--host and --join cannot go together.</translation>
     </message>
     <message>
         <source>„%1“ není HOST ani HOST:PORT.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is no HOST or HOST:PORT.</translation>
     </message>
 </context>
 <context>
@@ -308,31 +308,31 @@ Reason: %1</translation>
     <name>vlnovec::NetPlay</name>
     <message>
         <source>Hostitel, port %1, hosté: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hosting on port %1, guests: %2</translation>
     </message>
     <message>
         <source>Připojuji se k %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecting to %1…</translation>
     </message>
     <message>
         <source>Host u %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Guest at %1</translation>
     </message>
     <message>
         <source>Port %1 nelze otevřít; nepoužívá ho jiný program?</source>
-        <translation type="unfinished"></translation>
+        <translation>Port %1 cannot be opened. Is another program using it?</translation>
     </message>
     <message>
         <source>Vlnovec na %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlnovec on %1</translation>
     </message>
     <message>
         <source>Zapněte nejprve aspoň jednoho hráče (Člověk nebo Komp).</source>
-        <translation type="unfinished"></translation>
+        <translation>First switch on at least one player (Human or CPU).</translation>
     </message>
     <message>
         <source>Síťová hra</source>
-        <translation type="unfinished"></translation>
+        <translation>Network Game</translation>
     </message>
 </context>
 <context>
@@ -385,11 +385,11 @@ In the menu, choose who is played by a person and who by the computer. To set a 
     </message>
     <message>
         <source>Síťová hra</source>
-        <translation type="unfinished"></translation>
+        <translation>Network Game</translation>
     </message>
     <message>
         <source>Opustit síťovou hru?</source>
-        <translation type="unfinished"></translation>
+        <translation>Leave the network game?</translation>
     </message>
 </context>
 <context>
@@ -465,15 +465,15 @@ Do you really want that? :-)</translation>
     </message>
     <message>
         <source>Síťová hra…</source>
-        <translation type="unfinished"></translation>
+        <translation>Network Game…</translation>
     </message>
     <message>
         <source>SÍŤ</source>
-        <translation type="unfinished"></translation>
+        <translation>NET</translation>
     </message>
     <message>
         <source>Hráč na jiném počítači</source>
-        <translation type="unfinished"></translation>
+        <translation>Player on another computer</translation>
     </message>
 </context>
 <context>
@@ -517,129 +517,129 @@ Do you really want that? :-)</translation>
     </message>
     <message>
         <source>Další kolo spustí hostitel.</source>
-        <translation type="unfinished"></translation>
+        <translation>The host starts the next round.</translation>
     </message>
 </context>
 <context>
     <name>vlnovec::net::GuestSession</name>
     <message>
         <source>Hostitele %1 se nepodařilo zastihnout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not reach the host %1.</translation>
     </message>
     <message>
         <source>Síťová hra umí jen adresy IPv4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Network play works with IPv4 addresses only.</translation>
     </message>
     <message>
         <source>Adresu %1 se nepodařilo najít.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not find the address %1.</translation>
     </message>
     <message>
         <source>Hostitel hraje Vlnovec %1, tento počítač verzi %2. Po síti spolu hrají jen stejné verze.</source>
-        <translation type="unfinished"></translation>
+        <translation>The host runs Vlnovec %1, this computer version %2. Only the same versions play together over the network.</translation>
     </message>
     <message>
         <source>Od hostitele přišla poškozená zpráva, spojení je ukončeno.</source>
-        <translation type="unfinished"></translation>
+        <translation>A damaged message came from the host; the connection is closed.</translation>
     </message>
     <message>
         <source>Hra je chráněna heslem. Zadejte ho v okně Síťová hra.</source>
-        <translation type="unfinished"></translation>
+        <translation>This game needs a password. Type it in the Network Game window.</translation>
     </message>
     <message>
         <source>Heslo nesouhlasí.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong password.</translation>
     </message>
     <message>
         <source>Ve hře už není místo pro všechny vaše hráče (volná místa: %1, vašich hráčů: %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no room left for all your players (free places: %1, your players: %2).</translation>
     </message>
     <message>
         <source>Hostitel právě hraje. Připojte se, až bude zpět v nabídce.</source>
-        <translation type="unfinished"></translation>
+        <translation>The host is playing right now. Join once it is back at the setup.</translation>
     </message>
     <message>
         <source>Hostitel ukončil síťovou hru.</source>
-        <translation type="unfinished"></translation>
+        <translation>The host ended the network game.</translation>
     </message>
     <message>
         <source>Hostitel ukončil spojení: nerozuměl zprávě z tohoto počítače.</source>
-        <translation type="unfinished"></translation>
+        <translation>The host closed the connection: it did not understand a message from this computer.</translation>
     </message>
     <message>
         <source>Spojení s hostitelem se přerušilo.</source>
-        <translation type="unfinished"></translation>
+        <translation>The connection to the host was lost.</translation>
     </message>
 </context>
 <context>
     <name>vlnovec::net::NetDialog</name>
     <message>
         <source>Síťová hra</source>
-        <translation type="unfinished"></translation>
+        <translation>Network Game</translation>
     </message>
     <message>
         <source>Hostovat hru na tomto počítači</source>
-        <translation type="unfinished"></translation>
+        <translation>Host a game on this computer</translation>
     </message>
     <message>
         <source>Port UDP:</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP port:</translation>
     </message>
     <message>
         <source>nepovinné</source>
-        <translation type="unfinished"></translation>
+        <translation>optional</translation>
     </message>
     <message>
         <source>Heslo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Hostovat</source>
-        <translation type="unfinished"></translation>
+        <translation>Host</translation>
     </message>
     <message>
         <source>Připojit se ke hře</source>
-        <translation type="unfinished"></translation>
+        <translation>Join a game</translation>
     </message>
     <message>
         <source>např. 192.168.1.5 nebo pocitac.local:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>e.g. 192.168.1.5 or computer.local:%1</translation>
     </message>
     <message>
         <source>Adresa:</source>
-        <translation type="unfinished"></translation>
+        <translation>Address:</translation>
     </message>
     <message>
         <source>jen když ho hostitel chce</source>
-        <translation type="unfinished"></translation>
+        <translation>only if the host asks for one</translation>
     </message>
     <message>
         <source>Hry v místní síti:</source>
-        <translation type="unfinished"></translation>
+        <translation>Games on the local network:</translation>
     </message>
     <message>
         <source>Připojit</source>
-        <translation type="unfinished"></translation>
+        <translation>Join</translation>
     </message>
     <message>
         <source>Ukončit síťovou hru</source>
-        <translation type="unfinished"></translation>
+        <translation>End network game</translation>
     </message>
     <message>
         <source>Zavřít</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Zadejte adresu hostitele, případně s portem za dvojtečkou.</source>
-        <translation type="unfinished"></translation>
+        <translation>Type the host&apos;s address, with the port after a colon if needed.</translation>
     </message>
     <message>
         <source>Hry v místní síti se hledat nedají: na tomto počítači neběží služba Avahi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Games on the local network cannot be looked for: the Avahi service is not running on this computer.</translation>
     </message>
     <message>
         <source>Zatím se žádná hra nenašla.</source>
-        <translation type="unfinished"></translation>
+        <translation>No game found yet.</translation>
     </message>
 </context>
 </TS>

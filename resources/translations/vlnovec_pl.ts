@@ -66,28 +66,28 @@ Nie ma ŻADNEJ GWARANCJI w zakresie dopuszczalnym przez prawo.</translation>
     </message>
     <message>
         <source>Založí síťovou hru na portu UDP PORT uvedeném za volbou (bez něj %1; 0 nechá systém vybrat volný port a vypíše ho).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakłada grę sieciową na porcie UDP PORT (bez niego %1; 0 pozwala systemowi wybrać wolny port i go wypisuje).</translation>
     </message>
     <message>
         <source>Připojí se k síťové hře na počítači HOST (port %1, není-li uveden).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołącza do gry sieciowej na komputerze HOST (port %1, jeśli nie podano innego).</translation>
     </message>
     <message>
         <source>HOST[:PORT]</source>
         <extracomment>The value of --join in the help: a computer&apos;s name or address and a port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HOST[:PORT]</translation>
     </message>
     <message>
         <source>„%1“ není port UDP (0 až 65535).</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest portem UDP (0 do 65535).</translation>
     </message>
     <message>
         <source>--host a --join nejdou použít spolu.</source>
-        <translation type="unfinished"></translation>
+        <translation>--host i --join nie mogą być użyte razem.</translation>
     </message>
     <message>
         <source>„%1“ není HOST ani HOST:PORT.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest ani HOST, ani HOST:PORT.</translation>
     </message>
 </context>
 <context>
@@ -308,31 +308,31 @@ Powód: %1</translation>
     <name>vlnovec::NetPlay</name>
     <message>
         <source>Hostitel, port %1, hosté: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gospodarz, port %1, goście: %2</translation>
     </message>
     <message>
         <source>Připojuji se k %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączenie z %1…</translation>
     </message>
     <message>
         <source>Host u %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gość u %1</translation>
     </message>
     <message>
         <source>Port %1 nelze otevřít; nepoužívá ho jiný program?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć portu %1. Czy używa go inny program?</translation>
     </message>
     <message>
         <source>Vlnovec na %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlnovec na %1</translation>
     </message>
     <message>
         <source>Zapněte nejprve aspoň jednoho hráče (Člověk nebo Komp).</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw włącz co najmniej jednego gracza (Gracz lub CPU).</translation>
     </message>
     <message>
         <source>Síťová hra</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra sieciowa</translation>
     </message>
 </context>
 <context>
@@ -385,11 +385,11 @@ W menu wybierz, kim steruje człowiek, a kim komputer. Klawisz ustawisz, klikaj�
     </message>
     <message>
         <source>Síťová hra</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra sieciowa</translation>
     </message>
     <message>
         <source>Opustit síťovou hru?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opuścić grę sieciową?</translation>
     </message>
 </context>
 <context>
@@ -465,15 +465,15 @@ Na pewno tego chcesz? :-)</translation>
     </message>
     <message>
         <source>Síťová hra…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra sieciowa…</translation>
     </message>
     <message>
         <source>SÍŤ</source>
-        <translation type="unfinished"></translation>
+        <translation>SIEĆ</translation>
     </message>
     <message>
         <source>Hráč na jiném počítači</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracz na innym komputerze</translation>
     </message>
 </context>
 <context>
@@ -517,129 +517,129 @@ Na pewno tego chcesz? :-)</translation>
     </message>
     <message>
         <source>Další kolo spustí hostitel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Następną rundę rozpocznie gospodarz.</translation>
     </message>
 </context>
 <context>
     <name>vlnovec::net::GuestSession</name>
     <message>
         <source>Hostitele %1 se nepodařilo zastihnout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się połączyć z gospodarzem %1.</translation>
     </message>
     <message>
         <source>Síťová hra umí jen adresy IPv4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra sieciowa obsługuje tylko adresy IPv4.</translation>
     </message>
     <message>
         <source>Adresu %1 se nepodařilo najít.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono adresu %1.</translation>
     </message>
     <message>
         <source>Hostitel hraje Vlnovec %1, tento počítač verzi %2. Po síti spolu hrají jen stejné verze.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gospodarz ma Vlnovec %1, ten komputer wersję %2. Przez sieć grają ze sobą tylko te same wersje.</translation>
     </message>
     <message>
         <source>Od hostitele přišla poškozená zpráva, spojení je ukončeno.</source>
-        <translation type="unfinished"></translation>
+        <translation>Od gospodarza przyszła uszkodzona wiadomość, połączenie zostało zakończone.</translation>
     </message>
     <message>
         <source>Hra je chráněna heslem. Zadejte ho v okně Síťová hra.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra jest chroniona hasłem. Wpisz je w oknie Gra sieciowa.</translation>
     </message>
     <message>
         <source>Heslo nesouhlasí.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło się nie zgadza.</translation>
     </message>
     <message>
         <source>Ve hře už není místo pro všechny vaše hráče (volná místa: %1, vašich hráčů: %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>W grze nie ma już miejsca dla wszystkich twoich graczy (wolne miejsca: %1, twoich graczy: %2).</translation>
     </message>
     <message>
         <source>Hostitel právě hraje. Připojte se, až bude zpět v nabídce.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gospodarz właśnie gra. Dołącz, gdy wróci do menu.</translation>
     </message>
     <message>
         <source>Hostitel ukončil síťovou hru.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gospodarz zakończył grę sieciową.</translation>
     </message>
     <message>
         <source>Hostitel ukončil spojení: nerozuměl zprávě z tohoto počítače.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gospodarz zakończył połączenie: nie zrozumiał wiadomości z tego komputera.</translation>
     </message>
     <message>
         <source>Spojení s hostitelem se přerušilo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie z gospodarzem zostało przerwane.</translation>
     </message>
 </context>
 <context>
     <name>vlnovec::net::NetDialog</name>
     <message>
         <source>Síťová hra</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra sieciowa</translation>
     </message>
     <message>
         <source>Hostovat hru na tomto počítači</source>
-        <translation type="unfinished"></translation>
+        <translation>Załóż grę na tym komputerze</translation>
     </message>
     <message>
         <source>Port UDP:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port UDP:</translation>
     </message>
     <message>
         <source>nepovinné</source>
-        <translation type="unfinished"></translation>
+        <translation>opcjonalne</translation>
     </message>
     <message>
         <source>Heslo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło:</translation>
     </message>
     <message>
         <source>Hostovat</source>
-        <translation type="unfinished"></translation>
+        <translation>Załóż</translation>
     </message>
     <message>
         <source>Připojit se ke hře</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołącz do gry</translation>
     </message>
     <message>
         <source>např. 192.168.1.5 nebo pocitac.local:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>np. 192.168.1.5 lub komputer.local:%1</translation>
     </message>
     <message>
         <source>Adresa:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres:</translation>
     </message>
     <message>
         <source>jen když ho hostitel chce</source>
-        <translation type="unfinished"></translation>
+        <translation>tylko gdy gospodarz go wymaga</translation>
     </message>
     <message>
         <source>Hry v místní síti:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gry w sieci lokalnej:</translation>
     </message>
     <message>
         <source>Připojit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołącz</translation>
     </message>
     <message>
         <source>Ukončit síťovou hru</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ grę sieciową</translation>
     </message>
     <message>
         <source>Zavřít</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Zadejte adresu hostitele, případně s portem za dvojtečkou.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz adres gospodarza, w razie potrzeby z portem po dwukropku.</translation>
     </message>
     <message>
         <source>Hry v místní síti se hledat nedají: na tomto počítači neběží služba Avahi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można szukać gier w sieci lokalnej: na tym komputerze nie działa usługa Avahi.</translation>
     </message>
     <message>
         <source>Zatím se žádná hra nenašla.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono jeszcze żadnej gry.</translation>
     </message>
 </context>
 </TS>

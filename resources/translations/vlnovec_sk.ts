@@ -66,28 +66,28 @@ Neposkytuje sa ŽIADNA ZÁRUKA, pokiaľ to zákon dovoľuje.</translation>
     </message>
     <message>
         <source>Založí síťovou hru na portu UDP PORT uvedeném za volbou (bez něj %1; 0 nechá systém vybrat volný port a vypíše ho).</source>
-        <translation type="unfinished"></translation>
+        <translation>Založí sieťovú hru na porte UDP PORT uvedenom za voľbou (bez neho %1; 0 nechá systém vybrať voľný port a vypíše ho).</translation>
     </message>
     <message>
         <source>Připojí se k síťové hře na počítači HOST (port %1, není-li uveden).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripojí sa k sieťovej hre na počítači HOST (port %1, ak nie je uvedený).</translation>
     </message>
     <message>
         <source>HOST[:PORT]</source>
         <extracomment>The value of --join in the help: a computer&apos;s name or address and a port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HOST[:PORT]</translation>
     </message>
     <message>
         <source>„%1“ není port UDP (0 až 65535).</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nie je port UDP (0 až 65535).</translation>
     </message>
     <message>
         <source>--host a --join nejdou použít spolu.</source>
-        <translation type="unfinished"></translation>
+        <translation>--host a --join sa nedajú použiť spolu.</translation>
     </message>
     <message>
         <source>„%1“ není HOST ani HOST:PORT.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nie je HOST ani HOST:PORT.</translation>
     </message>
 </context>
 <context>
@@ -308,31 +308,31 @@ Dôvod: %1</translation>
     <name>vlnovec::NetPlay</name>
     <message>
         <source>Hostitel, port %1, hosté: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostiteľ, port %1, hostia: %2</translation>
     </message>
     <message>
         <source>Připojuji se k %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripájam sa k %1…</translation>
     </message>
     <message>
         <source>Host u %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hosť u %1</translation>
     </message>
     <message>
         <source>Port %1 nelze otevřít; nepoužívá ho jiný program?</source>
-        <translation type="unfinished"></translation>
+        <translation>Port %1 sa nedá otvoriť; nepoužíva ho iný program?</translation>
     </message>
     <message>
         <source>Vlnovec na %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlnovec na %1</translation>
     </message>
     <message>
         <source>Zapněte nejprve aspoň jednoho hráče (Člověk nebo Komp).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnite najprv aspoň jedného hráča (Človek alebo Komp).</translation>
     </message>
     <message>
         <source>Síťová hra</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieťová hra</translation>
     </message>
 </context>
 <context>
@@ -385,11 +385,11 @@ V menu zvoľte, koho riadi človek a koho počítač. Kláves nastavíte tak, ž
     </message>
     <message>
         <source>Síťová hra</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieťová hra</translation>
     </message>
     <message>
         <source>Opustit síťovou hru?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opustiť sieťovú hru?</translation>
     </message>
 </context>
 <context>
@@ -465,15 +465,15 @@ Naozaj to chcete? :-)</translation>
     </message>
     <message>
         <source>Síťová hra…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieťová hra…</translation>
     </message>
     <message>
         <source>SÍŤ</source>
-        <translation type="unfinished"></translation>
+        <translation>SIEŤ</translation>
     </message>
     <message>
         <source>Hráč na jiném počítači</source>
-        <translation type="unfinished"></translation>
+        <translation>Hráč na inom počítači</translation>
     </message>
 </context>
 <context>
@@ -517,129 +517,129 @@ Naozaj to chcete? :-)</translation>
     </message>
     <message>
         <source>Další kolo spustí hostitel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ďalšie kolo spustí hostiteľ.</translation>
     </message>
 </context>
 <context>
     <name>vlnovec::net::GuestSession</name>
     <message>
         <source>Hostitele %1 se nepodařilo zastihnout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostiteľa %1 sa nepodarilo zastihnúť.</translation>
     </message>
     <message>
         <source>Síťová hra umí jen adresy IPv4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieťová hra vie len adresy IPv4.</translation>
     </message>
     <message>
         <source>Adresu %1 se nepodařilo najít.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresu %1 sa nepodarilo nájsť.</translation>
     </message>
     <message>
         <source>Hostitel hraje Vlnovec %1, tento počítač verzi %2. Po síti spolu hrají jen stejné verze.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostiteľ hrá Vlnovec %1, tento počítač verziu %2. Cez sieť spolu hrajú len rovnaké verzie.</translation>
     </message>
     <message>
         <source>Od hostitele přišla poškozená zpráva, spojení je ukončeno.</source>
-        <translation type="unfinished"></translation>
+        <translation>Od hostiteľa prišla poškodená správa, spojenie je ukončené.</translation>
     </message>
     <message>
         <source>Hra je chráněna heslem. Zadejte ho v okně Síťová hra.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hra je chránená heslom. Zadajte ho v okne Sieťová hra.</translation>
     </message>
     <message>
         <source>Heslo nesouhlasí.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo nesúhlasí.</translation>
     </message>
     <message>
         <source>Ve hře už není místo pro všechny vaše hráče (volná místa: %1, vašich hráčů: %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>V hre už nie je miesto pre všetkých vašich hráčov (voľné miesta: %1, vašich hráčov: %2).</translation>
     </message>
     <message>
         <source>Hostitel právě hraje. Připojte se, až bude zpět v nabídce.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostiteľ práve hrá. Pripojte sa, až bude späť v ponuke.</translation>
     </message>
     <message>
         <source>Hostitel ukončil síťovou hru.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostiteľ ukončil sieťovú hru.</translation>
     </message>
     <message>
         <source>Hostitel ukončil spojení: nerozuměl zprávě z tohoto počítače.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostiteľ ukončil spojenie: nerozumel správe z tohto počítača.</translation>
     </message>
     <message>
         <source>Spojení s hostitelem se přerušilo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojenie s hostiteľom sa prerušilo.</translation>
     </message>
 </context>
 <context>
     <name>vlnovec::net::NetDialog</name>
     <message>
         <source>Síťová hra</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieťová hra</translation>
     </message>
     <message>
         <source>Hostovat hru na tomto počítači</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostiť hru na tomto počítači</translation>
     </message>
     <message>
         <source>Port UDP:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port UDP:</translation>
     </message>
     <message>
         <source>nepovinné</source>
-        <translation type="unfinished"></translation>
+        <translation>nepovinné</translation>
     </message>
     <message>
         <source>Heslo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo:</translation>
     </message>
     <message>
         <source>Hostovat</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostiť</translation>
     </message>
     <message>
         <source>Připojit se ke hře</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripojiť sa k hre</translation>
     </message>
     <message>
         <source>např. 192.168.1.5 nebo pocitac.local:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>napr. 192.168.1.5 alebo pocitac.local:%1</translation>
     </message>
     <message>
         <source>Adresa:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa:</translation>
     </message>
     <message>
         <source>jen když ho hostitel chce</source>
-        <translation type="unfinished"></translation>
+        <translation>len ak ho hostiteľ chce</translation>
     </message>
     <message>
         <source>Hry v místní síti:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hry v miestnej sieti:</translation>
     </message>
     <message>
         <source>Připojit</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripojiť</translation>
     </message>
     <message>
         <source>Ukončit síťovou hru</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončiť sieťovú hru</translation>
     </message>
     <message>
         <source>Zavřít</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavrieť</translation>
     </message>
     <message>
         <source>Zadejte adresu hostitele, případně s portem za dvojtečkou.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadajte adresu hostiteľa, prípadne s portom za dvojbodkou.</translation>
     </message>
     <message>
         <source>Hry v místní síti se hledat nedají: na tomto počítači neběží služba Avahi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hry v miestnej sieti sa nedajú hľadať: na tomto počítači nebeží služba Avahi.</translation>
     </message>
     <message>
         <source>Zatím se žádná hra nenašla.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatiaľ sa nenašla žiadna hra.</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -23,6 +24,8 @@
 #include "media/ExtractResource.h"
 #include "media/SoundTestSetup.h"
 #include "media/TGameSounds.h"
+#include "net/NetControl.h"
+#include "net/NetDialog.h"
 #include "settings/PlayerSettings.h"
 #include "settings/SaveFailureReport.h"
 #include "settings/SaveReason.h"
@@ -57,6 +60,10 @@ class TextFitTest : public DialogFixture, public ::testing::WithParamInterface<Q
     for (const QLabel* label : dialog.findChildren<QLabel*>()) {
       if (label->text().isEmpty()) continue;
       SCOPED_TRACE(label->text().toStdString());
+      if (label->wordWrap()) {  // as many lines as it needs, all of them shown
+        EXPECT_LE(label->heightForWidth(label->width()), label->height());
+        continue;
+      }
       const QFontMetrics metrics(label->font());
       EXPECT_LE(metrics.horizontalAdvance(label->text()), label->contentsRect().width());
       EXPECT_LE(metrics.height(), label->contentsRect().height());
@@ -64,7 +71,9 @@ class TextFitTest : public DialogFixture, public ::testing::WithParamInterface<Q
     for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
       if (button->text().isEmpty()) continue;
       SCOPED_TRACE(button->text().toStdString());
-      if (qobject_cast<const QPushButton*>(button)) {
+      if (InALayout(*button)) {  // sized by the style, which knows its bevel
+        if (button->isVisibleTo(&dialog)) EXPECT_LE(button->sizeHint().width(), button->width());
+      } else if (qobject_cast<const QPushButton*>(button)) {
         const QFontMetrics metrics(button->font());
         // Room for the bevel and a little air on either side.
         EXPECT_LE(metrics.horizontalAdvance(button->text()) + 12, button->width());
@@ -83,6 +92,11 @@ class TextFitTest : public DialogFixture, public ::testing::WithParamInterface<Q
         EXPECT_LE(button->fontMetrics().height(), button->height());
       }
     }
+  }
+
+  static bool InALayout(const QWidget& widget) {
+    const QWidget* holder = widget.parentWidget();
+    return holder && holder->layout() && holder->layout()->indexOf(&widget) >= 0;
   }
 
   // What a control takes up: a label only its text, where its alignment puts
@@ -170,12 +184,42 @@ TEST_P(TextFitTest, SetupDialog) {
     EXPECT_LE(keyMetrics.horizontalAdvance(name), TextRoom(*keyField)) << name.toStdString();
     ExpectOneLanguage(name);
   }
+  // What a slot played from another computer shows for its keys.
+  EXPECT_LE(keyMetrics.horizontalAdvance(TfrmMenu::tr("SÍŤ")), TextRoom(*keyField));
   const auto* rounds = menu.findChild<QLineEdit*>(QStringLiteral("eRounds"));
   EXPECT_LE(rounds->fontMetrics().horizontalAdvance(QStringLiteral("99")), TextRoom(*rounds));
   // The default names fit their fields.
   for (int slot = 1; slot <= 6; ++slot) {
     const auto* name = menu.findChild<QLineEdit*>(QStringLiteral("eName%1").arg(slot));
     EXPECT_LE(name->fontMetrics().horizontalAdvance(name->text()), TextRoom(*name));
+  }
+}
+
+TEST_P(TextFitTest, NetworkDialog) {
+  // Local, and hosting with its line about the game and the longest problem
+  // a player may be told there.
+  class Control final : public net::NetControl {
+   public:
+    Mode CurrentMode() const override { return mode; }
+    QString Status() const override { return status; }
+    bool StartHosting(std::uint16_t, const QString&, QString*) override { return true; }
+    void StartJoining(const net::Endpoint&, const QString&) override {}
+    void StopNetwork() override {}
+    Mode mode = Mode::Local;
+    QString status;
+  } control;
+  for (const bool hosting : {false, true}) {
+    SCOPED_TRACE(hosting);
+    if (hosting) {
+      control.mode = net::NetControl::Mode::Hosting;
+      control.status = QCoreApplication::translate("vlnovec::NetPlay", "Hostitel, port %1, hosté: %2")
+                           .arg(65535)
+                           .arg(5);
+    }
+    net::NetDialog dialog(control, nullptr, nullptr);
+    dialog.show();
+    QCoreApplication::processEvents();
+    ExpectWellSet(dialog);
   }
 }
 
