@@ -321,9 +321,9 @@ TEST_P(TextFitTest, MessageBoxes) {
     for (const QAbstractButton* button : box.findChild<QDialogButtonBox*>()->buttons()) {
       EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
       // Qt's own English, unless the game speaks English.
-      if (Language() != QLatin1String("en"))
-        for (const char* english : {"&Yes", "&No"})
-          EXPECT_NE(button->text(), QLatin1String(english));
+      if (Language() != QLatin1String("en")) {
+        for (const char* english : {"&Yes", "&No"}) EXPECT_NE(button->text(), QLatin1String(english));
+      }
     }
   }
 }
