@@ -30,15 +30,15 @@ new_display() {
 }
 
 # The saved players of a machine, one letter a slot (C computer, H person,
-# - off), with a name each: players NAME SPEC NAME1 [NAME2 ...].
+# - off), with a name each: players NAME TYPES NAME1 [NAME2 ...].
 players() {
-  local name=$1 spec=$2 n
+  local name=$1 types=$2 n
   shift 2
   mkdir -p "$WORK/$name/config/Tav" "$WORK/$name/home" "$WORK/$name/tmp"
   {
     echo "[General]"
     for n in 1 2 3 4 5 6; do
-      local kind=${spec:n-1:1}
+      local kind=${types:n-1:1}
       echo "Player${n}A=$([ "$kind" = - ] && echo 0 || echo 1)"
       echo "Player${n}H=$([ "$kind" = H ] && echo 1 || echo 0)"
       if [ "$kind" != - ] && [ $# -gt 0 ]; then
