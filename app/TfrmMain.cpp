@@ -17,7 +17,6 @@
 #include <utility>
 
 #include "app/ArenaImages.h"
-#include "app/ArenaPlacement.h"
 #include "app/PictureDiff.h"
 #include "app/ScreenProbe.h"
 #include "app/WindowShape.h"
@@ -43,9 +42,6 @@ namespace {
 constexpr char kEscape = 27;
 constexpr int kResultOk = 1;
 constexpr int kRenderMusicAfterMs = 500;
-// Around the arena in full screen: dark, a little blue like the arena's own
-// texture, so the eye stays on the game.
-const QColor kSurroundColor(10, 12, 24);
 
 // VLNOVEC_SEED makes a match of computer players play the same every time,
 // so a test can hold the arena on screen against what the engine computes.
@@ -123,18 +119,9 @@ void TfrmMain::InvalidateAll() {
 void TfrmMain::PlaceArenaInWindow() {
   const qreal ratio = devicePixelRatioF();
   const QSize device(qRound(width() * ratio), qRound(height() * ratio));
-  if (device == deviceSize_ && ratio == devicePixelRatio_) return;
-  deviceSize_ = device;
+  if (!view_.SetWindow(device) && ratio == devicePixelRatio_) return;
   devicePixelRatio_ = ratio;
-  arena_ = PlaceArena(device);
-  scaler_.SetSize(arena_.size(), QSize(kArenaWidth, kArenaHeight));
-  unscaled_ = ratio == 1.0 && arena_ == QRect(0, 0, kArenaWidth, kArenaHeight);
-  // The picture's corners outside the rounded outline are not the arena's:
-  // in full screen they take the dark around it, as the window's shape
-  // hides them otherwise.
-  corners_ = QRegion();
-  for (const QRect& box : QRegion(0, 0, kArenaWidth, kArenaHeight) - RoundedWindowRegion())
-    corners_ += scaler_.DeviceBox(box).translated(arena_.topLeft());
+  unscaled_ = ratio == 1.0 && view_.Unscaled();
 }
 
 void TfrmMain::ArenaChanged(const QRect& box) {
@@ -143,7 +130,7 @@ void TfrmMain::ArenaChanged(const QRect& box) {
     update(box);
     return;
   }
-  const QRect device = scaler_.DeviceBox(box).translated(arena_.topLeft());
+  const QRect device = view_.DeviceBox(box);
   const qreal r = devicePixelRatio_;
   QRect logical = QRectF(device.x() / r, device.y() / r, device.width() / r, device.height() / r)
                       .toAlignedRect();
@@ -152,31 +139,43 @@ void TfrmMain::ArenaChanged(const QRect& box) {
   update(logical);
 }
 
+QImage* TfrmMain::WindowPixels() {
+  // Where Qt is painting the window into an image of its device pixels (the
+  // window system's copy), the picture goes straight in: at a scale such as
+  // 3x QPainter copies through its general scaling with the paint region as
+  // clip, which costs several times the drawing itself.
+  QPoint offset;
+  QPaintDevice* device = redirected(&offset);
+  if (!device || !offset.isNull() || sharedPainter() || device->devType() != QInternal::Image)
+    return nullptr;
+  auto* image = static_cast<QImage*>(device);
+  const QImage::Format format = image->format();
+  const bool opaque32 = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                        format == QImage::Format_ARGB32_Premultiplied;
+  return opaque32 ? image : nullptr;
+}
+
 void TfrmMain::paintEvent(QPaintEvent* event) {
   // The window shows BackBuffer and nothing else; copying just the boxes
   // that changed keeps a tick's repaint small, at any scale.
   PlaceArenaInWindow();
-  QPainter painter(this);
-  if (unscaled_) {
-    for (const QRect& box : event->region()) painter.drawImage(box.topLeft(), BackBuffer, box);
-    return;
-  }
   const qreal r = devicePixelRatio_;
-  const auto toLogical = [r](const QRect& d) {
-    return QRectF(d.x() / r, d.y() / r, d.width() / r, d.height() / r);
-  };
+  const QRect window(QPoint(0, 0), view_.Window());
+  QImage* pixels = WindowPixels();
+  QPainter painter;
   for (const QRect& box : event->region()) {
     const QRect device =
-        QRectF(box.x() * r, box.y() * r, box.width() * r, box.height() * r).toAlignedRect() &
-        QRect(QPoint(0, 0), deviceSize_);
-    const QRect inArena = device & arena_;
-    for (const QRect& band : QRegion(device).subtracted(inArena))
-      painter.fillRect(toLogical(band), kSurroundColor);
-    if (inArena.isEmpty()) continue;
-    QImage tile = scaler_.Render(BackBuffer, inArena.translated(-arena_.topLeft()));
+        QRectF(box.x() * r, box.y() * r, box.width() * r, box.height() * r).toAlignedRect() & window;
+    if (pixels) {
+      view_.Draw(BackBuffer, device, *pixels, QPoint(0, 0));
+      continue;
+    }
+    // Painted elsewhere (grab(), render()): through a tile at the same scale.
+    QImage tile(device.size(), QImage::Format_RGB32);
+    view_.Draw(BackBuffer, device, tile, device.topLeft());
     tile.setDevicePixelRatio(r);
-    painter.drawImage(toLogical(inArena).topLeft(), tile);
-    for (const QRect& corner : corners_ & inArena) painter.fillRect(toLogical(corner), kSurroundColor);
+    if (!painter.isActive()) painter.begin(this);
+    painter.drawImage(QPointF(device.x() / r, device.y() / r), tile);
   }
 }
 

@@ -2,14 +2,13 @@
 
 #include <QImage>
 #include <QRect>
-#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "app/ArenaScaler.h"
+#include "app/ArenaView.h"
 #include "app/ImageCanvas.h"
 #include "app/WindowCanvas.h"
 #include "engine/Clock.h"
@@ -106,6 +105,9 @@ class TfrmMain final : public QWidget, public IGameWindow {
   void PlaceArenaInWindow();
   // The engine drew into this box of the arena.
   void ArenaChanged(const QRect& box);
+  // The device pixels being painted into, when painting may write them
+  // directly; null otherwise.
+  QImage* WindowPixels();
   void ShowPointer(bool shown);
   void RumbleFor(const TWorm& worm);
   void RoundEndFlow();
@@ -131,11 +133,8 @@ class TfrmMain final : public QWidget, public IGameWindow {
   std::unique_ptr<PadRouting> padRouting_;
   TfrmMenu* frmMenu_ = nullptr;
   QTimer tickTimer_;
-  ArenaScaler scaler_;
-  QSize deviceSize_;
+  ArenaView view_;
   qreal devicePixelRatio_ = 0;
-  QRect arena_;           // in the window's device pixels
-  QRegion corners_;       // outside the arena's rounded outline, likewise
   bool unscaled_ = true;  // the arena is the window, pixel for pixel
   bool fullScreenStored_ = false;
   bool rememberFullScreen_ = false;
