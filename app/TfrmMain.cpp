@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QRegion>
 #include <QScreen>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
@@ -54,7 +55,6 @@ std::uint32_t StartSeed() {
 
 TfrmMain::TfrmMain(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      windowCanvas_([this](const QRect& box) { ArenaChanged(box); }),
       backCanvas_(BackBuffer) {
   tickTimer_.setSingleShot(true);
   tickTimer_.setTimerType(Qt::PreciseTimer);
@@ -113,7 +113,18 @@ void TfrmMain::InvalidateAll() {
   // The window shows the last round's picture, so its trails are all that
   // need repainting for the new one; a whole repaint of a 4K screen would
   // cost more than the round's ticks together.
-  for (const QRect& box : std::exchange(lastRound_, {})) ArenaChanged(box);
+  unpainted_.insert(unpainted_.end(), lastRound_.begin(), lastRound_.end());
+  lastRound_.clear();
+}
+
+void TfrmMain::PaintChanges() {
+  // At once, not through update(): that would cost an event posted and
+  // handled each time, besides the painting.
+  PlaceArenaInWindow();
+  QRegion region;
+  for (const QRect& box : windowCanvas_.TakeBoxes()) region += LogicalBox(box);
+  for (const QRect& box : std::exchange(unpainted_, {})) region += LogicalBox(box);
+  if (!region.isEmpty()) repaint(region);
 }
 
 void TfrmMain::PlaceArenaInWindow() {
@@ -124,19 +135,15 @@ void TfrmMain::PlaceArenaInWindow() {
   unscaled_ = ratio == 1.0 && view_.Unscaled();
 }
 
-void TfrmMain::ArenaChanged(const QRect& box) {
-  PlaceArenaInWindow();
-  if (unscaled_) {
-    update(box);
-    return;
-  }
+QRect TfrmMain::LogicalBox(const QRect& box) const {
+  if (unscaled_) return box;
   const QRect device = view_.DeviceBox(box);
   const qreal r = devicePixelRatio_;
   QRect logical = QRectF(device.x() / r, device.y() / r, device.width() / r, device.height() / r)
                       .toAlignedRect();
   // Qt rounds a fractional scale's boxes its own way; a pixel more is safe.
   if (r != std::floor(r)) logical.adjust(-1, -1, 1, 1);
-  update(logical);
+  return logical;
 }
 
 QImage* TfrmMain::WindowPixels() {
@@ -367,6 +374,8 @@ void TfrmMain::RumbleFor(const TWorm& worm) {
 }
 
 void TfrmMain::RoundEndFlow() {
+  // The last crash marks show before the results.
+  PaintChanges();
   {
     const GamePads::DialogOpen padsReadMeanwhile(*pads_);
     TfrmStats frmStats(*game_, this);
@@ -390,13 +399,16 @@ void TfrmMain::WaitForEventsOrTick() {
     if (elapsed > delay) {
       // The second tick of a pair follows at once; the window is repainted
       // once for both, but never more than one tick goes by undispatched.
-      if (std::exchange(skippedDispatch_, !skippedDispatch_))
+      if (std::exchange(skippedDispatch_, !skippedDispatch_)) {
+        PaintChanges();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+      }
       return;
     }
     tickTimer_.start(int(delay - elapsed + 1));
   }
   skippedDispatch_ = false;
+  PaintChanges();
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 

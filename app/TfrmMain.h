@@ -55,6 +55,9 @@ class TfrmMain final : public QWidget, public IGameWindow {
   // One tick of the loop: the pads read, the tick run, a rumble for every
   // player whose worm went out in it. True when it ended the round.
   bool RunTick();
+  // Repaints what the ticks drew since the last time and what a new round
+  // wiped; the loop does so once for a pair of ticks, before it waits.
+  void PaintChanges();
 
   // The game was told to end from outside (a signal, the window system, the
   // session): every open dialog ends as cancelled, the loop leaves, and the
@@ -103,8 +106,9 @@ class TfrmMain final : public QWidget, public IGameWindow {
   // Where the arena lies in the window's device pixels, worked out again
   // whenever the window's size or scale has changed.
   void PlaceArenaInWindow();
-  // The engine drew into this box of the arena.
-  void ArenaChanged(const QRect& box);
+  // The window's own pixels that repaint a box of the arena; the arena's
+  // place in the window is up to date.
+  QRect LogicalBox(const QRect& box) const;
   // The device pixels being painted into, when painting may write them
   // directly; null otherwise.
   QImage* WindowPixels();
@@ -122,6 +126,7 @@ class TfrmMain final : public QWidget, public IGameWindow {
 
   QImage backPicture_;
   std::vector<QRect> lastRound_;  // where the last round changed the picture
+  std::vector<QRect> unpainted_;  // boxes of the arena the window still shows wrong
   CollisionBitmap mask_;
   SteadyClock clock_;
   std::unique_ptr<MtRandom> random_;
