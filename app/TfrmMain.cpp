@@ -113,18 +113,22 @@ void TfrmMain::InvalidateAll() {
   // The window shows the last round's picture, so its trails are all that
   // need repainting for the new one; a whole repaint of a 4K screen would
   // cost more than the round's ticks together.
-  unpainted_.insert(unpainted_.end(), lastRound_.begin(), lastRound_.end());
+  // A window not shown yet is painted whole when it shows.
+  if (isVisible()) unpainted_.insert(unpainted_.end(), lastRound_.begin(), lastRound_.end());
   lastRound_.clear();
 }
 
 void TfrmMain::PaintChanges() {
+  std::vector<QRect> boxes = windowCanvas_.TakeBoxes();
+  boxes.insert(boxes.end(), unpainted_.begin(), unpainted_.end());
+  unpainted_.clear();
+  if (boxes.empty()) return;
   // At once, not through update(): that would cost an event posted and
   // handled each time, besides the painting.
   PlaceArenaInWindow();
   QRegion region;
-  for (const QRect& box : windowCanvas_.TakeBoxes()) region += LogicalBox(box);
-  for (const QRect& box : std::exchange(unpainted_, {})) region += LogicalBox(box);
-  if (!region.isEmpty()) repaint(region);
+  for (const QRect& box : boxes) region += LogicalBox(box);
+  repaint(region);
 }
 
 void TfrmMain::PlaceArenaInWindow() {
