@@ -1,6 +1,7 @@
 #include "app/TfrmMain.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QGuiApplication>
@@ -50,6 +51,14 @@ std::uint32_t StartSeed() {
   bool ok = false;
   const uint seed = qEnvironmentVariable("VLNOVEC_SEED").toUInt(&ok);
   return ok ? seed : MtRandom::SeedFromClock();
+}
+
+// The 32-bit formats ArenaView draws into: the window is opaque, so any
+// of them takes the same pixels.
+bool Opaque32(const QImage& image) {
+  const QImage::Format format = image.format();
+  return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+         format == QImage::Format_ARGB32_Premultiplied;
 }
 }  // namespace
 
@@ -123,12 +132,33 @@ void TfrmMain::PaintChanges() {
   boxes.insert(boxes.end(), unpainted_.begin(), unpainted_.end());
   unpainted_.clear();
   if (boxes.empty()) return;
-  // At once, not through update(): that would cost an event posted and
-  // handled each time, besides the painting.
   PlaceArenaInWindow();
   QRegion region;
   for (const QRect& box : boxes) region += LogicalBox(box);
-  repaint(region);
+  // At once, not through update(): that would cost an event posted and
+  // handled each time, besides the painting.
+  if (!PaintIntoBackingStore(region)) repaint(region);
+}
+
+bool TfrmMain::PaintIntoBackingStore(const QRegion& region) {
+  // Qt's repaint of a widget (its bookkeeping, a painter made ready, the
+  // paint event) costs more than drawing a tick's boxes; with the window
+  // simply showing, they go straight into the pixels Qt sends on. Anything
+  // else is left to Qt.
+  QBackingStore* store = backingStore();
+  QWindow* window = windowHandle();
+  if (!store || !window || !window->isExposed() || !isVisible() || !updatesEnabled() ||
+      store->size() != size())
+    return false;
+  store->beginPaint(region);
+  QPaintDevice* device = store->paintDevice();
+  QImage* pixels = device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
+  const bool drawn = pixels && Opaque32(*pixels);
+  if (drawn)
+    for (const QRect& box : region) view_.Draw(BackBuffer, DeviceRect(box), *pixels, QPoint(0, 0));
+  store->endPaint();
+  if (drawn) store->flush(region, window);
+  return drawn;
 }
 
 void TfrmMain::PlaceArenaInWindow() {
@@ -160,10 +190,13 @@ QImage* TfrmMain::WindowPixels() {
   if (!device || !offset.isNull() || sharedPainter() || device->devType() != QInternal::Image)
     return nullptr;
   auto* image = static_cast<QImage*>(device);
-  const QImage::Format format = image->format();
-  const bool opaque32 = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
-                        format == QImage::Format_ARGB32_Premultiplied;
-  return opaque32 ? image : nullptr;
+  return Opaque32(*image) ? image : nullptr;
+}
+
+QRect TfrmMain::DeviceRect(const QRect& box) const {
+  const qreal r = devicePixelRatio_;
+  return QRectF(box.x() * r, box.y() * r, box.width() * r, box.height() * r).toAlignedRect() &
+         QRect(QPoint(0, 0), view_.Window());
 }
 
 void TfrmMain::paintEvent(QPaintEvent* event) {
@@ -171,12 +204,10 @@ void TfrmMain::paintEvent(QPaintEvent* event) {
   // that changed keeps a tick's repaint small, at any scale.
   PlaceArenaInWindow();
   const qreal r = devicePixelRatio_;
-  const QRect window(QPoint(0, 0), view_.Window());
   QImage* pixels = WindowPixels();
   QPainter painter;
   for (const QRect& box : event->region()) {
-    const QRect device =
-        QRectF(box.x() * r, box.y() * r, box.width() * r, box.height() * r).toAlignedRect() & window;
+    const QRect device = DeviceRect(box);
     if (pixels) {
       view_.Draw(BackBuffer, device, *pixels, QPoint(0, 0));
       continue;

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
@@ -109,9 +110,14 @@ class TfrmMain final : public QWidget, public IGameWindow {
   // The window's own pixels that repaint a box of the arena; the arena's
   // place in the window is up to date.
   QRect LogicalBox(const QRect& box) const;
+  // PaintChanges without Qt's repaint, where the window allows it; false
+  // when nothing was painted.
+  bool PaintIntoBackingStore(const QRegion& region);
   // The device pixels being painted into, when painting may write them
   // directly; null otherwise.
   QImage* WindowPixels();
+  // The device pixels of a box of the window's own pixels, inside the window.
+  QRect DeviceRect(const QRect& box) const;
   void ShowPointer(bool shown);
   void RumbleFor(const TWorm& worm);
   void RoundEndFlow();
