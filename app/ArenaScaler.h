@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QRgb>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <cstdint>
@@ -27,6 +29,10 @@ class ArenaScaler {
   // The device pixels of `area` (arena-relative, inside Size()) drawn from
   // `picture`, which has the size given to SetSize.
   QImage Render(const QImage& picture, const QRect& area) const;
+  // The same pixels written straight into a 32-bit `target` (opaque, so any
+  // of Qt's 32-bit RGB formats), the area's top left at `at`; whatever would
+  // fall outside the target is left out.
+  void RenderInto(const QImage& picture, const QRect& area, QImage& target, QPoint at) const;
 
  private:
   // One device row or column: which picture pixels it covers and by how
@@ -35,14 +41,23 @@ class ArenaScaler {
     int First = 0;
     int Count = 0;
     int Weights = 0;  // index into weights_
+    unsigned Lead = 0;  // the first one's weight
   };
   static void BuildAxis(int device, int picture, std::vector<Taps>& taps,
                         std::vector<std::uint16_t>& weights);
+  // One device row from the picture rows it covers: any number of taps, or
+  // (growing the picture, where no device pixel covers more than two picture
+  // pixels along an axis) at most two, which is the quicker sum.
+  void AnyTapsRow(const uchar* bits, qsizetype stride, const Taps& ty, const Taps* xTaps,
+                  int width, QRgb* line) const;
+  static void TwoTapsRow(const QRgb* first, const QRgb* second, const Taps& ty, const Taps* xTaps,
+                         int width, QRgb* line);
 
   QSize size_;
   QSize picture_;
   std::vector<Taps> xTaps_, yTaps_;
   std::vector<std::uint16_t> weights_;
+  bool twoTaps_ = false;  // no device pixel covers more than 2 x 2 picture pixels
 };
 
 }  // namespace vlnovec

@@ -1,6 +1,7 @@
 #include "app/TfrmMain.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QRegion>
 #include <QScreen>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
@@ -17,7 +19,6 @@
 #include <utility>
 
 #include "app/ArenaImages.h"
-#include "app/ArenaPlacement.h"
 #include "app/PictureDiff.h"
 #include "app/ScreenProbe.h"
 #include "app/NetPlay.h"
@@ -44,9 +45,6 @@ namespace {
 constexpr char kEscape = 27;
 constexpr int kResultOk = 1;
 constexpr int kRenderMusicAfterMs = 500;
-// Around the arena in full screen: dark, a little blue like the arena's own
-// texture, so the eye stays on the game.
-const QColor kSurroundColor(10, 12, 24);
 
 // VLNOVEC_SEED makes a match of computer players play the same every time,
 // so a test can hold the arena on screen against what the engine computes.
@@ -55,11 +53,18 @@ std::uint32_t StartSeed() {
   const uint seed = qEnvironmentVariable("VLNOVEC_SEED").toUInt(&ok);
   return ok ? seed : MtRandom::SeedFromClock();
 }
+
+// The 32-bit formats ArenaView draws into: the window is opaque, so any
+// of them takes the same pixels.
+bool Opaque32(const QImage& image) {
+  const QImage::Format format = image.format();
+  return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+         format == QImage::Format_ARGB32_Premultiplied;
+}
 }  // namespace
 
 TfrmMain::TfrmMain(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      windowCanvas_([this](const QRect& box) { ArenaChanged(box); }),
       backCanvas_(BackBuffer) {
   tickTimer_.setSingleShot(true);
   tickTimer_.setTimerType(Qt::PreciseTimer);
@@ -125,66 +130,102 @@ void TfrmMain::InvalidateAll() {
   // The window shows the last round's picture, so its trails are all that
   // need repainting for the new one; a whole repaint of a 4K screen would
   // cost more than the round's ticks together.
-  for (const QRect& box : std::exchange(lastRound_, {})) ArenaChanged(box);
+  // A window not shown yet is painted whole when it shows.
+  if (isVisible()) unpainted_.insert(unpainted_.end(), lastRound_.begin(), lastRound_.end());
+  lastRound_.clear();
+}
+
+void TfrmMain::PaintChanges() {
+  std::vector<QRect> boxes = windowCanvas_.TakeBoxes();
+  boxes.insert(boxes.end(), unpainted_.begin(), unpainted_.end());
+  unpainted_.clear();
+  if (boxes.empty()) return;
+  PlaceArenaInWindow();
+  QRegion region;
+  for (const QRect& box : boxes) region += LogicalBox(box);
+  // At once, not through update(): that would cost an event posted and
+  // handled each time, besides the painting.
+  if (!PaintIntoBackingStore(region)) repaint(region);
+}
+
+bool TfrmMain::PaintIntoBackingStore(const QRegion& region) {
+  // Qt's repaint of a widget (its bookkeeping, a painter made ready, the
+  // paint event) costs more than drawing a tick's boxes; with the window
+  // simply showing, they go straight into the pixels Qt sends on. Anything
+  // else is left to Qt.
+  QBackingStore* store = backingStore();
+  QWindow* window = windowHandle();
+  if (!store || !window || !window->isExposed() || !isVisible() || !updatesEnabled() ||
+      store->size() != size())
+    return false;
+  store->beginPaint(region);
+  QPaintDevice* device = store->paintDevice();
+  QImage* pixels = device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
+  const bool drawn = pixels && Opaque32(*pixels);
+  if (drawn)
+    for (const QRect& box : region) view_.Draw(BackBuffer, DeviceRect(box), *pixels, QPoint(0, 0));
+  store->endPaint();
+  if (drawn) store->flush(region, window);
+  return drawn;
 }
 
 void TfrmMain::PlaceArenaInWindow() {
   const qreal ratio = devicePixelRatioF();
   const QSize device(qRound(width() * ratio), qRound(height() * ratio));
-  if (device == deviceSize_ && ratio == devicePixelRatio_) return;
-  deviceSize_ = device;
+  if (!view_.SetWindow(device) && ratio == devicePixelRatio_) return;
   devicePixelRatio_ = ratio;
-  arena_ = PlaceArena(device);
-  scaler_.SetSize(arena_.size(), QSize(kArenaWidth, kArenaHeight));
-  unscaled_ = ratio == 1.0 && arena_ == QRect(0, 0, kArenaWidth, kArenaHeight);
-  // The picture's corners outside the rounded outline are not the arena's:
-  // in full screen they take the dark around it, as the window's shape
-  // hides them otherwise.
-  corners_ = QRegion();
-  for (const QRect& box : QRegion(0, 0, kArenaWidth, kArenaHeight) - RoundedWindowRegion())
-    corners_ += scaler_.DeviceBox(box).translated(arena_.topLeft());
+  unscaled_ = ratio == 1.0 && view_.Unscaled();
 }
 
-void TfrmMain::ArenaChanged(const QRect& box) {
-  PlaceArenaInWindow();
-  if (unscaled_) {
-    update(box);
-    return;
-  }
-  const QRect device = scaler_.DeviceBox(box).translated(arena_.topLeft());
+QRect TfrmMain::LogicalBox(const QRect& box) const {
+  if (unscaled_) return box;
+  const QRect device = view_.DeviceBox(box);
   const qreal r = devicePixelRatio_;
   QRect logical = QRectF(device.x() / r, device.y() / r, device.width() / r, device.height() / r)
                       .toAlignedRect();
   // Qt rounds a fractional scale's boxes its own way; a pixel more is safe.
   if (r != std::floor(r)) logical.adjust(-1, -1, 1, 1);
-  update(logical);
+  return logical;
+}
+
+QImage* TfrmMain::WindowPixels() {
+  // Where Qt is painting the window into an image of its device pixels (the
+  // window system's copy), the picture goes straight in: at a scale such as
+  // 3x QPainter copies through its general scaling with the paint region as
+  // clip, which costs several times the drawing itself.
+  QPoint offset;
+  QPaintDevice* device = redirected(&offset);
+  if (!device || !offset.isNull() || sharedPainter() || device->devType() != QInternal::Image)
+    return nullptr;
+  auto* image = static_cast<QImage*>(device);
+  return Opaque32(*image) ? image : nullptr;
+}
+
+QRect TfrmMain::DeviceRect(const QRect& box) const {
+  const qreal r = devicePixelRatio_;
+  return QRectF(box.x() * r, box.y() * r, box.width() * r, box.height() * r).toAlignedRect() &
+         QRect(QPoint(0, 0), view_.Window());
 }
 
 void TfrmMain::paintEvent(QPaintEvent* event) {
   // The window shows BackBuffer and nothing else; copying just the boxes
   // that changed keeps a tick's repaint small, at any scale.
   PlaceArenaInWindow();
-  QPainter painter(this);
-  if (unscaled_) {
-    for (const QRect& box : event->region()) painter.drawImage(box.topLeft(), BackBuffer, box);
-    return;
-  }
   const qreal r = devicePixelRatio_;
-  const auto toLogical = [r](const QRect& d) {
-    return QRectF(d.x() / r, d.y() / r, d.width() / r, d.height() / r);
-  };
+  QImage* pixels = WindowPixels();
+  QPainter painter;
   for (const QRect& box : event->region()) {
-    const QRect device =
-        QRectF(box.x() * r, box.y() * r, box.width() * r, box.height() * r).toAlignedRect() &
-        QRect(QPoint(0, 0), deviceSize_);
-    const QRect inArena = device & arena_;
-    for (const QRect& band : QRegion(device).subtracted(inArena))
-      painter.fillRect(toLogical(band), kSurroundColor);
-    if (inArena.isEmpty()) continue;
-    QImage tile = scaler_.Render(BackBuffer, inArena.translated(-arena_.topLeft()));
+    const QRect device = DeviceRect(box);
+    if (pixels) {
+      view_.Draw(BackBuffer, device, *pixels, QPoint(0, 0));
+      continue;
+    }
+    // Painted elsewhere (grab(), render()): through a tile at the same scale.
+    QImage tile(device.size(), QImage::Format_RGB32);
+    view_.Draw(BackBuffer, device, tile, device.topLeft());
     tile.setDevicePixelRatio(r);
-    painter.drawImage(toLogical(inArena).topLeft(), tile);
-    for (const QRect& corner : corners_ & inArena) painter.fillRect(toLogical(corner), kSurroundColor);
+    if (!painter.isActive()) painter.begin(this);
+    painter.drawImage(QPointF(device.x() / r, device.y() / r), tile);
   }
 }
 
@@ -385,6 +426,8 @@ void TfrmMain::RumbleFor(const TWorm& worm) {
 }
 
 void TfrmMain::RoundEndFlow() {
+  // The last crash marks show before the results.
+  PaintChanges();
   {
     const GamePads::DialogOpen padsReadMeanwhile(*pads_);
     TfrmStats frmStats(*game_, this);
@@ -449,13 +492,16 @@ void TfrmMain::WaitForEventsOrTick() {
     if (elapsed > delay) {
       // The second tick of a pair follows at once; the window is repainted
       // once for both, but never more than one tick goes by undispatched.
-      if (std::exchange(skippedDispatch_, !skippedDispatch_))
+      if (std::exchange(skippedDispatch_, !skippedDispatch_)) {
+        PaintChanges();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+      }
       return;
     }
     tickTimer_.start(int(delay - elapsed + 1));
   }
   skippedDispatch_ = false;
+  PaintChanges();
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 

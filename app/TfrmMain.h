@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/ArenaScaler.h"
+#include "app/ArenaView.h"
 #include "app/ImageCanvas.h"
 #include "app/WindowCanvas.h"
 #include "engine/Clock.h"
@@ -58,6 +58,9 @@ class TfrmMain final : public QWidget, public IGameWindow {
   // One tick of the loop: the pads read, the tick run, a rumble for every
   // player whose worm went out in it. True when it ended the round.
   bool RunTick();
+  // Repaints what the ticks drew since the last time and what a new round
+  // wiped; the loop does so once for a pair of ticks, before it waits.
+  void PaintChanges();
 
   // The game was told to end from outside (a signal, the window system, the
   // session): every open dialog ends as cancelled, the loop leaves, and the
@@ -106,8 +109,17 @@ class TfrmMain final : public QWidget, public IGameWindow {
   // Where the arena lies in the window's device pixels, worked out again
   // whenever the window's size or scale has changed.
   void PlaceArenaInWindow();
-  // The engine drew into this box of the arena.
-  void ArenaChanged(const QRect& box);
+  // The window's own pixels that repaint a box of the arena; the arena's
+  // place in the window is up to date.
+  QRect LogicalBox(const QRect& box) const;
+  // PaintChanges without Qt's repaint, where the window allows it; false
+  // when nothing was painted.
+  bool PaintIntoBackingStore(const QRegion& region);
+  // The device pixels being painted into, when painting may write them
+  // directly; null otherwise.
+  QImage* WindowPixels();
+  // The device pixels of a box of the window's own pixels, inside the window.
+  QRect DeviceRect(const QRect& box) const;
   void ShowPointer(bool shown);
   void RumbleFor(const TWorm& worm);
   void RoundEndFlow();
@@ -125,6 +137,7 @@ class TfrmMain final : public QWidget, public IGameWindow {
 
   QImage backPicture_;
   std::vector<QRect> lastRound_;  // where the last round changed the picture
+  std::vector<QRect> unpainted_;  // boxes of the arena the window still shows wrong
   CollisionBitmap mask_;
   SteadyClock clock_;
   std::unique_ptr<MtRandom> random_;
@@ -137,11 +150,8 @@ class TfrmMain final : public QWidget, public IGameWindow {
   std::unique_ptr<NetPlay> net_;
   TfrmMenu* frmMenu_ = nullptr;
   QTimer tickTimer_;
-  ArenaScaler scaler_;
-  QSize deviceSize_;
+  ArenaView view_;
   qreal devicePixelRatio_ = 0;
-  QRect arena_;           // in the window's device pixels
-  QRegion corners_;       // outside the arena's rounded outline, likewise
   bool unscaled_ = true;  // the arena is the window, pixel for pixel
   bool fullScreenStored_ = false;
   bool rememberFullScreen_ = false;

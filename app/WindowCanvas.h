@@ -1,29 +1,30 @@
 #pragma once
 
 #include <QRect>
-#include <functional>
-#include <utility>
+#include <vector>
 
 #include "engine/Surface.h"
 
 namespace vlnovec {
 
 // The window's own canvas. The window always shows its off-screen copy, which
-// receives the very same drawing, so drawing here only marks the small box
-// for repainting instead of repainting the whole window every tick.
+// receives the very same drawing, so drawing here only gathers the small
+// boxes to repaint; the game loop takes them once for a pair of ticks and
+// repaints them together. Overlapping boxes are joined (a worm's head moves
+// less than its own size): Qt and the X server pay for every box, when it is
+// painted and again when its pixels are sent on.
 class WindowCanvas final : public ISurface {
  public:
-  // changed: told each box of the arena that needs repainting.
-  explicit WindowCanvas(std::function<void(const QRect&)> changed) : changed_(std::move(changed)) {}
-
   void SetPenColor(TColor) override {}
   void SetBrushColor(TColor) override {}
-  void Ellipse(int x1, int y1, int x2, int y2) override {
-    if (x2 > x1 && y2 > y1) changed_(QRect(x1, y1, x2 - x1, y2 - y1));
-  }
+  void Ellipse(int x1, int y1, int x2, int y2) override;
+
+  // The boxes of the arena gathered since the last call, which starts a
+  // new gathering.
+  std::vector<QRect> TakeBoxes();
 
  private:
-  std::function<void(const QRect&)> changed_;
+  std::vector<QRect> boxes_;
 };
 
 }  // namespace vlnovec

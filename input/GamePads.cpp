@@ -222,6 +222,12 @@ void GamePads::Read() {
 }
 
 void GamePads::ReadBeforeTick() {
+  // With no pad plugged in, a look for one now and then will do, as while a
+  // dialog is open: SDL's look costs more than the tick's rules.
+  if (Count() == 0) {
+    if (lookedForPads_.isValid() && !lookedForPads_.hasExpired(kLookForPadsIntervalMs)) return;
+    lookedForPads_.start();
+  }
   const auto before = devices_->HeldNow();
   Read();
   devices_->PressHeldAgain(before);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <memory>
@@ -11,7 +12,7 @@ namespace vlnovec {
 // they come in this run; a pad plugged in again takes the lowest free number,
 // and its player light shows it where it has one. They are read when the
 // game asks, right before each tick, and while a dialog is open by a timer
-// that runs only while a pad is connected; with none, the timer only looks
+// that runs only while a pad is connected; with none, the game only looks
 // for one now and then. What the pads do comes out as signals.
 class GamePads final : public QObject {
   Q_OBJECT
@@ -32,7 +33,8 @@ class GamePads final : public QObject {
   // inputs pressed and let go.
   void Read();
   // The same, and then every input still held is pressed again, as a held
-  // key repeats: a turn goes on after a dialog cleared the flags.
+  // key repeats: a turn goes on after a dialog cleared the flags. With no
+  // pad connected it only looks for one now and then.
   void ReadBeforeTick();
 
   // A short rumble on a pad that can; nothing for a pad not connected.
@@ -70,6 +72,7 @@ class GamePads final : public QObject {
 
   std::unique_ptr<Devices> devices_;
   QTimer timer_;
+  QElapsedTimer lookedForPads_;  // by ReadBeforeTick, with none connected
   int dialogsOpen_ = 0;
   bool reading_ = false;
 };

@@ -4,11 +4,13 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPainter>
 #include <map>
 #include <string>
 
 #include "app/ArenaPlacement.h"
 #include "app/ArenaScaler.h"
+#include "app/ArenaView.h"
 #include "app/ScaleChoice.h"
 
 namespace vlnovec {
@@ -95,6 +97,15 @@ TEST(ArenaScaler, BetweenWholeFactorsOnlyStraddlingPixelsMix) {
   EXPECT_NEAR(qGreen(border), 40, 2);
   // The box a dot changes reaches every screen pixel that mixes it in.
   EXPECT_EQ(scaler.DeviceBox({1, 0, 1, 1}), QRect(3, 0, 5, 4));
+  // A lone dot: the screen pixel on its corner takes 0.4 x 0.4 of it.
+  picture.fill(qRgb(0, 0, 0));
+  picture.setPixel(1, 1, qRgb(200, 100, 50));
+  const QImage dot = scaler.Render(picture, {0, 0, 12, 12});
+  EXPECT_EQ(dot.pixel(5, 5), qRgb(200, 100, 50));
+  EXPECT_NEAR(qRed(dot.pixel(3, 3)), 32, 2);
+  EXPECT_NEAR(qGreen(dot.pixel(3, 3)), 16, 2);
+  EXPECT_NEAR(qRed(dot.pixel(3, 5)), 80, 2);
+  EXPECT_EQ(dot.pixel(2, 2), qRgb(0, 0, 0));
 }
 
 TEST(ArenaScaler, APieceDrawnAloneMatchesTheSameArenaDrawnWhole) {
@@ -107,6 +118,37 @@ TEST(ArenaScaler, APieceDrawnAloneMatchesTheSameArenaDrawnWhole) {
     const QRect piece = scaler.DeviceBox({397, 297, 8, 8});
     EXPECT_EQ(scaler.Render(picture, piece), whole.copy(piece)) << size.width();
   }
+}
+
+TEST(ArenaView, AnyPieceOfTheWindowMatchesTheWholeWindowAndTouchesNothingElse) {
+  // Ticks write small boxes straight into the window's pixels.
+  const QImage picture = Numbered({800, 600});
+  ArenaView view;
+  ASSERT_TRUE(view.SetWindow({1366, 768}));  // the arena 1024 x 768 from x = 171
+  QImage whole(1366, 768, QImage::Format_RGB32);
+  view.Draw(picture, whole.rect(), whole, {0, 0});
+  const QRgb dark = whole.pixel(0, 0);
+  EXPECT_EQ(whole.pixel(170, 384), dark);
+  EXPECT_EQ(whole.pixel(1195, 384), dark);
+  EXPECT_EQ(whole.pixel(171, 0), dark);  // a rounded corner
+  EXPECT_NE(whole.pixel(171, 384), dark);
+  EXPECT_EQ(whole.pixel(683, 384), picture.pixel(400, 300));  // 1.28x: 512 is the start of 400
+  // Across the arena's edge, a corner, the middle, and past the window's end.
+  const QRect pieces[] = {{160, 300, 30, 20}, {171, 0, 60, 60}, {600, 400, 17, 9}, {1180, 700, 40, 80}};
+  for (const QRect& piece : pieces) {
+    QImage tile(piece.size(), QImage::Format_RGB32);
+    view.Draw(picture, piece, tile, piece.topLeft());
+    const QRect shown = piece & whole.rect();
+    EXPECT_EQ(tile.copy(shown.translated(-piece.topLeft())), whole.copy(shown)) << piece.x() << "," << piece.y();
+    QImage window(1366, 768, QImage::Format_ARGB32_Premultiplied);
+    window.fill(qRgb(1, 2, 3));
+    view.Draw(picture, piece, window, {0, 0});
+    QImage expected(1366, 768, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(qRgb(1, 2, 3));
+    QPainter(&expected).drawImage(piece.topLeft(), whole, piece);
+    EXPECT_EQ(window, expected) << piece.x() << "," << piece.y();
+  }
+  EXPECT_FALSE(view.SetWindow({1366, 768}));
 }
 
 TEST(ArenaScaler, BelowOneTheScreenPixelAveragesWhatItCovers) {

@@ -13,6 +13,7 @@
 #include "app/ImageCanvas.h"
 #include "app/PictureDiff.h"
 #include "app/TfrmMain.h"
+#include "app/WindowCanvas.h"
 #include "app/WindowShape.h"
 
 namespace vlnovec {
@@ -85,6 +86,17 @@ TEST(DifferingBoxes, CoverEveryChangedPixelUpToTheEdgesAndLittleElse) {
   EXPECT_EQ(DifferingBoxes(QImage(), before), std::vector<QRect>{QRect(0, 0, 800, 600)});
 }
 
+TEST(WindowCanvas, GathersTheBoxesOfATickJoiningThoseThatOverlap) {
+  WindowCanvas canvas;
+  canvas.Ellipse(10, 10, 14, 14);
+  canvas.Ellipse(11, 12, 15, 16);  // the same head a tick on
+  canvas.Ellipse(8, 8, 16, 16);    // its crash mark
+  canvas.Ellipse(100, 50, 104, 54);
+  canvas.Ellipse(5, 5, 5, 9);  // empty
+  EXPECT_EQ(canvas.TakeBoxes(), (std::vector<QRect>{{8, 8, 8, 8}, {100, 50, 4, 4}}));
+  EXPECT_TRUE(canvas.TakeBoxes().empty());
+}
+
 class GameWindow : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -125,9 +137,11 @@ TEST_F(GameWindow, ANewRoundWipesTheLastRoundsTrailsOffTheScreen) {
     canvas->SetBrushColor(Rgb(125, 125, 50));
     canvas->Ellipse(396, 296, 404, 304);
   }
+  window.PaintChanges();
   ASSERT_TRUE(QTest::qWaitFor([&] { return shownAt({400, 300}) == qRgb(125, 125, 50); }, kPatienceMs))
       << "FAIL: the dot on the screen";
   window.Game().NewRound();
+  window.PaintChanges();
   const QRgb background = LoadBackPicture().pixel(400, 300);
   EXPECT_TRUE(QTest::qWaitFor([&] { return shownAt({400, 300}) == background; }, kPatienceMs))
       << "FAIL: the background back where the dot was";

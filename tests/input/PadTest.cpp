@@ -6,7 +6,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QThread>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -25,6 +27,8 @@ namespace vlnovec {
 namespace {
 
 using testing::VirtualPad;
+
+constexpr qint64 kPatienceMs = 30000;
 
 class Pads : public ::testing::Test {
  protected:
@@ -236,6 +240,21 @@ TEST_F(Pads, AReadBeforeATickPressesWhatIsStillHeldAgain) {
   pads.ReadBeforeTick();
   EXPECT_EQ(pressed.size(), 3);
   EXPECT_EQ(released.size(), 1);
+}
+
+TEST_F(Pads, ReadsBeforeTicksStillFindAPadPluggedInMidRound) {
+  pads.ReadBeforeTick();  // none yet: the next look is a while off
+  VirtualPad pad;
+  QElapsedTimer waited;
+  waited.start();
+  while (pads.Count() == 0 && !waited.hasExpired(kPatienceMs)) {
+    QThread::msleep(10);  // a tick's time
+    pads.ReadBeforeTick();
+  }
+  ASSERT_EQ(pads.Count(), 1) << "FAIL: the pad found by the reads before ticks";
+  pad.Press(SDL_CONTROLLER_BUTTON_Y);
+  pads.ReadBeforeTick();  // from now on every tick reads
+  EXPECT_EQ(Codes(pressed), (std::vector<quint16>{PadCode(1, PadInput::Y)}));
 }
 
 TEST_F(Pads, TheTimerRunsOnlyWhileADialogIsOpenAndOftenOnlyWithAPad) {

@@ -19,6 +19,9 @@ CPU_RUNS=${CPU_RUNS:-${RUNS:-3}}
 # How long the rounds of one run last in all, in milliseconds.
 ROUND_MS=${ROUND_MS:-20000}
 . tests/e2e/e2e_lib.sh
+# e2e_setup points TMPDIR into its own folder; the second server's setup
+# needs the caller's again.
+CALLER_TMPDIR=${TMPDIR-}
 e2e_setup
 MIDI="$WORK/music.mid"
 cp resources/RCDATA_MID1.mid "$MIDI"
@@ -161,6 +164,7 @@ cpu_series "1x on 1024x768"
 # Its own X server: the screen's size is fixed when the server starts.
 e2e_teardown
 trap - EXIT
+if [ -n "$CALLER_TMPDIR" ]; then export TMPDIR=$CALLER_TMPDIR; else unset TMPDIR; fi
 E2E_SCREEN=3840x2160x24
 e2e_setup
 cpu_series "full screen on 3840x2160 (the arena 2880x2160)" --fullscreen
