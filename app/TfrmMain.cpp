@@ -446,7 +446,10 @@ void TfrmMain::RoundEndFlow() {
 }
 
 void TfrmMain::FollowHost() {
-  switch (net_->TakeGuestEvent()) {
+  const NetPlay::GuestEvent event = net_->TakeGuestEvent();
+  // What the host's last ticks drew shows before any dialog does.
+  if (event != NetPlay::GuestEvent::None) PaintChanges();
+  switch (event) {
     case NetPlay::GuestEvent::RoundEnded:
       GuestResults();
       break;
