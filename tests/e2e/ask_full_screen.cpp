@@ -9,15 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
+#include "XAtom.h"
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-      connection, xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name), nullptr);
-  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-  std::free(reply);
-  return atom;
-}
+namespace {
 
 constexpr std::uint32_t kRemove = 0;
 constexpr std::uint32_t kAdd = 1;
