@@ -65,6 +65,8 @@ if ((${#missing[@]})); then
 fi
 
 preset="${VLNOVEC_PRESET:-dev}"
+# VLNOVEC_JOBS caps the build's parallel jobs, e.g. beside other builds.
+jobs="${VLNOVEC_JOBS:-$(nproc)}"
 if [ "$mode" = play ]; then
   echo "setup: configuring the game (build/$preset)"
   # A build folder that a test run made keeps its tests; a new one has none,
@@ -73,10 +75,10 @@ if [ "$mode" = play ]; then
   [ -f "build/$preset/CMakeCache.txt" ] || tests=(-DVLNOVEC_BUILD_TESTS=OFF)
   cmake --preset "$preset" "${tests[@]}" >/dev/null
   echo "setup: building the game"
-  cmake --build --preset "$preset" -j "$(nproc)" --target vlnovec
+  cmake --build --preset "$preset" -j "$jobs" --target vlnovec
 else
   echo "setup: configuring the game and its tests (build/$preset)"
   cmake --preset "$preset" -DVLNOVEC_BUILD_TESTS=ON >/dev/null
   echo "setup: building the game, its tests and tools"
-  cmake --build --preset "$preset" -j "$(nproc)"
+  cmake --build --preset "$preset" -j "$jobs"
 fi
