@@ -151,12 +151,15 @@ void TfrmStats::FormActivate() {
     if (CurrentPause()) CurrentPause()(kRevealPauseMs);
   }
   bCancel->show();
-  if (game_.RoundNo < game_.RoundCount && following_) {
-    lWait->show();
-  } else if (game_.RoundNo < game_.RoundCount) {
+  if (game_.RoundNo < game_.RoundCount && !following_) {
     bOK->show();
     bOK->setFocus();
+    return;
   }
+  // The only button there is answers Return and Space, so nobody needs the
+  // mouse or a Tab to go on.
+  if (game_.RoundNo < game_.RoundCount) lWait->show();
+  bCancel->setFocus();
 }
 
 QLabel* TfrmStats::AddBox(const char* kind, int row, int left, int width, const QString& text,
