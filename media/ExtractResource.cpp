@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "resources/Resources.h"
-#include "input/MessageRequest.h"
+#include "notify/MessageRequest.h"
 
 namespace vlnovec {
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "media/ExtractResource.h"
-#include "input/MessageRequest.h"
+#include "notify/MessageRequest.h"
 
 namespace vlnovec {
 

@@ -1,4 +1,4 @@
-#include "app/CommandLine.h"
+#include "app/start/CommandLine.h"
 
 #include <QCommandLineOption>
 #include <QApplication>
@@ -8,7 +8,7 @@
 #include <QLocale>
 #include <cstdio>
 
-#include "app/Version.h"
+#include "app/start/Version.h"
 #include "net/Endpoint.h"
 #include "net/NetConstants.h"
 #include "ui/Translations.h"

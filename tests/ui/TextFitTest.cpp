@@ -20,7 +20,7 @@
 #include <cerrno>
 
 #include "DialogFixture.h"
-#include "app/TfrmMain.h"
+#include "app/window/TfrmMain.h"
 #include "media/ExtractResource.h"
 #include "media/SoundTestSetup.h"
 #include "media/TGameSounds.h"
