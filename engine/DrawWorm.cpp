@@ -39,7 +39,7 @@ void DrawWorm(TWorm& worm, TGame& game) {
   worm.Total = worm.Total + worm.RoundScore;
   worm.Crashed = false;
 
-  if (!game.SoundFile.empty() && game.SoundOn) {
+  if (game.SoundPresent && game.SoundOn) {
     game.CrashSound.Stop();
     game.CrashSound.Rewind();
     game.CrashSound.Play();

@@ -55,8 +55,7 @@ class TGame {
   std::uint32_t TickStamp = 0;
   std::int32_t Delay = 0;
   bool RoundRunning = false;
-  std::string MusicFile;
-  std::string SoundFile;
+  bool SoundPresent = false;  // whether there is a crash sound to play
   std::int32_t RoundNo = 0;
   std::int32_t RoundCount = kDefaultRoundCount;
   std::int32_t WormCount = 0;

@@ -117,7 +117,7 @@ void NetPlay::StartJoining(const net::Endpoint& host, const QString& password) {
     return;
   }
   const auto crash = [this] {
-    if (!game_.SoundOn || game_.SoundFile.empty()) return;
+    if (!game_.SoundOn || !game_.SoundPresent) return;
     game_.CrashSound.Stop();
     game_.CrashSound.Rewind();
     game_.CrashSound.Play();

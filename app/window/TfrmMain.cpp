@@ -97,8 +97,7 @@ void TfrmMain::FormCreate() {
   game_->SoundOn = true;
   game_->SpeedFactor = 1.0;
   sounds_->Prepare();
-  game_->MusicFile = sounds_->MusicFile();
-  game_->SoundFile = sounds_->SoundFile();
+  game_->SoundPresent = sounds_->SoundPresent();
   game_->RoundCount = kDefaultRoundCount;
   game_->NewRound();
 
@@ -546,7 +545,6 @@ void TfrmMain::EndAtExit() {
   endFromOutside_ = true;
   SavePlayers(false);
   net_->Close();
-  sounds_->DeleteFiles();
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
