@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <cstdio>
 
+#include "app/QtOptions.h"
+#include "app/ScreenProbe.h"
 #include "app/Version.h"
 #include "net/Endpoint.h"
 #include "net/NetConstants.h"
@@ -138,6 +140,27 @@ int Deliver(const CommandLineReply& reply) {
   return reply.ExitCode;
 }
 
+// A display named but nobody there: Qt's X11 platform would abort with a
+// page of advice. Where a Wayland display is named too, Qt may well take
+// that one instead, so it is left to try.
+std::optional<int> RefuseDeadXDisplay(int argc, char* argv[]) {
+  if (!OnX11(argc, argv)) return std::nullopt;
+  const bool platformNamed =
+      QtOption(argc, argv, "platform") || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+  if (!platformNamed && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return std::nullopt;
+  const char* option = QtOption(argc, argv, "display");
+  const QByteArray display = option ? QByteArray(option) : qgetenv("DISPLAY");
+  if (display.isEmpty() || XServerAnswers(display.constData())) return std::nullopt;
+  // Qt's platform cannot start, so the message is translated without one.
+  const QCoreApplication app(argc, argv);
+  Translations translations;
+  translations.Use(ChosenLanguage(QCoreApplication::arguments()));
+  const QString text = QCoreApplication::translate(
+      "CommandLine", "%1: Hra potřebuje grafické prostředí, ale displej %2 neodpovídá.\n");
+  return Deliver({1, text.arg(ProgramName(QCoreApplication::arguments()),
+                              QString::fromLocal8Bit(display))});
+}
+
 }  // namespace
 
 std::optional<CommandLineReply> ReplyBeforeStart(const QStringList& arguments) {
@@ -238,7 +261,7 @@ std::optional<int> RejectLeftoverArguments() {
 }
 
 std::optional<int> RefuseWithoutDisplay(int argc, char* argv[]) {
-  if (WindowSystemNamed(ArgumentList(argc, argv))) return std::nullopt;
+  if (WindowSystemNamed(ArgumentList(argc, argv))) return RefuseDeadXDisplay(argc, argv);
   // Qt takes its own options out of the arguments only as the application
   // starts; a platform that needs no display lets it do so here.
   qputenv("QT_QPA_PLATFORM", "minimal");

@@ -51,8 +51,9 @@ std::optional<int> RejectLeftoverArguments();
 // For main(), before QApplication: when no window system to start on is
 // named at all (a platform in QT_QPA_PLATFORM or on the command line, an X
 // or Wayland display), where Qt could only abort, reports unknown arguments
-// as a start would, or else in one line that there is no display. Empty:
-// go on starting.
+// as a start would, or else in one line that there is no display; the same
+// line, naming it, for an X display that does not answer. Empty: go on
+// starting.
 std::optional<int> RefuseWithoutDisplay(int argc, char* argv[]);
 
 }  // namespace vlnovec

@@ -81,6 +81,11 @@ std::optional<ScreenFacts> ProbePrimaryScreen(const char* displayName) {
   return ScreenFacts{MonitorSize(connection.get(), *screen), XftDpi(connection.get(), *screen)};
 }
 
+bool XServerAnswers(const char* displayName) {
+  const Connection connection(xcb_connect(displayName, nullptr), &xcb_disconnect);
+  return !xcb_connection_has_error(connection.get());
+}
+
 bool WindowManagerRunning() {
   const auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   xcb_connection_t* connection = x11 ? x11->connection() : nullptr;

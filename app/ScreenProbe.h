@@ -16,6 +16,10 @@ struct ScreenFacts {
 // displayName: as for xcb_connect; null for $DISPLAY.
 std::optional<ScreenFacts> ProbePrimaryScreen(const char* displayName);
 
+// Whether an X server takes a connection at displayName (as for
+// xcb_connect; null for $DISPLAY).
+bool XServerAnswers(const char* displayName);
+
 // Whether a window manager that knows full screen runs on Qt's X display
 // (it names itself on the root window); false off X11.
 bool WindowManagerRunning();

@@ -16,7 +16,7 @@ void InstallEndSignals();
 
 // Turns those signals into a call on the Qt thread, so that a terminal's
 // Ctrl+C, a closed terminal or a session ending closes the game as its window
-// would: settings saved, temporary files deleted.
+// would: settings saved, the network closed.
 class SignalBridge final : public QObject {
   Q_OBJECT
 

@@ -96,7 +96,7 @@ void TfrmMain::FormCreate() {
   game_->SoundOn = true;
   game_->SpeedFactor = 1.0;
   sounds_->Prepare();
-  game_->SoundFile = sounds_->SoundFile();
+  game_->SoundPresent = sounds_->SoundPresent();
   game_->RoundCount = kDefaultRoundCount;
   game_->NewRound();
 
@@ -529,7 +529,6 @@ void TfrmMain::EndAtExit() {
   endFromOutside_ = true;
   SavePlayers(false);
   net_->Close();
-  sounds_->DeleteFiles();
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {

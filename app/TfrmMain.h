@@ -69,8 +69,8 @@ class TfrmMain final : public QWidget, public IGameWindow {
   // The desktop session is about to end: the players are saved now.
   void SaveForSession();
   // The process is ending without the loop having finished (the display
-  // connection broke and Qt calls exit()): save the players and delete the
-  // temporary files, as far as that is still possible.
+  // connection broke and Qt calls exit()): save the players and close the
+  // network, as far as that is still possible.
   void EndAtExit();
 
   // Keyboard play, with Windows virtual-key codes.

@@ -34,7 +34,7 @@ QIcon GameIcon() {
   return QIcon(pixmap);
 }
 
-// The window whose players and files must be looked after should the
+// The window whose players must be looked after should the
 // process end through exit() (Qt's X11 plugin does when the display goes).
 vlnovec::TfrmMain* gRunningWindow = nullptr;
 
@@ -85,7 +85,7 @@ int main(int argc, char* argv[]) {
   QPixmapCache::setCacheLimit(kPixmapCacheKiB);
   QGuiApplication::setDesktopFileName(QStringLiteral("vlnovec"));
   QApplication::setWindowIcon(GameIcon());
-  // The game ends itself once its settings are saved and its files deleted;
+  // The game ends itself once its settings are saved and its sounds closed;
   // closing the window only asks it to.
   QApplication::setQuitOnLastWindowClosed(false);
 

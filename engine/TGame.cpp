@@ -35,7 +35,7 @@ void TGame::PutOut(int slot) {
 }
 
 void TGame::PlayCrashSound() {
-  if (SoundFile.empty() || !SoundOn) return;
+  if (!SoundPresent || !SoundOn) return;
   CrashSound.Stop();
   CrashSound.Rewind();
   CrashSound.Play();

@@ -81,7 +81,7 @@ class TGame : public TGameState {
   bool Running = false;
   std::uint32_t TickStampOld = 0;
   std::uint32_t TickStamp = 0;
-  std::string SoundFile;
+  bool SoundPresent = false;  // whether there is a crash sound to play
   bool SoundOn = true;
 
   // Not game state: remembered sines and cosines of the computer's probes.

@@ -172,7 +172,7 @@ void GuestSession::TakeRefuse(const Refuse& refuse) {
     case RefuseReason::Version:
       EndWith(tr("Hostitel hraje Vlnovec %1, tento počítač verzi %2. Po síti spolu hrají jen "
                  "stejné verze.")
-                  .arg(QString::fromStdString(refuse.Version), version_));
+                  .arg(QString::fromStdString(CleanName(refuse.Version)), version_));
       break;
     case RefuseReason::Password:
       EndWith(password_.isEmpty() ? tr("Hra je chráněna heslem. Zadejte ho v okně Síťová hra.")

@@ -104,7 +104,7 @@ TEST(TrailDrawing, StampsShowOnBothPicturesInTheSlotsColours) {
 }
 
 struct SoundCase {
-  const char* soundFile;
+  bool soundPresent;
   bool soundOn;
   const char* log;
 };
@@ -114,7 +114,7 @@ class CrashSound : public ::testing::TestWithParam<SoundCase> {};
 TEST_P(CrashSound, EachCrashShownStopsRewindsAndPlaysWhenPresentAndOn) {
   const SoundCase c = GetParam();
   GameRig rig;
-  rig.game.SoundFile = c.soundFile;
+  rig.game.SoundPresent = c.soundPresent;
   rig.game.SoundOn = c.soundOn;
   for (int slot : {2, 5}) {
     TWorm& w = rig.Place(slot, 100.0 * slot, 300, 0);
@@ -136,9 +136,9 @@ TEST_P(CrashSound, EachCrashShownStopsRewindsAndPlaysWhenPresentAndOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TrailDrawing, CrashSound,
-                         ::testing::Values(SoundCase{"/tmp/crash.wav", true, "SRPSRP"},
-                                           SoundCase{"/tmp/crash.wav", false, ""},
-                                           SoundCase{"", true, ""}, SoundCase{"", false, ""}));
+                         ::testing::Values(SoundCase{true, true, "SRPSRP"},
+                                           SoundCase{true, false, ""},
+                                           SoundCase{false, true, ""}, SoundCase{false, false, ""}));
 
 }  // namespace
 }  // namespace vlnovec

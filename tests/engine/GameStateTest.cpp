@@ -28,7 +28,7 @@ struct SeededRig {
       game.Worm(slot).Active = slot <= 5;
       game.Worm(slot).Human = slot == 1;
     }
-    game.SoundFile = "crash.wav";
+    game.SoundPresent = true;
     game.StartMatch();
   }
 

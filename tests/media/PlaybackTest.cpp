@@ -2,7 +2,6 @@
 // writes the mixed output (16-bit stereo) to a file in real time.
 #include <gtest/gtest.h>
 
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -109,13 +108,7 @@ TEST_F(Playback, MusicAndCrashSoundAreHeardAndStoppingTheMusicSilencesIt) {
   TGameSounds sounds(nullptr);
   sounds.Prepare();
   ASSERT_TRUE(boxes_.Shown().empty()) << boxes_.Shown()[0].Text.toStdString();
-  const QString music = QFileInfo(QString::fromStdString(sounds.MusicFile())).fileName();
-  const QString crash = QFileInfo(QString::fromStdString(sounds.SoundFile())).fileName();
-  EXPECT_TRUE(music.startsWith("Tav") && music.endsWith(".mid")) << music.toStdString();
-  EXPECT_TRUE(crash.startsWith("Tav") && crash.endsWith(".wav")) << crash.toStdString();
-  QStringList both{music, crash};
-  both.sort();
-  EXPECT_EQ(setup_.TempFiles(), both);
+  ASSERT_TRUE(sounds.MusicPresent() && sounds.SoundPresent());
 
   // Rendered ahead, as the game has it once its window is up: a busy machine
   // may starve the rendering thread, and the two starts compared below must
@@ -161,7 +154,7 @@ TEST_F(Playback, MusicAndCrashSoundAreHeardAndStoppingTheMusicSilencesIt) {
   EXPECT_GT(Peak(WaitForSound(crashStart, kBufferBytes)), 1000);
 
   sounds.Shutdown();
-  EXPECT_TRUE(setup_.TempFiles().empty());
+  EXPECT_TRUE(setup_.TempFiles().empty()) << "both sounds play from memory";
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ class Sessions : public ::testing::Test {
                       const char* version = kVersion) {
     GameRig& mirror = mirrors.emplace_back();
     // As the game window shows them: with the crash sound on.
-    mirror.game.SoundFile = "crash.wav";
+    mirror.game.SoundPresent = true;
     auto guest = std::make_unique<GuestSession>(
         QString::fromLatin1(version), std::move(players), password, mirror.window, mirror.game,
         [&mirror](const std::vector<Stamp>& stamps) { mirror.game.Show(stamps); });
