@@ -19,7 +19,7 @@
 #include <cerrno>
 
 #include "DialogFixture.h"
-#include "app/TfrmMain.h"
+#include "app/window/TfrmMain.h"
 #include "media/SoundTestSetup.h"
 #include "media/TGameSounds.h"
 #include "net/NetControl.h"

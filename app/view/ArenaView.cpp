@@ -1,9 +1,9 @@
-#include "app/ArenaView.h"
+#include "app/view/ArenaView.h"
 
 #include <algorithm>
 
-#include "app/ArenaPlacement.h"
-#include "app/WindowShape.h"
+#include "app/view/ArenaPlacement.h"
+#include "app/window/WindowShape.h"
 #include "engine/Arena.h"
 
 namespace vlnovec {

@@ -1,4 +1,4 @@
-#include "app/TfrmMain.h"
+#include "app/window/TfrmMain.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -18,11 +18,11 @@
 #include <cstring>
 #include <utility>
 
-#include "app/ArenaImages.h"
-#include "app/PictureDiff.h"
-#include "app/ScreenProbe.h"
-#include "app/NetPlay.h"
-#include "app/WindowShape.h"
+#include "app/view/ArenaImages.h"
+#include "app/view/PictureDiff.h"
+#include "app/view/ScreenProbe.h"
+#include "app/network/NetPlay.h"
+#include "app/window/WindowShape.h"
 #include "engine/ArenaMask.h"
 #include "input/GamePads.h"
 #include "input/PadCodes.h"

@@ -1,4 +1,4 @@
-#include "app/ScreenProbe.h"
+#include "app/view/ScreenProbe.h"
 
 #include <QGuiApplication>
 #include <xcb/randr.h>

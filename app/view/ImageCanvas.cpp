@@ -1,4 +1,4 @@
-#include "app/ImageCanvas.h"
+#include "app/view/ImageCanvas.h"
 
 #include "engine/EllipseRaster.h"
 

@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/ArenaView.h"
-#include "app/ImageCanvas.h"
-#include "app/WindowCanvas.h"
+#include "app/view/ArenaView.h"
+#include "app/view/ImageCanvas.h"
+#include "app/view/WindowCanvas.h"
 #include "engine/Clock.h"
 #include "engine/CollisionBitmap.h"
 #include "engine/GameSeams.h"

@@ -1,4 +1,4 @@
-#include "app/PictureDiff.h"
+#include "app/view/PictureDiff.h"
 
 #include <algorithm>
 #include <cstring>

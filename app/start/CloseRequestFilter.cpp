@@ -1,4 +1,4 @@
-#include "app/CloseRequestFilter.h"
+#include "app/start/CloseRequestFilter.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "app/QtOptions.h"
+#include "app/start/QtOptions.h"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -1,4 +1,4 @@
-#include "app/CommandLine.h"
+#include "app/start/CommandLine.h"
 
 #include <QCommandLineOption>
 #include <QApplication>
@@ -8,9 +8,9 @@
 #include <QLocale>
 #include <cstdio>
 
-#include "app/QtOptions.h"
-#include "app/ScreenProbe.h"
-#include "app/Version.h"
+#include "app/start/QtOptions.h"
+#include "app/start/Version.h"
+#include "app/view/ScreenProbe.h"
 #include "net/Endpoint.h"
 #include "net/NetConstants.h"
 #include "ui/Translations.h"

@@ -1,4 +1,4 @@
-#include "app/SignalBridge.h"
+#include "app/start/SignalBridge.h"
 
 #include <QSocketNotifier>
 #include <cerrno>

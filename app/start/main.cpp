@@ -6,13 +6,13 @@
 #include <QTimer>
 #include <cstdlib>
 
-#include "app/CloseRequestFilter.h"
-#include "app/CommandLine.h"
-#include "app/FullScreenKey.h"
-#include "app/NetPlay.h"
-#include "app/SignalBridge.h"
-#include "app/StartScale.h"
-#include "app/TfrmMain.h"
+#include "app/start/CloseRequestFilter.h"
+#include "app/start/CommandLine.h"
+#include "app/window/FullScreenKey.h"
+#include "app/network/NetPlay.h"
+#include "app/start/SignalBridge.h"
+#include "app/view/StartScale.h"
+#include "app/window/TfrmMain.h"
 #include "resources/Resources.h"
 #include "net/Endpoint.h"
 #include "net/NetConstants.h"

@@ -1,11 +1,11 @@
-#include "app/StartScale.h"
+#include "app/view/StartScale.h"
 
 #include <QByteArray>
 #include <cstdlib>
 
-#include "app/QtOptions.h"
-#include "app/ScaleChoice.h"
-#include "app/ScreenProbe.h"
+#include "app/start/QtOptions.h"
+#include "app/view/ScaleChoice.h"
+#include "app/view/ScreenProbe.h"
 
 namespace vlnovec {
 

@@ -7,7 +7,7 @@
 #include <QSize>
 #include <array>
 
-#include "app/ArenaScaler.h"
+#include "app/view/ArenaScaler.h"
 
 namespace vlnovec {
 

@@ -1,4 +1,4 @@
-#include "input/MessageRequest.h"
+#include "notify/MessageRequest.h"
 
 #include <cstdio>
 #include <utility>

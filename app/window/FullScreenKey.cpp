@@ -1,4 +1,4 @@
-#include "app/FullScreenKey.h"
+#include "app/window/FullScreenKey.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "app/ScaleChoice.h"
+#include "app/view/ScaleChoice.h"
 
 #include <QByteArray>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "app/ArenaPlacement.h"
+#include "app/view/ArenaPlacement.h"
 
 #include "engine/Arena.h"
 

@@ -1,10 +1,10 @@
-#include "app/NetPlay.h"
+#include "app/network/NetPlay.h"
 
 #include <QSysInfo>
 #include <QTimer>
 
-#include "app/TfrmMain.h"
-#include "app/Version.h"
+#include "app/window/TfrmMain.h"
+#include "app/start/Version.h"
 #include "engine/GameSeams.h"
 #include "engine/Random.h"
 #include "engine/TGame.h"

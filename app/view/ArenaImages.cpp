@@ -1,4 +1,4 @@
-#include "app/ArenaImages.h"
+#include "app/view/ArenaImages.h"
 
 #include "engine/Dib.h"
 #include "resources/Resources.h"

@@ -1,4 +1,4 @@
-#include "app/WindowCanvas.h"
+#include "app/view/WindowCanvas.h"
 
 #include <utility>
 

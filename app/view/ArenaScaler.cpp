@@ -1,4 +1,4 @@
-#include "app/ArenaScaler.h"
+#include "app/view/ArenaScaler.h"
 
 #include <algorithm>
 
