@@ -17,10 +17,18 @@ const char* QtOption(int argc, char* argv[], const char* name) {
   return nullptr;
 }
 
-bool OnX11(int argc, char* argv[]) {
+namespace {
+QByteArray ChosenPlatform(int argc, char* argv[]) {
   const char* platform = QtOption(argc, argv, "platform");
-  const QByteArray chosen = platform ? QByteArray(platform) : qgetenv("QT_QPA_PLATFORM");
+  return platform ? QByteArray(platform) : qgetenv("QT_QPA_PLATFORM");
+}
+}  // namespace
+
+bool OnX11(int argc, char* argv[]) {
+  const QByteArray chosen = ChosenPlatform(argc, argv);
   return chosen.isEmpty() || chosen.startsWith("xcb");
 }
+
+bool OnWayland(int argc, char* argv[]) { return ChosenPlatform(argc, argv).startsWith("wayland"); }
 
 }  // namespace vlnovec

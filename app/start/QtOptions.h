@@ -12,4 +12,8 @@ const char* QtOption(int argc, char* argv[], const char* name);
 // line or in QT_QPA_PLATFORM.
 bool OnX11(int argc, char* argv[]);
 
+// Whether Qt is told to start on Wayland, on the command line or in
+// QT_QPA_PLATFORM.
+bool OnWayland(int argc, char* argv[]);
+
 }  // namespace vlnovec
