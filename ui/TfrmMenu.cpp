@@ -19,6 +19,7 @@
 #include "input/PadEvent.h"
 #include "input/VirtualKey.h"
 #include "ui/DialogPlace.h"
+#include "ui/DialogResult.h"
 #include "ui/Fonts.h"
 #include "ui/LinkLabel.h"
 #include "ui/MessageBox.h"
@@ -264,11 +265,11 @@ void TfrmMenu::ConnectHandlers() {
   // A button's result is set before its handler, which may take it back to
   // keep the dialog open.
   connect(bOK, &QPushButton::clicked, this, [this] {
-    setResult(1);
+    setResult(DialogOk);
     bOKClick();
-    if (result() == 1) done(1);
+    if (result() == DialogOk) done(DialogOk);
   });
-  connect(bExit, &QPushButton::clicked, this, [this] { done(2); });
+  connect(bExit, &QPushButton::clicked, this, [this] { done(DialogCancel); });
 }
 
 QString TfrmMenu::KeyName(std::uint16_t code) const {
@@ -350,14 +351,14 @@ void TfrmMenu::bOKClick() {
                           "Zkuste nejprve některé hráče zapnout (buď do polohy "
                           "Člověk nebo Komp) a až pak spustit hru :-)"),
                        QMessageBox::Ok});
-    setResult(0);
+    setResult(DialogNone);
   } else if (count == 1) {
     const auto answer =
         ShowMessage(this, {QMessageBox::Warning, tr("Byl vybrán pouze jeden hráč"),
                            tr("Myslím, že hra s jedním hráčem bude poněkud jednotvárná ;-)\n"
                               "Skutečně to chcete? :-)"),
                QMessageBox::Yes | QMessageBox::No});
-    if (answer != QMessageBox::Yes) setResult(0);
+    if (answer != QMessageBox::Yes) setResult(DialogNone);
   }
 }
 
@@ -411,7 +412,7 @@ int TfrmMenu::ShownSpeed() const { return tbSpeed->value(); }
 void TfrmMenu::reject() {}
 
 void TfrmMenu::closeEvent(QCloseEvent* event) {
-  done(2);
+  done(DialogCancel);
   event->accept();
 }
 

@@ -26,7 +26,8 @@ class UpDown;
 
 // The setup dialog, the game's menu: players' names, types and keys, the
 // number of rounds, the speed and the music. Every change goes straight into
-// the slots and the match; exec() gives 1 for "Nová hra", 2 for leaving.
+// the slots and the match; exec() gives a DialogResult: DialogOk for "Nová hra",
+// DialogCancel for leaving, on a guest DialogHostStartedMatch.
 class TfrmMenu final : public QDialog {
   Q_OBJECT
 
