@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/CollisionBitmap.h"
+#include "engine/MatchLimits.h"
 #include "engine/ProbeDirections.h"
 #include "engine/SlotDefaults.h"
 #include "engine/TWorm.h"
@@ -21,8 +22,6 @@ struct TRankEntry {
   std::int32_t Slot = 0;
   std::int32_t Total = 0;
 };
-
-inline constexpr std::int32_t kDefaultRoundCount = 8;
 
 // The match state and the rules that move it on. The game window owns one;
 // the simulator and the tests drive it through the same seams.
@@ -61,7 +60,7 @@ class TGame {
   std::int32_t WormCount = 0;
   std::int32_t DeadCount = 0;
   bool SoundOn = true;
-  double SpeedFactor = 1.0;
+  double SpeedFactor = kNormalSpeedFactor;
   std::vector<TWorm> Worms;  // slots 1..6 at indices 0..5; see Worm()
   std::array<TRankEntry, kSlotCount> Ranking{};
 

@@ -98,6 +98,8 @@ class TfrmMenu final : public QDialog {
   void eKeyLExit(QLineEdit& field);
   void cSfxClick();
   void tbSpeedExit();
+  // The track bar at the match's speed; left where it is for a speed it has no position for.
+  void ShowSpeed();
   void StaticText2Click();
   void bOKClick();
 

@@ -24,6 +24,7 @@
 #include "app/network/NetPlay.h"
 #include "app/window/WindowShape.h"
 #include "engine/ArenaMask.h"
+#include "engine/MatchLimits.h"
 #include "input/GamePads.h"
 #include "input/PadCodes.h"
 #include "input/PadEvent.h"
@@ -95,7 +96,7 @@ void TfrmMain::FormCreate() {
   BackBuffer.fill(Qt::black);
 
   game_->SoundOn = true;
-  game_->SpeedFactor = 1.0;
+  game_->SpeedFactor = kNormalSpeedFactor;
   sounds_->Prepare();
   game_->SoundPresent = sounds_->SoundPresent();
   game_->RoundCount = kDefaultRoundCount;
