@@ -3,7 +3,6 @@
 #include <QHostAddress>
 #include <QHostInfo>
 
-#include "engine/DrawWorm.h"
 #include "engine/GameSeams.h"
 #include "engine/TGame.h"
 #include "net/JoinProof.h"
@@ -14,13 +13,13 @@
 namespace vlnovec::net {
 
 GuestSession::GuestSession(QString version, std::vector<JoinPlayer> players, QString password,
-                           IGameWindow& window, TGame& mirror, std::function<void()> crash)
+                           IGameWindow& window, TGame& mirror, ShowStamps show)
     : version_(std::move(version)),
       players_(std::move(players)),
       password_(std::move(password)),
       window_(window),
       mirror_(mirror),
-      crash_(std::move(crash)),
+      show_(std::move(show)),
       sentTurns_(players_.size()) {
   giveUp_.setSingleShot(true);
   connect(&giveUp_, &QTimer::timeout, this, [this] {
@@ -204,18 +203,7 @@ void GuestSession::TakeTable(const Table& table) {
 }
 
 void GuestSession::Draw(const Tick& tick) {
-  ISurface& window = window_.WindowCanvas();
-  ISurface& back = window_.BackBufferCanvas();
-  for (const Stamp& stamp : tick.Stamps) {
-    const TColor color = SlotColor(stamp.Slot);
-    for (ISurface* surface : {&window, &back}) {
-      surface->SetBrushColor(color / 2);
-      surface->SetPenColor(color);
-      const int half = stamp.Crash ? kCrashMarkHalf : kHeadStampHalf;
-      surface->Ellipse(stamp.X - half, stamp.Y - half, stamp.X + half, stamp.Y + half);
-    }
-    if (stamp.Crash && crash_) crash_();
-  }
+  if (show_) show_(tick.Stamps);
   lastTick_ = tick.Number;
   emit TickDrawn(tick.Number);
 }

@@ -28,9 +28,10 @@ class GuestSession final : public QObject, public PeerEvents {
   enum class Stage { Connecting, Joined, Playing, Ended };
 
   // mirror: a match state that only shows the host's table and standings;
-  // crash: plays the crash sound, where this machine has it on.
+  // show: draws a tick's stamps, with their crash sounds.
+  using ShowStamps = std::function<void(const std::vector<Stamp>& stamps)>;
   GuestSession(QString version, std::vector<JoinPlayer> players, QString password,
-               IGameWindow& window, TGame& mirror, std::function<void()> crash);
+               IGameWindow& window, TGame& mirror, ShowStamps show);
   ~GuestSession() override;
 
   void Start(const Endpoint& host);
@@ -80,7 +81,7 @@ class GuestSession final : public QObject, public PeerEvents {
   QString password_;
   IGameWindow& window_;
   TGame& mirror_;
-  std::function<void()> crash_;
+  ShowStamps show_;
   std::unique_ptr<NetSocket> socket_;
   Peer* host_ = nullptr;
   QString hostName_;

@@ -94,10 +94,10 @@ void HostSession::RoundStarted() {
   SendToGuests(RoundStart{std::uint8_t(game_.RoundNo), std::uint8_t(game_.RoundCount)});
 }
 
-void HostSession::TickDone(std::vector<Stamp> stamps, bool roundEnded) {
+void HostSession::TickDone(const TTickEvents& events) {
   ++tickNumber_;
-  SendToGuests(Tick{tickNumber_, game_.Delay, std::move(stamps)});
-  if (!roundEnded) return;
+  SendToGuests(Tick{tickNumber_, game_.Delay, events.Stamps});
+  if (!events.RoundEnded) return;
   if (socket_) socket_->SetPolled(false);
   RoundEnd end;
   end.RoundNo = std::uint8_t(game_.RoundNo);
@@ -268,12 +268,7 @@ void HostSession::GuestGone(Peer* peer) {
     holder.Owner = nullptr;
     TWorm& worm = game_.Worm(slot);
     worm.TurnLeft = worm.TurnRight = false;
-    if (game_.RoundRunning && worm.Alive) {
-      // Out as if it had crashed: the next tick draws and scores it.
-      worm.Alive = false;
-      worm.Crashed = true;
-      worm.RoundScore = game_.DeadCount;
-    }
+    game_.PutOut(slot);
     if (!playing_) Release(slot);
   }
   SendLobbyIfChanged();

@@ -8,6 +8,7 @@
 
 #include "engine/MatchLimits.h"
 #include "engine/SlotDefaults.h"
+#include "engine/TickEvents.h"
 #include "net/NetConstants.h"
 
 namespace vlnovec::net {
@@ -87,15 +88,8 @@ struct RoundStart {
   std::uint8_t RoundCount = 1;
 };
 
-// One dot a tick drew: a head's stamp, or the crash mark of a worm that went
-// out, around the pixel (X, Y) in the slot's colours.
-struct Stamp {
-  std::uint8_t Slot = 1;
-  bool Crash = false;
-  std::int16_t X = 0;
-  std::int16_t Y = 0;
-  friend bool operator==(const Stamp&, const Stamp&) = default;
-};
+// One dot a tick drew, as the rules report it.
+using Stamp = TStamp;
 
 // Host to guests: what one tick drew, in the order it drew it.
 struct Tick {

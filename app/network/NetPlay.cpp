@@ -14,7 +14,6 @@
 #include "net/LanBrowser.h"
 #include "net/NetLog.h"
 #include "net/NetDialog.h"
-#include "net/StampRecorder.h"
 #include "ui/DialogResult.h"
 #include "ui/MessageBox.h"
 #include "ui/ModalDialogs.h"
@@ -23,15 +22,11 @@
 
 namespace vlnovec {
 
-NetPlay::NetPlay(TfrmMain& window, ISurface& back)
-    : window_(window),
-      game_(window.Game()),
-      version_(QString::fromLatin1(kVersion)),
-      recorder_(std::make_unique<net::StampRecorder>(back)) {
+NetPlay::NetPlay(TfrmMain& window)
+    : window_(window), game_(window.Game()), version_(QString::fromLatin1(kVersion)) {
   // Only shows the host's table and standings; its slots' colours are fixed.
-  mirror_ = std::make_unique<TGame>(game_.Window, game_.Clock, game_.Rng, game_.CrashSound, game_.Mask);
-  MtRandom unused(0);
-  mirror_->Worms = BuildSlots(DefaultSlotSettings(), unused);
+  mirror_ = std::make_unique<TGame>(game_.Window, game_.Clock, game_.CrashSound, game_.Mask, kUnseeded);
+  mirror_->Worms = BuildSlots(DefaultSlotSettings(), mirror_->Rng);
 }
 
 NetPlay::~NetPlay() {
@@ -112,14 +107,9 @@ void NetPlay::StartJoining(const net::Endpoint& host, const QString& password) {
     emit JoinFailed(tr("Zapněte nejprve aspoň jednoho hráče (Člověk nebo Komp)."));
     return;
   }
-  const auto crash = [this] {
-    if (!game_.SoundOn || !game_.SoundPresent) return;
-    game_.CrashSound.Stop();
-    game_.CrashSound.Rewind();
-    game_.CrashSound.Play();
-  };
+  const auto show = [this](const std::vector<net::Stamp>& stamps) { game_.Show(stamps); };
   guest_ = std::make_unique<net::GuestSession>(version_, std::move(players), password, game_.Window,
-                                               *mirror_, crash);
+                                               *mirror_, show);
   connect(guest_.get(), &net::GuestSession::Joined, this, &NetPlay::GuestJoined);
   connect(guest_.get(), &net::GuestSession::TableChanged, this, [this] {
     if (menu_) menu_->ShowHostSettings(guest_->HostTable().RoundCount, guest_->HostTable().Speed);
@@ -196,10 +186,7 @@ void NetPlay::LeftMenu(int result) {
 
 // --- the host's side ---
 
-ISurface* NetPlay::BackBufferOverride() { return host_ ? recorder_.get() : nullptr; }
-
 void NetPlay::MatchStarted() {
-  recorder_->Take();
   if (host_) host_->MatchStarted();
 }
 
@@ -212,14 +199,13 @@ void NetPlay::BeforeNewRound() {
 }
 
 void NetPlay::RoundStarted() {
-  recorder_->Take();
   if (host_) host_->RoundStarted();
 }
 
-void NetPlay::TickDone(bool roundEnded) {
+void NetPlay::TickDone(const TTickEvents& events) {
   if (!host_) return;
-  host_->TickDone(recorder_->Take(), roundEnded);
-  if (roundEnded) net::NetLog(net::StandingsLine(game_));
+  host_->TickDone(events);
+  if (events.RoundEnded) net::NetLog(net::StandingsLine(game_));
 }
 
 void NetPlay::BackToMenu() {

@@ -10,8 +10,8 @@
 
 namespace vlnovec {
 
-class ISurface;
 class TGame;
+struct TTickEvents;
 class TfrmMain;
 class TfrmMenu;
 class TfrmStats;
@@ -20,7 +20,6 @@ namespace net {
 class GuestSession;
 class HostSession;
 class LanBrowser;
-class StampRecorder;
 }  // namespace net
 
 // Network play as the game window's loop and the setup dialog see it: the
@@ -30,8 +29,7 @@ class NetPlay final : public net::NetControl {
   Q_OBJECT
 
  public:
-  // back: the off-screen copy's own surface, which a host records.
-  NetPlay(TfrmMain& window, ISurface& back);
+  explicit NetPlay(TfrmMain& window);
   ~NetPlay() override;
 
   void SetMenu(TfrmMenu* menu);
@@ -50,12 +48,11 @@ class NetPlay final : public net::NetControl {
   void LeftMenu(int result);
 
   // --- the host's side of the loop ---
-  ISurface* BackBufferOverride();
   void MatchStarted();
   void ReadBeforeTick();
   void BeforeNewRound();
   void RoundStarted();
-  void TickDone(bool roundEnded);
+  void TickDone(const TTickEvents& events);
   void BackToMenu();
   void Flush();
   AllSlotSettings OwnSettings(const AllSlotSettings& shown) const;
@@ -88,7 +85,6 @@ class NetPlay final : public net::NetControl {
   TfrmMain& window_;
   TGame& game_;
   QString version_;
-  std::unique_ptr<net::StampRecorder> recorder_;
   std::unique_ptr<TGame> mirror_;
   std::unique_ptr<net::HostSession> host_;
   std::unique_ptr<net::GuestSession> guest_;

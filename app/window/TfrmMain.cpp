@@ -83,13 +83,12 @@ void TfrmMain::FormCreate() {
   setAttribute(Qt::WA_NoSystemBackground);
   setFocusPolicy(Qt::StrongFocus);
 
-  random_ = std::make_unique<MtRandom>(StartSeed());
   sounds_ = std::make_unique<TGameSounds>(this);
   mask_ = LoadArenaMask();
-  game_ = std::make_unique<TGame>(*this, clock_, *random_, *sounds_, mask_);
+  game_ = std::make_unique<TGame>(*this, clock_, *sounds_, mask_, StartSeed());
   savedPlayers_ = ReadSlotSettings();
   fullScreenStored_ = ReadFullScreen();
-  game_->Worms = BuildSlots(savedPlayers_, *random_);
+  game_->Worms = BuildSlots(savedPlayers_, game_->Rng);
 
   backPicture_ = LoadBackPicture();
   BackBuffer = QImage(kArenaWidth, kArenaHeight, QImage::Format_RGB32);
@@ -104,13 +103,7 @@ void TfrmMain::FormCreate() {
 
   pads_ = std::make_unique<GamePads>();
   padRouting_ = std::make_unique<PadRouting>(*pads_, this);
-  net_ = std::make_unique<NetPlay>(*this, backCanvas_);
-}
-
-ISurface& TfrmMain::BackBufferCanvas() {
-  // A host keeps what each tick draws there for its guests.
-  ISurface* recorder = net_ ? net_->BackBufferOverride() : nullptr;
-  return recorder ? *recorder : backCanvas_;
+  net_ = std::make_unique<NetPlay>(*this);
 }
 
 void TfrmMain::SetMusic(bool restart) { sounds_->SetMusic(restart); }
@@ -355,9 +348,7 @@ void TfrmMain::NewMatch() {
   // palette keys: the style's cached button pictures would never be used again.
   QPixmapCache::clear();
   if (game_->SoundOn) SetMusic(true);
-  game_->RoundNo = 1;
-  for (TWorm& worm : game_->Worms) worm.Total = 0;
-  game_->NewRound();
+  game_->StartMatch();
   net_->MatchStarted();
 }
 
@@ -400,29 +391,24 @@ bool TfrmMain::RunTick() {
   // No pad input, and no guest's turn, is later than the tick it belongs to.
   pads_->ReadBeforeTick();
   net_->ReadBeforeTick();
-  std::array<bool, kSlotCount> wasAlive{};
-  for (std::size_t i = 0; i < wasAlive.size(); ++i) wasAlive[i] = game_->Worms[i].Alive;
-  const std::int32_t outBefore = game_->DeadCount;
-  const bool roundEnded = game_->RunTick();
-  net_->TickDone(roundEnded);
-  // A worm that goes out has its points fixed at the number out before the
-  // tick; a survivor of the round's end gets the worm count. After Esc's
-  // "Ano" the two agree, but then nobody needs to feel the end.
-  for (std::size_t i = 0; i < wasAlive.size(); ++i) {
-    const TWorm& worm = game_->Worms[i];
-    const bool wentOut = wasAlive[i] && !worm.Alive && worm.RoundScore == outBefore &&
-                         outBefore < game_->WormCount;
-    if (wentOut && worm.Human) RumbleFor(worm);
-  }
-  return roundEnded;
+  const TTickEvents events = game_->RunTick();
+  net_->TickDone(events);
+  RumbleFor(events);
+  return events.RoundEnded;
 }
 
-void TfrmMain::RumbleFor(const TWorm& worm) {
-  // The player feels it in the pad that steers the worm: either or both keys.
-  const int left = PadOfCode(worm.KeyLeft);
-  const int right = PadOfCode(worm.KeyRight);
-  pads_->Rumble(left);
-  if (right != left) pads_->Rumble(right);
+void TfrmMain::RumbleFor(const TTickEvents& events) {
+  // After Esc's "Ano" nobody needs to feel the end.
+  if (events.Abandoned) return;
+  for (const TScored& out : events.Out) {
+    const TWorm& worm = game_->Worm(out.Slot);
+    if (!worm.Human) continue;
+    // The player feels it in the pad that steers the worm: either or both keys.
+    const int left = PadOfCode(worm.KeyLeft);
+    const int right = PadOfCode(worm.KeyRight);
+    pads_->Rumble(left);
+    if (right != left) pads_->Rumble(right);
+  }
 }
 
 void TfrmMain::RoundEndFlow() {
@@ -432,10 +418,8 @@ void TfrmMain::RoundEndFlow() {
     const GamePads::DialogOpen padsReadMeanwhile(*pads_);
     TfrmStats frmStats(*game_, this);
     if (frmStats.exec() == DialogOk) {
-      ++game_->RoundNo;
-      game_->RoundRunning = true;
       net_->BeforeNewRound();
-      game_->NewRound();
+      game_->NextRound();
       net_->RoundStarted();
     } else {
       net_->BackToMenu();
@@ -589,7 +573,7 @@ void TfrmMain::FormKeyPress(char character) {
   }
   const auto answer = ShowMessage(this, {QMessageBox::Warning, tr("Hra pozastavena"),
                                          tr("Přerušit hru?"), QMessageBox::Yes | QMessageBox::No});
-  if (answer == QMessageBox::Yes) game_->DeadCount = game_->WormCount;
+  if (answer == QMessageBox::Yes) game_->AbandonRound();
 }
 
 bool TfrmMain::event(QEvent* event) {

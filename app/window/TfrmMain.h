@@ -15,7 +15,6 @@
 #include "engine/Clock.h"
 #include "engine/CollisionBitmap.h"
 #include "engine/GameSeams.h"
-#include "engine/Random.h"
 #include "engine/SlotDefaults.h"
 #include "engine/TGame.h"
 
@@ -83,7 +82,7 @@ class TfrmMain final : public QWidget, public IGameWindow {
   void LoadBackBuffer() override;
   void InvalidateAll() override;
   ISurface& WindowCanvas() override { return windowCanvas_; }
-  ISurface& BackBufferCanvas() override;
+  ISurface& BackBufferCanvas() override { return backCanvas_; }
 
   QImage BackBuffer;
 
@@ -121,7 +120,8 @@ class TfrmMain final : public QWidget, public IGameWindow {
   // The device pixels of a box of the window's own pixels, inside the window.
   QRect DeviceRect(const QRect& box) const;
   void ShowPointer(bool shown);
-  void RumbleFor(const TWorm& worm);
+  // A rumble for every person whose worm went out in the tick.
+  void RumbleFor(const TTickEvents& events);
   void RoundEndFlow();
   // A guest's loop: what the host's last message asks for.
   void FollowHost();
@@ -140,7 +140,6 @@ class TfrmMain final : public QWidget, public IGameWindow {
   std::vector<QRect> unpainted_;  // boxes of the arena the window still shows wrong
   CollisionBitmap mask_;
   SteadyClock clock_;
-  std::unique_ptr<MtRandom> random_;
   std::unique_ptr<TGameSounds> sounds_;
   class WindowCanvas windowCanvas_;
   ImageCanvas backCanvas_;

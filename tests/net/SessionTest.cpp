@@ -45,8 +45,11 @@ class Sessions : public ::testing::Test {
   GuestSession& Guest(std::vector<JoinPlayer> players, const QString& password = {},
                       const char* version = kVersion) {
     GameRig& mirror = mirrors.emplace_back();
-    auto guest = std::make_unique<GuestSession>(QString::fromLatin1(version), std::move(players), password,
-                                                mirror.window, mirror.game, [this] { ++crashes; });
+    // As the game window shows them: with the crash sound on.
+    mirror.game.SoundPresent = true;
+    auto guest = std::make_unique<GuestSession>(
+        QString::fromLatin1(version), std::move(players), password, mirror.window, mirror.game,
+        [&mirror](const std::vector<Stamp>& stamps) { mirror.game.Show(stamps); });
     QObject::connect(guest.get(), &GuestSession::Ended,
                      [this](const QString& why) { endings.push_back(why); });
     guest->Start({QStringLiteral("127.0.0.1"), host->Port()});
@@ -72,8 +75,15 @@ class Sessions : public ::testing::Test {
   std::list<GameRig> mirrors;
   std::vector<std::unique_ptr<GuestSession>> guests;
   std::vector<QString> endings;
-  int crashes = 0;
 };
+
+// A tick's events as the host's game reports them.
+TTickEvents Events(std::vector<Stamp> stamps, bool roundEnded) {
+  TTickEvents events;
+  events.Stamps = std::move(stamps);
+  events.RoundEnded = roundEnded;
+  return events;
+}
 
 TEST_F(Sessions, GuestsTakeFreeSlotsAndGiveThemBackWhenTheyLeave) {
   Host({}, {1, 3});
@@ -166,7 +176,7 @@ TEST_F(Sessions, GuestsDrawWhatTheHostsTicksDrewAndSteerOnlyTheirOwnWorms) {
   EXPECT_EQ(mirror.game.Worm(1).Name, game.Worm(1).Name);
   EXPECT_EQ(mirror.game.RoundCount, 3);
 
-  host->TickDone({{1, false, 100, 100}, {2, false, 200, 150}, {2, true, 200, 150}}, false);
+  host->TickDone(Events({{1, false, 100, 100}, {2, false, 200, 150}, {2, true, 200, 150}}, false));
   host->Flush();
   ASSERT_TRUE(WaitFor([&] { return guest.LastTick() == 1; }, "the tick drawn at the guest"));
   const TColor red = SlotColor(1), green = SlotColor(2);
@@ -177,7 +187,7 @@ TEST_F(Sessions, GuestsDrawWhatTheHostsTicksDrewAndSteerOnlyTheirOwnWorms) {
   };
   EXPECT_EQ(mirror.window.window.calls, drawn);
   EXPECT_EQ(mirror.window.backBuffer.calls, drawn);
-  EXPECT_EQ(crashes, 1);
+  EXPECT_EQ(mirror.sound.log, "SRP");  // one crash mark, one crash sound
 
   guest.SendTurns(0, true, false);
   ASSERT_TRUE(WaitFor([&] { return game.Worm(2).TurnLeft; }, "the guest's turn at the host"));
@@ -192,7 +202,7 @@ TEST_F(Sessions, GuestsDrawWhatTheHostsTicksDrewAndSteerOnlyTheirOwnWorms) {
   game.Worm(2).RoundScore = 2;
   game.WormCount = 2;
   game.SortRanking();
-  host->TickDone({}, true);
+  host->TickDone(Events({}, true));
   host->Flush();
   ASSERT_TRUE(WaitFor([&] { return mirror.game.Ranking[0].Slot == 2; }, "the standings at the guest"));
   EXPECT_EQ(mirror.game.Ranking[1].Slot, 1);
@@ -284,7 +294,7 @@ TEST_F(Sessions, AFloodOfForeignDatagramsLeavesTheGameGoing) {
     flood.writeDatagram(datagram, QHostAddress::LocalHost, host->Port());
     if (n % 500 == 0) {
       // The host keeps ticking meanwhile, and its guest keeps up.
-      host->TickDone({{1, false, 300, 300}}, false);
+      host->TickDone(Events({{1, false, 300, 300}}, false));
       host->Flush();
       QCoreApplication::processEvents();
     }
