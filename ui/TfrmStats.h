@@ -13,9 +13,10 @@ class QPushButton;
 namespace vlnovec {
 
 // The results after a round: the standings revealed row by row, then
-// "Pokračovat" (exec() gives 1) or a confirmed "Zpět do menu" (2). The rows
-// come by a timer, so the game's loop, the network and the pads go on being
-// serviced meanwhile.
+// "Pokračovat" (exec() gives DialogOk) or a confirmed "Zpět do menu"
+// (DialogCancel); on a guest DialogHostWentOn when the host goes on. The
+// rows come by a timer, so the game's loop, the network and the pads go on
+// being serviced meanwhile.
 class TfrmStats final : public QDialog {
   Q_OBJECT
 
