@@ -11,6 +11,7 @@
 
 #include "engine/TGame.h"
 #include "ui/DialogPlace.h"
+#include "ui/DialogResult.h"
 #include "ui/Fonts.h"
 #include "ui/MessageBox.h"
 #include "ui/Palette.h"
@@ -68,7 +69,7 @@ TfrmStats::TfrmStats(const TGame& game, QWidget* owner)
   bOK->setFont(bold);
   bOK->setDefault(true);
   bOK->hide();
-  connect(bOK, &QPushButton::clicked, this, [this] { done(1); });
+  connect(bOK, &QPushButton::clicked, this, [this] { done(DialogOk); });
 
   bCancel = new QPushButton(tr("Zpět do menu"), this);
   bCancel->setObjectName(QStringLiteral("bCancel"));
@@ -76,9 +77,9 @@ TfrmStats::TfrmStats(const TGame& game, QWidget* owner)
   bCancel->hide();
   // The result is set before the handler, which may take it back to stay open.
   connect(bCancel, &QPushButton::clicked, this, [this] {
-    setResult(2);
+    setResult(DialogCancel);
     bCancelClick();
-    if (result() == 2) done(2);
+    if (result() == DialogCancel) done(DialogCancel);
   });
   setTabOrder(bOK, bCancel);
 
@@ -184,7 +185,7 @@ void TfrmStats::bCancelClick() {
                                : tr("Skutečně chcete zavřít výsledkové okno?");
   const auto answer = ShowMessage(this, {QMessageBox::Warning, tr("Zpět do menu"), question,
                                          QMessageBox::Yes | QMessageBox::No});
-  if (answer != QMessageBox::Yes) setResult(0);
+  if (answer != QMessageBox::Yes) setResult(DialogNone);
 }
 
 void TfrmStats::reject() {}

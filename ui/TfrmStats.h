@@ -11,7 +11,8 @@ namespace vlnovec {
 class TGame;
 
 // The results after a round: the standings revealed row by row, then
-// "Pokračovat" (exec() gives 1) or a confirmed "Zpět do menu" (2).
+// "Pokračovat" (exec() gives DialogOk) or a confirmed "Zpět do menu"
+// (DialogCancel); on a guest DialogHostWentOn when the host goes on.
 class TfrmStats final : public QDialog {
   Q_OBJECT
 

@@ -14,17 +14,13 @@
 #include "net/LanBrowser.h"
 #include "net/NetLog.h"
 #include "net/NetDialog.h"
+#include "ui/DialogResult.h"
 #include "ui/MessageBox.h"
 #include "ui/ModalDialogs.h"
 #include "ui/TfrmMenu.h"
 #include "ui/TfrmStats.h"
 
 namespace vlnovec {
-
-namespace {
-// Ends the results dialog when the host goes on; any value but 1 and 2.
-constexpr int kResultsFollowHost = 5;
-}  // namespace
 
 NetPlay::NetPlay(TfrmMain& window)
     : window_(window), game_(window.Game()), version_(QString::fromLatin1(kVersion)) {
@@ -185,7 +181,7 @@ void NetPlay::EnteringMenu() {
 
 void NetPlay::LeftMenu(int result) {
   inMenu_ = false;
-  following_ = result == kHostStartedMatch && guest_;
+  following_ = result == DialogHostStartedMatch && guest_;
 }
 
 // --- the host's side ---
@@ -254,7 +250,7 @@ void NetPlay::GuestMatchStarted() {
   // The setup dialog, and whatever is open over it, makes way for the match.
   if (inMenu_ && menu_) {
     CancelDialogsAbove(menu_);
-    menu_->done(kHostStartedMatch);
+    menu_->done(DialogHostStartedMatch);
   }
 }
 
@@ -267,7 +263,7 @@ void NetPlay::GuestRoundStarted() {
   if (pending_ == GuestEvent::RoundEnded) pending_ = GuestEvent::None;
   if (results_) {
     CancelDialogsAbove(results_);
-    results_->done(kResultsFollowHost);
+    results_->done(DialogHostWentOn);
   }
 }
 

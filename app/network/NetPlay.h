@@ -29,9 +29,6 @@ class NetPlay final : public net::NetControl {
   Q_OBJECT
 
  public:
-  // The setup dialog ends with this when the host starts a match for us.
-  static constexpr int kHostStartedMatch = 3;
-
   explicit NetPlay(TfrmMain& window);
   ~NetPlay() override;
 
