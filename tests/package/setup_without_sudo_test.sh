@@ -11,7 +11,8 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "SKIP: needs root, for a mount namespace and to run as another user"
   exit 77
 fi
-WORK=$(mktemp -d -t vlnovec-setup.XXXXXX) || { echo "FAIL: no temporary folder"; exit 1; }
+# In /tmp, not TMPDIR: the test run's own folder is closed to other users.
+WORK=$(mktemp -d /tmp/vlnovec-setup.XXXXXX) || { echo "FAIL: no temporary folder"; exit 1; }
 trap 'rm -rf "$WORK"' EXIT
 chmod 755 "$WORK"
 fail() { echo "FAIL: $*" >&2; exit 1; }
