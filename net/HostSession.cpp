@@ -202,15 +202,11 @@ void HostSession::TakeJoin(Peer* peer, Guest& guest, const Join& join) {
   int slot = 1;
   for (const JoinPlayer& player : join.Players) {
     while (game_.Worm(slot).Active || IsRemote(slot)) ++slot;
-    TWorm& worm = game_.Worm(slot);
+    const TWorm& worm = game_.Worm(slot);
     SlotHolder& holder = slots_[std::size_t(slot - 1)];
     holder = {peer, true, {worm.Name, worm.KeyLeft, worm.KeyRight, worm.Active, worm.Human}};
-    worm.Name = player.Name;
     // No key of this machine steers a guest's worm.
-    worm.KeyLeft = worm.KeyRight = 0;
-    worm.TurnLeft = worm.TurnRight = false;
-    worm.Active = true;
-    worm.Human = player.Human;
+    game_.SetPlayer(slot, {player.Name, 0, 0, true, player.Human});
     guest.Slots.push_back(std::uint8_t(slot));
     guest.Human.push_back(player.Human);
     welcome.Slots.push_back(std::uint8_t(slot));
@@ -228,9 +224,7 @@ void HostSession::TakeInput(Peer* peer, const Guest& guest, const Input& input) 
   // A guest steers its own persons and nothing else.
   if (input.Player >= guest.Slots.size() || !guest.Human[input.Player])
     return Drop(peer, QStringLiteral("a turn for a player it does not have"));
-  TWorm& worm = game_.Worm(guest.Slots[input.Player]);
-  worm.TurnLeft = input.Left;
-  worm.TurnRight = input.Right;
+  game_.SetTurns(guest.Slots[input.Player], input.Left, input.Right);
 }
 
 void HostSession::RefuseGuest(Peer* peer, Guest& guest, RefuseReason reason) {
@@ -266,8 +260,7 @@ void HostSession::GuestGone(Peer* peer) {
     SlotHolder& holder = slots_[std::size_t(slot - 1)];
     if (holder.Owner != peer) continue;
     holder.Owner = nullptr;
-    TWorm& worm = game_.Worm(slot);
-    worm.TurnLeft = worm.TurnRight = false;
+    game_.SetTurns(slot, false, false);
     game_.PutOut(slot);
     if (!playing_) Release(slot);
   }
@@ -278,12 +271,7 @@ void HostSession::GuestGone(Peer* peer) {
 void HostSession::Release(int slot) {
   SlotHolder& holder = slots_[std::size_t(slot - 1)];
   if (!holder.Remote || holder.Owner) return;
-  TWorm& worm = game_.Worm(slot);
-  worm.Name = holder.Own.Name;
-  worm.KeyLeft = holder.Own.KeyLeft;
-  worm.KeyRight = holder.Own.KeyRight;
-  worm.Active = holder.Own.Active;
-  worm.Human = holder.Own.Human;
+  game_.SetPlayer(slot, holder.Own);
   holder = SlotHolder{};
 }
 

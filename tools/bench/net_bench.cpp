@@ -33,8 +33,8 @@ using namespace vlnovec;
 
 struct Machine {
   explicit Machine(IGameWindow& w) : game(w, clock, random, sound, mask) {
-    game.Worms = BuildSlots(DefaultSlotSettings(), random);
-    for (TWorm& worm : game.Worms) worm.Active = false;
+    game.BuildPlayers(DefaultSlotSettings());
+    for (int slot = 1; slot <= kSlotCount; ++slot) game.SetActive(slot, false);
   }
   SteadyClock clock;
   MtRandom random{1};
@@ -61,9 +61,9 @@ double Median(std::vector<double> v) {
 void Run(const char* title, const char* relayProgram, int seconds) {
   sim::HeadlessWindow hostWindow;
   Machine host(hostWindow);
-  host.game.Worm(1).Active = true;
-  host.game.Worm(1).Human = false;
-  host.game.RoundCount = 99;
+  host.game.SetActive(1, true);
+  host.game.SetHuman(1, false);
+  host.game.SetRoundCount(kMaxRoundCount);
   net::HostSession session(host.game, QStringLiteral("1.0"), QString());
   QString error;
   if (!session.Listen(0, &error)) {
@@ -110,8 +110,7 @@ void Run(const char* title, const char* relayProgram, int seconds) {
   const int presserSlot = presser.Slots().front();
 
   TGame& game = host.game;
-  game.RoundNo = 1;
-  game.NewRound();
+  game.StartMatch();
   session.MatchStarted();
   for (auto& g : guests) g->TakeTotals();
 
