@@ -6,7 +6,6 @@
 #include "app/TfrmMain.h"
 #include "app/Version.h"
 #include "engine/GameSeams.h"
-#include "engine/Random.h"
 #include "engine/TGame.h"
 #include "input/GamePads.h"
 #include "net/GuestSession.h"
@@ -14,7 +13,6 @@
 #include "net/LanBrowser.h"
 #include "net/NetLog.h"
 #include "net/NetDialog.h"
-#include "net/StampRecorder.h"
 #include "ui/MessageBox.h"
 #include "ui/ModalDialogs.h"
 #include "ui/TfrmMenu.h"
@@ -27,16 +25,14 @@ namespace {
 constexpr int kResultsFollowHost = 5;
 }  // namespace
 
-NetPlay::NetPlay(TfrmMain& window, ISurface& back)
-    : window_(window),
-      game_(window.Game()),
-      version_(QString::fromLatin1(kVersion)),
-      recorder_(std::make_unique<net::StampRecorder>(back)) {
-  // Only shows the host's table and standings; its slots' colours are fixed.
-  mirror_ = std::make_unique<TGame>(game_.Window, game_.Clock, game_.Rng, game_.CrashSound, game_.Mask);
-  MtRandom unused(0);
-  mirror_->Worms = BuildSlots(DefaultSlotSettings(), unused);
-}
+namespace {
+// A pass of the loop runs at most this many ticks, catching up included,
+// so that the window is painted in between.
+constexpr int kMostTicksAPass = 4;
+}  // namespace
+
+NetPlay::NetPlay(TfrmMain& window)
+    : window_(window), game_(window.Game()), version_(QString::fromLatin1(kVersion)), match_(game_.Mask) {}
 
 NetPlay::~NetPlay() {
   // The sessions' last signals must not reach a half-gone NetPlay.
@@ -86,7 +82,7 @@ QString NetPlay::Status() const {
 
 bool NetPlay::StartHosting(std::uint16_t port, const QString& password, QString* error) {
   StopNetwork();
-  auto host = std::make_unique<net::HostSession>(game_, version_, password);
+  auto host = std::make_unique<net::HostSession>(game_, match_, version_, password);
   QString why;
   if (!host->Listen(port, &why)) {
     if (error) *error = tr("Port %1 nelze otevřít; nepoužívá ho jiný program?").arg(port);
@@ -104,37 +100,23 @@ void NetPlay::StartJoining(const net::Endpoint& host, const QString& password) {
   StopNetwork();
   std::vector<net::JoinPlayer> players;
   ownSlots_.clear();
-  ownHuman_.clear();
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     const TWorm& worm = game_.Worm(slot);
     if (!worm.Active) continue;
     players.push_back({worm.Name, worm.Human});
     ownSlots_.push_back(slot);
-    ownHuman_.push_back(worm.Human);
   }
   if (players.empty()) {
     emit JoinFailed(tr("Zapněte nejprve aspoň jednoho hráče (Člověk nebo Komp)."));
     return;
   }
-  const auto crash = [this] {
-    if (!game_.SoundOn || game_.SoundFile.empty()) return;
-    game_.CrashSound.Stop();
-    game_.CrashSound.Rewind();
-    game_.CrashSound.Play();
-  };
-  guest_ = std::make_unique<net::GuestSession>(version_, std::move(players), password, game_.Window,
-                                               *mirror_, crash);
+  guest_ = std::make_unique<net::GuestSession>(version_, std::move(players), password, match_);
   connect(guest_.get(), &net::GuestSession::Joined, this, &NetPlay::GuestJoined);
   connect(guest_.get(), &net::GuestSession::TableChanged, this, [this] {
     if (menu_) menu_->ShowHostSettings(guest_->HostTable().RoundCount, guest_->HostTable().Speed);
   });
   connect(guest_.get(), &net::GuestSession::MatchStarted, this, &NetPlay::GuestMatchStarted);
   connect(guest_.get(), &net::GuestSession::RoundStarted, this, &NetPlay::GuestRoundStarted);
-  connect(guest_.get(), &net::GuestSession::TickDrawn, this, [this] { window_.Pads().ReadBeforeTick(); });
-  connect(guest_.get(), &net::GuestSession::RoundEnded, this, [this] {
-    net::NetLog(net::StandingsLine(*mirror_));
-    if (following_ && pending_ == GuestEvent::None) pending_ = GuestEvent::RoundEnded;
-  });
   connect(guest_.get(), &net::GuestSession::BackToMenu, this, &NetPlay::GuestBackToMenu);
   connect(guest_.get(), &net::GuestSession::Ended, this, &NetPlay::GuestEnded);
   guest_->Start(host);
@@ -198,17 +180,82 @@ void NetPlay::LeftMenu(int result) {
   following_ = result == kHostStartedMatch && guest_;
 }
 
-// --- the host's side ---
+// --- a round of a network match ---
 
-ISurface* NetPlay::BackBufferOverride() { return host_ ? recorder_.get() : nullptr; }
+bool NetPlay::Sharing() const { return (host_ && match_.InRound()) || (guest_ && following_); }
 
-void NetPlay::MatchStarted() {
-  recorder_->Take();
-  if (host_) host_->MatchStarted();
+int NetPlay::WaitMs() const { return match_.WaitMs(game_.Clock.TickCount()); }
+
+std::array<std::uint8_t, kSlotCount> NetPlay::OwnTurns() const {
+  std::array<std::uint8_t, kSlotCount> turns{};
+  const auto bits = [](const TWorm& worm) {
+    return std::uint8_t((worm.TurnLeft ? 1 : 0) * net::kTurnLeft + (worm.TurnRight ? 1 : 0) * net::kTurnRight);
+  };
+  if (host_) {
+    for (int slot = 1; slot <= kSlotCount; ++slot) turns[std::size_t(slot - 1)] = bits(game_.Worm(slot));
+  } else if (guest_) {
+    // Our players steer the host's slots they were given.
+    const std::vector<std::uint8_t>& given = guest_->Slots();
+    for (std::size_t i = 0; i < ownSlots_.size() && i < given.size(); ++i)
+      turns[std::size_t(given[i] - 1)] = bits(game_.Worm(ownSlots_[i]));
+  }
+  return turns;
 }
 
-void NetPlay::ReadBeforeTick() {
+bool NetPlay::RunShared() {
+  if (!match_.InRound()) return false;
+  // No pad input, and no other machine's turn, is later than the tick it belongs to.
+  window_.Pads().ReadBeforeTick();
   if (host_) host_->ReadBeforeTick();
+  if (guest_) guest_->ReadBeforeTick();
+  if (!match_.InRound()) return false;
+  match_.Settle();
+  for (int ran = 0; ran < kMostTicksAPass && match_.Due(game_.Clock.TickCount()); ++ran) {
+    if (ran > 0) window_.Pads().ReadBeforeTick();
+    match_.RunTick(game_.Clock.TickCount(), OwnTurns());
+  }
+  const std::uint32_t now = game_.Clock.TickCount();
+  if (host_) host_->SendTurns(now);
+  if (guest_) guest_->SendTurns(now);
+  PaintShared();
+  if (host_ && !roundEndSent_ && match_.Timeline().ConfirmedEnd()) {
+    roundEndSent_ = true;
+    game_.RoundRunning = false;
+    host_->RoundEnded();
+    net::NetLog(net::StandingsLine(ResultsGame()));
+    return true;
+  }
+  if (guest_ && guest_->TakeRoundOver()) {
+    PaintShared();
+    game_.RoundRunning = false;
+    net::NetLog(net::StandingsLine(ResultsGame()));
+    if (following_ && pending_ == GuestEvent::None) pending_ = GuestEvent::RoundEnded;
+  }
+  return false;
+}
+
+void NetPlay::PaintShared() {
+  const net::Rollback& timeline = match_.Timeline();
+  const std::uint32_t settled = std::min(timeline.Confirmed(), timeline.Tick());
+  const std::vector<net::Stamp> crashes =
+      picture_.Update(match_.Game().Stamps(), settled, window_.BackBuffer, window_.WindowCanvas());
+  // A crash taken back later keeps its sound: it has been heard.
+  if (!crashes.empty() && game_.SoundOn && !game_.SoundFile.empty()) {
+    game_.CrashSound.Stop();
+    game_.CrashSound.Rewind();
+    game_.CrashSound.Play();
+  }
+}
+
+void NetPlay::StartPicture() { picture_.StartRound(window_.BackBuffer); }
+
+// --- the host's side ---
+
+void NetPlay::MatchStarted() {
+  if (!host_) return;
+  roundEndSent_ = false;
+  host_->MatchStarted(game_.Clock.TickCount());
+  StartPicture();
 }
 
 void NetPlay::BeforeNewRound() {
@@ -216,22 +263,18 @@ void NetPlay::BeforeNewRound() {
 }
 
 void NetPlay::RoundStarted() {
-  recorder_->Take();
-  if (host_) host_->RoundStarted();
+  if (!host_) return;
+  roundEndSent_ = false;
+  host_->RoundStarted(game_.Clock.TickCount());
+  StartPicture();
 }
 
-void NetPlay::TickDone(bool roundEnded) {
-  if (!host_) return;
-  host_->TickDone(recorder_->Take(), roundEnded);
-  if (roundEnded) net::NetLog(net::StandingsLine(game_));
+void NetPlay::AbandonRound() {
+  if (host_) host_->Abandon();
 }
 
 void NetPlay::BackToMenu() {
   if (host_) host_->BackToMenu();
-}
-
-void NetPlay::Flush() {
-  if (host_) host_->Flush();
 }
 
 AllSlotSettings NetPlay::OwnSettings(const AllSlotSettings& shown) const {
@@ -248,15 +291,6 @@ void NetPlay::Close() {
 void NetPlay::ShowingResults(TfrmStats* stats) { results_ = stats; }
 
 NetPlay::GuestEvent NetPlay::TakeGuestEvent() { return std::exchange(pending_, GuestEvent::None); }
-
-void NetPlay::TurnsChanged() {
-  if (!guest_ || !following_) return;
-  for (std::size_t i = 0; i < ownSlots_.size(); ++i) {
-    if (!ownHuman_[i]) continue;
-    const TWorm& worm = game_.Worm(ownSlots_[i]);
-    guest_->SendTurns(i, worm.TurnLeft, worm.TurnRight);
-  }
-}
 
 void NetPlay::GuestJoined() {
   ShowMenuState();
@@ -278,6 +312,10 @@ void NetPlay::GuestRoundStarted() {
     TWorm& worm = game_.Worm(slot);
     worm.TurnLeft = worm.TurnRight = false;
   }
+  game_.RoundRunning = true;
+  window_.LoadBackBuffer();
+  window_.InvalidateAll();
+  StartPicture();
   if (pending_ == GuestEvent::RoundEnded) pending_ = GuestEvent::None;
   if (results_) {
     CancelDialogsAbove(results_);

@@ -104,13 +104,7 @@ void TfrmMain::FormCreate() {
 
   pads_ = std::make_unique<GamePads>();
   padRouting_ = std::make_unique<PadRouting>(*pads_, this);
-  net_ = std::make_unique<NetPlay>(*this, backCanvas_);
-}
-
-ISurface& TfrmMain::BackBufferCanvas() {
-  // A host keeps what each tick draws there for its guests.
-  ISurface* recorder = net_ ? net_->BackBufferOverride() : nullptr;
-  return recorder ? *recorder : backCanvas_;
+  net_ = std::make_unique<NetPlay>(*this);
 }
 
 void TfrmMain::SetMusic(bool restart) { sounds_->SetMusic(restart); }
@@ -389,7 +383,9 @@ void TfrmMain::FormActivate() {
     ShowPointer(!game_->RoundRunning);
     if (net_->Following())
       FollowHost();
-    else if (game_->TickDue() && RunTick())
+    else if (net_->Sharing()) {
+      if (net_->RunShared()) RoundEndFlow();
+    } else if (game_->TickDue() && RunTick())
       RoundEndFlow();
     WaitForEventsOrTick();
   }
@@ -399,12 +395,10 @@ void TfrmMain::FormActivate() {
 bool TfrmMain::RunTick() {
   // No pad input, and no guest's turn, is later than the tick it belongs to.
   pads_->ReadBeforeTick();
-  net_->ReadBeforeTick();
   std::array<bool, kSlotCount> wasAlive{};
   for (std::size_t i = 0; i < wasAlive.size(); ++i) wasAlive[i] = game_->Worms[i].Alive;
   const std::int32_t outBefore = game_->DeadCount;
   const bool roundEnded = game_->RunTick();
-  net_->TickDone(roundEnded);
   // A worm that goes out has its points fixed at the number out before the
   // tick; a survivor of the round's end gets the worm count. After Esc's
   // "Ano" the two agree, but then nobody needs to feel the end.
@@ -430,7 +424,7 @@ void TfrmMain::RoundEndFlow() {
   PaintChanges();
   {
     const GamePads::DialogOpen padsReadMeanwhile(*pads_);
-    TfrmStats frmStats(*game_, this);
+    TfrmStats frmStats(net_->Sharing() ? net_->ResultsGame() : *game_, this);
     if (frmStats.exec() == kResultOk) {
       ++game_->RoundNo;
       game_->RoundRunning = true;
@@ -446,6 +440,7 @@ void TfrmMain::RoundEndFlow() {
 }
 
 void TfrmMain::FollowHost() {
+  net_->RunShared();
   const NetPlay::GuestEvent event = net_->TakeGuestEvent();
   // What the host's last ticks drew shows before any dialog does.
   if (event != NetPlay::GuestEvent::None) PaintChanges();
@@ -469,7 +464,7 @@ void TfrmMain::FollowHost() {
 void TfrmMain::GuestResults() {
   {
     const GamePads::DialogOpen padsReadMeanwhile(*pads_);
-    TfrmStats frmStats(net_->Mirror(), this);
+    TfrmStats frmStats(net_->ResultsGame(), this);
     frmStats.SetFollowing(true);
     net_->ShowingResults(&frmStats);
     const int result = frmStats.exec();
@@ -477,7 +472,7 @@ void TfrmMain::GuestResults() {
     // Our own "Zpět do menu": in the middle of a match we leave it; after
     // its last round we wait in the setup dialog for the host's next one.
     if (result == 2) {
-      if (net_->Mirror().RoundNo < net_->Mirror().RoundCount) net_->StopNetwork();
+      if (net_->ResultsGame().RoundNo < net_->ResultsGame().RoundCount) net_->StopNetwork();
       ShowSetup();
     }
   }
@@ -485,8 +480,19 @@ void TfrmMain::GuestResults() {
 }
 
 void TfrmMain::WaitForEventsOrTick() {
-  // Both ticks of a pair go to the guests in one datagram.
-  net_->Flush();
+  if (game_->Running && net_->Sharing()) {
+    const int wait = net_->WaitMs();
+    if (wait == 0) {
+      if (std::exchange(skippedDispatch_, !skippedDispatch_)) QCoreApplication::processEvents(QEventLoop::AllEvents);
+      PaintChanges();
+      return;
+    }
+    tickTimer_.start(wait);
+    skippedDispatch_ = false;
+    PaintChanges();
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return;
+  }
   // Instead of spinning, sleep until a window event arrives or the pacing
   // test next passes: one millisecond past TickStampOld + Delay.
   if (game_->Running && game_->RoundRunning && !net_->Following()) {
@@ -590,7 +596,11 @@ void TfrmMain::FormKeyPress(char character) {
   }
   const auto answer = ShowMessage(this, {QMessageBox::Warning, tr("Hra pozastavena"),
                                          tr("Přerušit hru?"), QMessageBox::Yes | QMessageBox::No});
-  if (answer == QMessageBox::Yes) game_->DeadCount = game_->WormCount;
+  if (answer != QMessageBox::Yes) return;
+  if (net_->Sharing())
+    net_->AbandonRound();
+  else
+    game_->DeadCount = game_->WormCount;
 }
 
 bool TfrmMain::event(QEvent* event) {
@@ -599,14 +609,12 @@ bool TfrmMain::event(QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     FormKeyDown(VirtualKeyCode(*key));
-    net_->TurnsChanged();
     if (key->key() == Qt::Key_Escape) FormKeyPress(kEscape);
     return true;
   }
   if (event->type() == QEvent::KeyRelease) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (IsRealKeyRelease(*key)) FormKeyUp(VirtualKeyCode(*key));
-    net_->TurnsChanged();
     return true;
   }
   if (event->type() == PadEvent::EventType()) {
@@ -614,7 +622,6 @@ bool TfrmMain::event(QEvent* event) {
     const auto* pad = static_cast<PadEvent*>(event);
     if (pad->What() == PadEvent::Kind::Press) FormKeyDown(pad->Code());
     if (pad->What() == PadEvent::Kind::Release) FormKeyUp(pad->Code());
-    net_->TurnsChanged();
     if (pad->What() == PadEvent::Kind::Back) FormKeyPress(kEscape);
     event->accept();
     return true;

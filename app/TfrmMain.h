@@ -83,7 +83,7 @@ class TfrmMain final : public QWidget, public IGameWindow {
   void LoadBackBuffer() override;
   void InvalidateAll() override;
   ISurface& WindowCanvas() override { return windowCanvas_; }
-  ISurface& BackBufferCanvas() override;
+  ISurface& BackBufferCanvas() override { return backCanvas_; }
 
   QImage BackBuffer;
 

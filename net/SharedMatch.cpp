@@ -1,0 +1,61 @@
+#include "net/SharedMatch.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace vlnovec::net {
+
+namespace {
+// Ticks ahead of or behind the host that are let be: the estimate is not
+// finer than that.
+constexpr int kAheadLetBe = 1;
+}  // namespace
+
+void SharedMatch::StartRound(std::int32_t roundNo, std::uint32_t seed, std::uint8_t own,
+                             std::uint32_t nowMs) {
+  game_.StartRound(roundNo, seed);
+  std::uint8_t waited = 0;
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    const TWorm& worm = game_.Game().Worm(slot);
+    if (worm.Active && worm.Human) waited = std::uint8_t(waited | (1 << (slot - 1)));
+  }
+  own_ = std::uint8_t(own & waited);
+  timeline_.Start(waited);
+  inRound_ = true;
+  ahead_ = 0;
+  // As a round's set-up does in local play: the clock starts now.
+  lastTickAt_ = tickBeforeAt_ = nowMs;
+}
+
+bool SharedMatch::Due(std::uint32_t nowMs) const { return WaitMs(nowMs) == 0; }
+
+int SharedMatch::WaitMs(std::uint32_t nowMs) const {
+  if (!inRound_ || !timeline_.CanAdvance()) return 1;
+  if (ahead_ < -kAheadLetBe) return 0;
+  // Ahead: one tick's worth of waiting at a time, until told otherwise.
+  const std::int64_t delay = game_.Game().Delay + (ahead_ > kAheadLetBe ? game_.Game().Delay / 2 : 0);
+  const std::int64_t elapsed = std::uint32_t(nowMs - tickBeforeAt_);
+  return elapsed > delay ? 0 : int(std::max<std::int64_t>(1, delay - elapsed + 1));
+}
+
+void SharedMatch::RunTick(std::uint32_t nowMs, const std::array<std::uint8_t, kSlotCount>& ownTurns) {
+  for (int slot = 1; slot <= kSlotCount; ++slot)
+    if ((own_ >> (slot - 1)) & 1) timeline_.SetOwn(slot, ownTurns[std::size_t(slot - 1)]);
+  timeline_.Advance();
+  tickBeforeAt_ = lastTickAt_;
+  lastTickAt_ = nowMs;
+  // A catch-up tick counts as the ahead estimate's own correction.
+  if (ahead_ < -kAheadLetBe) ++ahead_;
+}
+
+void SharedMatch::Settle() {
+  const std::uint32_t ticks = timeline_.Settle();
+  if (ticks == 0) return;
+  ++replays_.Corrections;
+  replays_.Ticks += ticks;
+  replays_.Worst = std::max(replays_.Worst, ticks);
+}
+
+SharedMatch::Replays SharedMatch::TakeReplays() { return std::exchange(replays_, {}); }
+
+}  // namespace vlnovec::net
