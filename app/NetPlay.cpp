@@ -25,12 +25,6 @@ namespace {
 constexpr int kResultsFollowHost = 5;
 }  // namespace
 
-namespace {
-// A pass of the loop runs at most this many ticks, catching up included,
-// so that the window is painted in between.
-constexpr int kMostTicksAPass = 4;
-}  // namespace
-
 NetPlay::NetPlay(TfrmMain& window)
     : window_(window), game_(window.Game()), version_(QString::fromLatin1(kVersion)), match_(game_.Mask) {}
 
@@ -204,34 +198,19 @@ std::array<std::uint8_t, kSlotCount> NetPlay::OwnTurns() const {
 
 bool NetPlay::RunShared() {
   if (!match_.InRound()) return false;
-  // No pad input, and no other machine's turn, is later than the tick it belongs to.
-  window_.Pads().ReadBeforeTick();
-  if (host_) host_->ReadBeforeTick();
-  if (guest_) guest_->ReadBeforeTick();
-  if (!match_.InRound()) return false;
-  match_.Settle();
-  for (int ran = 0; ran < kMostTicksAPass && match_.Due(game_.Clock.TickCount()); ++ran) {
-    if (ran > 0) window_.Pads().ReadBeforeTick();
-    match_.RunTick(game_.Clock.TickCount(), OwnTurns());
-  }
-  const std::uint32_t now = game_.Clock.TickCount();
-  if (host_) host_->SendTurns(now);
-  if (guest_) guest_->SendTurns(now);
+  const auto turns = [this] {
+    // No pad input is later than the tick it belongs to.
+    window_.Pads().ReadBeforeTick();
+    return OwnTurns();
+  };
+  const bool hostEnded = host_ && host_->RunPass(game_.Clock, turns);
+  const bool guestEnded = guest_ && guest_->RunPass(game_.Clock, turns);
   PaintShared();
-  if (host_ && !roundEndSent_ && match_.Timeline().ConfirmedEnd()) {
-    roundEndSent_ = true;
-    game_.RoundRunning = false;
-    host_->RoundEnded();
-    net::NetLog(net::StandingsLine(ResultsGame()));
-    return true;
-  }
-  if (guest_ && guest_->TakeRoundOver()) {
-    PaintShared();
-    game_.RoundRunning = false;
-    net::NetLog(net::StandingsLine(ResultsGame()));
-    if (following_ && pending_ == GuestEvent::None) pending_ = GuestEvent::RoundEnded;
-  }
-  return false;
+  if (!hostEnded && !guestEnded) return false;
+  game_.RoundRunning = false;
+  net::NetLog(net::StandingsLine(ResultsGame()));
+  if (guestEnded && following_ && pending_ == GuestEvent::None) pending_ = GuestEvent::RoundEnded;
+  return hostEnded;
 }
 
 void NetPlay::PaintShared() {
@@ -253,7 +232,6 @@ void NetPlay::StartPicture() { picture_.StartRound(window_.BackBuffer); }
 
 void NetPlay::MatchStarted() {
   if (!host_) return;
-  roundEndSent_ = false;
   host_->MatchStarted(game_.Clock.TickCount());
   StartPicture();
 }
@@ -264,7 +242,6 @@ void NetPlay::BeforeNewRound() {
 
 void NetPlay::RoundStarted() {
   if (!host_) return;
-  roundEndSent_ = false;
   host_->RoundStarted(game_.Clock.TickCount());
   StartPicture();
 }

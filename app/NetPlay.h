@@ -106,7 +106,6 @@ class NetPlay final : public net::NetControl {
   QString version_;
   net::SharedMatch match_;
   SharedPicture picture_;
-  bool roundEndSent_ = false;
   std::unique_ptr<net::HostSession> host_;
   std::unique_ptr<net::GuestSession> guest_;
   std::unique_ptr<net::LanBrowser> lan_;

@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QHostInfo>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -73,8 +74,16 @@ void GuestSession::Leave() {
   socket_.reset();
 }
 
-void GuestSession::ReadBeforeTick() {
+bool GuestSession::RunPass(IClock& clock, const std::function<SharedMatch::OwnTurns()>& ownTurns) {
+  if (!match_.InRound() || roundOver_) return false;
+  // Read in what came; the host's messages may end the session.
+  const QPointer<GuestSession> alive(this);
   if (socket_) socket_->Service();
+  if (!alive || !match_.InRound()) return false;
+  match_.Settle();
+  match_.RunDueTicks(clock, ownTurns);
+  SendTurns(clock.TickCount());
+  return TakeRoundOver();
 }
 
 void GuestSession::SendTurns(std::uint32_t nowMs) {

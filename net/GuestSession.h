@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <optional>
 #include <memory>
 #include <vector>
@@ -34,13 +35,10 @@ class GuestSession final : public QObject, public PeerEvents {
   // Leaves politely; Ended is not emitted.
   void Leave();
 
-  // Takes in what the host sent since, right before the ticks of a pass.
-  void ReadBeforeTick();
-  // After the ticks of a pass: our persons' turns to the host, when due.
-  void SendTurns(std::uint32_t nowMs);
-  // True once a round is over here as the host says; the shared game then
-  // holds the host's standings.
-  bool TakeRoundOver();
+  // One pass of the game's loop in a round: the host's turns in, the ticks
+  // due, ours out. True, once, when the round is over here as the host
+  // says; the shared game then holds the host's standings.
+  bool RunPass(IClock& clock, const std::function<SharedMatch::OwnTurns()>& ownTurns);
   // Times this machine's settled state differed from the host's.
   int Mismatches() const { return mismatches_; }
 
@@ -73,6 +71,8 @@ class GuestSession final : public QObject, public PeerEvents {
   void TakeRefuse(const Refuse& refuse);
   void TakeTable(const Table& table);
   void TakeFrames(const Frames& frames);
+  void SendTurns(std::uint32_t nowMs);
+  bool TakeRoundOver();
   void Verify();
   void Differs(const char* what, std::uint32_t tick);
   void EndWith(const QString& why, Farewell farewell = Farewell::GuestLeaves);

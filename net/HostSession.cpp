@@ -109,6 +109,7 @@ void HostSession::RoundStarted(std::uint32_t nowMs) {
   outs_.clear();
   checkTick_ = check_ = 0;
   abandonAt_ = 0;
+  endSent_ = false;
   for (auto& [peer, guest] : guests_) {
     guest.Ack = guest.Tick = guest.SentAt = guest.SentHostTick = 0;
     guest.LagCount = 0;
@@ -138,6 +139,18 @@ void HostSession::Abandon() {
   abandonAt_ = timeline.Tick() + 1;
   timeline.DecideThrough(abandonAt_);
   match_.Game().AbandonAt(abandonAt_);
+}
+
+bool HostSession::RunPass(IClock& clock, const std::function<SharedMatch::OwnTurns()>& ownTurns) {
+  if (!match_.InRound() || endSent_) return false;
+  ReadBeforeTick();
+  match_.Settle();
+  match_.RunDueTicks(clock, ownTurns);
+  SendTurns(clock.TickCount());
+  if (!match_.Timeline().ConfirmedEnd()) return false;
+  endSent_ = true;
+  RoundEnded();
+  return true;
 }
 
 void HostSession::RoundEnded() {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -48,11 +49,13 @@ class HostSession final : public QObject, public PeerEvents {
   // game's round number and count are set; the shared match starts too.
   void MatchStarted(std::uint32_t nowMs);
   void RoundStarted(std::uint32_t nowMs);
-  // The shared game's round is over, all turns known: guests get the standings.
-  void RoundEnded();
   // Esc's "Ano": the round is broken off at the next tick, on every machine.
   void Abandon();
-  // After the ticks of a pass: the turns to the guests that need them.
+  // One pass of the game's loop in a round: the guests' turns in, the ticks
+  // due, the turns out. True, once, when the round is over with every turn
+  // known: the guests have been told.
+  bool RunPass(IClock& clock, const std::function<SharedMatch::OwnTurns()>& ownTurns);
+  // The turns to the guests that need them.
   void SendTurns(std::uint32_t nowMs);
   void BackToMenu();
   // Gives slots whose guests left back to the host's own players.
@@ -110,6 +113,7 @@ class HostSession final : public QObject, public PeerEvents {
   void TakeTurns(Peer* peer, Guest& guest, const Turns& turns);
   void SendFrames(Peer* peer, Guest& guest, std::uint32_t nowMs, bool always);
   void KeepCheck();
+  void RoundEnded();
   // Out at our next tick, on every machine: its machine is gone.
   void PutOut(int slot);
   void RefuseGuest(Peer* peer, Guest& guest, RefuseReason reason);
@@ -137,6 +141,7 @@ class HostSession final : public QObject, public PeerEvents {
   std::uint32_t checkTick_ = 0;
   std::uint32_t check_ = 0;
   std::uint32_t abandonAt_ = 0;
+  bool endSent_ = false;
   SteadyClock clock_;
   QTimer heartbeat_;
 };

@@ -9,6 +9,8 @@ namespace {
 // Ticks ahead of or behind the host that are let be: the estimate is not
 // finer than that.
 constexpr int kAheadLetBe = 1;
+// Catching up included.
+constexpr int kMostTicksAPass = 4;
 }  // namespace
 
 void SharedMatch::StartRound(std::int32_t roundNo, std::uint32_t seed, std::uint8_t own,
@@ -38,7 +40,17 @@ int SharedMatch::WaitMs(std::uint32_t nowMs) const {
   return elapsed > delay ? 0 : int(std::max<std::int64_t>(1, delay - elapsed + 1));
 }
 
-void SharedMatch::RunTick(std::uint32_t nowMs, const std::array<std::uint8_t, kSlotCount>& ownTurns) {
+int SharedMatch::RunDueTicks(IClock& clock, const std::function<OwnTurns()>& ownTurns) {
+  int ran = 0;
+  while (ran < kMostTicksAPass && Due(clock.TickCount())) {
+    const OwnTurns turns = ownTurns();
+    RunTick(clock.TickCount(), turns);
+    ++ran;
+  }
+  return ran;
+}
+
+void SharedMatch::RunTick(std::uint32_t nowMs, const OwnTurns& ownTurns) {
   for (int slot = 1; slot <= kSlotCount; ++slot)
     if ((own_ >> (slot - 1)) & 1) timeline_.SetOwn(slot, ownTurns[std::size_t(slot - 1)]);
   timeline_.Advance();

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
+#include "engine/Clock.h"
 #include "net/Rollback.h"
 #include "net/SharedGame.h"
 
@@ -35,8 +37,12 @@ class SharedMatch {
   bool Due(std::uint32_t nowMs) const;
   // Milliseconds until Due(), at least 1; 0 when due now.
   int WaitMs(std::uint32_t nowMs) const;
+  using OwnTurns = std::array<std::uint8_t, kSlotCount>;
   // Our persons' turns for the next tick, then the tick.
-  void RunTick(std::uint32_t nowMs, const std::array<std::uint8_t, kSlotCount>& ownTurns);
+  void RunTick(std::uint32_t nowMs, const OwnTurns& ownTurns);
+  // The ticks due now, a few at most so that the window is painted in
+  // between; ownTurns is asked right before each. Returns how many ran.
+  int RunDueTicks(IClock& clock, const std::function<OwnTurns()>& ownTurns);
 
   // How many ticks corrections ran again, for the benchmark.
   struct Replays {
