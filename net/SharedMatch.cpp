@@ -11,6 +11,7 @@ namespace {
 constexpr int kAheadLetBe = 1;
 // Catching up included.
 constexpr int kMostTicksAPass = 4;
+constexpr std::size_t kMostReplaysKept = 100000;
 }  // namespace
 
 void SharedMatch::StartRound(std::int32_t roundNo, std::uint32_t seed, std::uint8_t own,
@@ -62,10 +63,8 @@ void SharedMatch::RunTick(std::uint32_t nowMs, const OwnTurns& ownTurns) {
 
 void SharedMatch::Settle() {
   const std::uint32_t ticks = timeline_.Settle();
-  if (ticks == 0) return;
-  ++replays_.Corrections;
-  replays_.Ticks += ticks;
-  replays_.Worst = std::max(replays_.Worst, ticks);
+  // A few thousand a match at most; only the benchmark takes them.
+  if (ticks != 0 && replays_.Ticks.size() < kMostReplaysKept) replays_.Ticks.push_back(ticks);
 }
 
 SharedMatch::Replays SharedMatch::TakeReplays() { return std::exchange(replays_, {}); }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/Clock.h"
 #include "net/Rollback.h"
@@ -46,9 +47,7 @@ class SharedMatch {
 
   // How many ticks corrections ran again, for the benchmark.
   struct Replays {
-    std::uint64_t Corrections = 0;
-    std::uint64_t Ticks = 0;
-    std::uint32_t Worst = 0;
+    std::vector<std::uint32_t> Ticks;  // of each correction
   };
   // Goes back and forward again where turns came that differ.
   void Settle();
