@@ -95,6 +95,7 @@ void HostSession::MatchStarted(std::uint32_t nowMs) {
     start.ProbeLength[std::size_t(i)] = setup.ProbeLength[std::size_t(i)] =
         std::uint8_t(game_.Worms[std::size_t(i)].ProbeLength);
   match_.StartMatch(setup);
+  gone_ = 0;
   SendToGuests(start);
   RoundStarted(nowMs);
 }
@@ -105,7 +106,9 @@ void HostSession::RoundStarted(std::uint32_t nowMs) {
   std::uint8_t own = 0;
   for (int slot = 1; slot <= kSlotCount; ++slot)
     if (!IsRemote(slot)) own = std::uint8_t(own | (1 << (slot - 1)));
-  match_.StartRound(game_.RoundNo, seed, own, nowMs);
+  // The slots of guests gone stay off until the match is over.
+  const std::uint8_t playing = std::uint8_t(match_.Game().Playing() & ~gone_);
+  match_.StartRound(game_.RoundNo, seed, playing, own, nowMs);
   outs_.clear();
   checkTick_ = check_ = 0;
   abandonAt_ = 0;
@@ -115,13 +118,8 @@ void HostSession::RoundStarted(std::uint32_t nowMs) {
     guest.LagCount = 0;
     guest.SentChanges = 0;
   }
-  // Gone before the round: out from its first tick on every machine.
-  for (int slot = 1; slot <= kSlotCount; ++slot) {
-    const SlotHolder& holder = slots_[std::size_t(slot - 1)];
-    if (holder.Remote && !holder.Owner && game_.Worm(slot).Active) PutOut(slot);
-  }
   if (socket_) socket_->SetPolled(true);
-  SendToGuests(RoundStart{roundNo_, std::uint8_t(game_.RoundCount), seed});
+  SendToGuests(RoundStart{roundNo_, std::uint8_t(game_.RoundCount), seed, playing});
   heartbeat_.start();
 }
 
@@ -392,6 +390,7 @@ void HostSession::GuestGone(Peer* peer) {
     SlotHolder& holder = slots_[std::size_t(slot - 1)];
     if (holder.Owner != peer) continue;
     holder.Owner = nullptr;
+    gone_ = std::uint8_t(gone_ | (1 << (slot - 1)));
     if (match_.InRound()) PutOut(slot);
     if (!playing_) Release(slot);
   }

@@ -142,6 +142,7 @@ class HostSession final : public QObject, public PeerEvents {
   std::uint32_t check_ = 0;
   std::uint32_t abandonAt_ = 0;
   bool endSent_ = false;
+  std::uint8_t gone_ = 0;  // slots whose guests left during the match
   SteadyClock clock_;
   QTimer heartbeat_;
 };

@@ -143,6 +143,7 @@ struct Writer {
     out.U8(m.RoundNo);
     out.U8(m.RoundCount);
     out.U32(m.Seed);
+    out.U8(m.Playing);
   }
   void operator()(const Frames& m) {
     out.U8(m.RoundNo);
@@ -348,8 +349,9 @@ std::optional<Message> Decode(std::span<const std::uint8_t> bytes) {
       m = ReadMatchStart(in);
       break;
     case TypeOf<RoundStart>(): {
-      RoundStart r{in.U8(), in.U8(), in.U32()};
-      if (InRange(r.RoundCount, 1, kMaxRounds) && InRange(r.RoundNo, 1, r.RoundCount)) m = r;
+      RoundStart r{in.U8(), in.U8(), in.U32(), in.U8()};
+      if (InRange(r.RoundCount, 1, kMaxRounds) && InRange(r.RoundNo, 1, r.RoundCount) && r.Playing < (1 << kSlotCount))
+        m = r;
       break;
     }
     case TypeOf<Frames>():

@@ -84,11 +84,13 @@ struct MatchStart {
   double SpeedFactor = 1.0;
 };
 
-// Host to guests: a round starts from this seed; the arena is bare again.
+// Host to guests: a round starts from this seed with these slots (bit
+// slot - 1; the slots of guests gone are off); the arena is bare again.
 struct RoundStart {
   std::uint8_t RoundNo = 1;
   std::uint8_t RoundCount = 1;
   std::uint32_t Seed = 0;
+  std::uint8_t Playing = 0;
 };
 
 // A worm put out by the host at a tick (its guest left).

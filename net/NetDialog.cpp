@@ -75,6 +75,8 @@ NetDialog::NetDialog(NetControl& control, LanBrowser* lan, QWidget* parent)
 
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("status"));
+  // Reasons carry host names and versions from outside: shown as they are.
+  status_->setTextFormat(Qt::PlainText);
   status_->setWordWrap(true);
   QPalette navy = status_->palette();
   navy.setColor(QPalette::WindowText, kNavy);

@@ -30,41 +30,31 @@ class Digest {
 
 }  // namespace
 
-// The rules' window, clock and sound while nothing is shown: the window
-// only keeps what the ticks stamp on the off-screen copy.
+// The rules' window, clock and sound while nothing is shown: the shared
+// game only steps the rules, and the window shows what they stamped.
 class SharedGame::Seams final : public IGameWindow, public IClock, public ICrashSound {
  public:
   void LoadBackBuffer() override {}
   void InvalidateAll() override {}
   ISurface& WindowCanvas() override { return none_; }
-  ISurface& BackBufferCanvas() override { return recorder_; }
+  ISurface& BackBufferCanvas() override { return none_; }
   std::uint32_t TickCount() override { return 0; }
   void Stop() override {}
   void Rewind() override {}
   void Play() override {}
 
-  std::vector<Stamp> Take() { return recorder_.Take(); }
-
  private:
   NoSurface none_;
-  StampRecorder recorder_{none_};
 };
 
 struct SharedGame::State {
   std::uint32_t Tick = 0;
-  std::int32_t Delay = 0;
-  bool RoundRunning = false;
-  std::int32_t WormCount = 0;
-  std::int32_t DeadCount = 0;
-  std::vector<TWorm> Worms;
-  std::array<TRankEntry, kSlotCount> Ranking{};
-  CollisionBitmap CollisionMap;
-  MtRandom Random{0};
+  TGameState Game;
   std::size_t StampCount = 0;
 };
 
 SharedGame::SharedGame(const CollisionBitmap& mask)
-    : seams_(std::make_unique<Seams>()), game_(*seams_, *seams_, random_, *seams_, mask),
+    : seams_(std::make_unique<Seams>()), game_(*seams_, *seams_, *seams_, mask, kUnseeded),
       states_(Rollback::kStatePlaces) {}
 
 SharedGame::~SharedGame() = default;
@@ -75,7 +65,7 @@ void SharedGame::StartMatch(const SharedSetup& setup) {
     const RosterSlot& slot = setup.Slots[std::size_t(i)];
     settings[std::size_t(i)] = {slot.Name, 0, 0, slot.Active, slot.Human};
   }
-  MtRandom unused(0);
+  MtRandom unused(kUnseeded);
   game_.Worms = BuildSlots(settings, unused);
   // Drawn by the host for itself: every machine steers its computers alike.
   for (int i = 0; i < kSlotCount; ++i) game_.Worms[std::size_t(i)].ProbeLength = setup.ProbeLength[std::size_t(i)];
@@ -86,11 +76,18 @@ void SharedGame::StartMatch(const SharedSetup& setup) {
   for (TWorm& worm : game_.Worms) worm.Total = 0;
 }
 
-void SharedGame::StartRound(std::int32_t roundNo, std::uint32_t seed) {
-  random_ = MtRandom(seed);
+std::uint8_t SharedGame::Playing() const {
+  std::uint8_t playing = 0;
+  for (int slot = 1; slot <= kSlotCount; ++slot)
+    if (game_.Worm(slot).Active) playing = std::uint8_t(playing | (1 << (slot - 1)));
+  return playing;
+}
+
+void SharedGame::StartRound(std::int32_t roundNo, std::uint32_t seed, std::uint8_t playing) {
+  for (int slot = 1; slot <= kSlotCount; ++slot) game_.Worm(slot).Active = (playing >> (slot - 1)) & 1;
+  game_.Generator = MtRandom(seed);
   game_.RoundNo = roundNo;
   game_.NewRound();
-  seams_->Take();
   stamps_.clear();
   outAt_.fill(0);
   abandonAt_ = 0;
@@ -103,47 +100,30 @@ void SharedGame::AbandonAt(std::uint32_t tick) { abandonAt_ = tick; }
 bool SharedGame::Step(std::uint32_t tick, TurnFrame turns) {
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     TWorm& worm = game_.Worm(slot);
+    if (outAt_[std::size_t(slot - 1)] == tick) game_.PutOut(slot);
     if (!worm.Human) continue;
     const std::uint8_t bits = SlotTurns(turns, slot);
     worm.TurnLeft = (bits & kTurnLeft) != 0;
     worm.TurnRight = (bits & kTurnRight) != 0;
-    if (outAt_[std::size_t(slot - 1)] == tick && worm.Alive) {
-      // As a crash: drawn and scored by this tick.
-      worm.Alive = false;
-      worm.Crashed = true;
-      worm.RoundScore = game_.DeadCount;
-    }
   }
-  if (abandonAt_ == tick) game_.DeadCount = game_.WormCount;
-  const bool ended = game_.RunTick();
-  for (const Stamp& stamp : seams_->Take()) stamps_.push_back({tick, stamp});
-  return ended;
+  if (abandonAt_ == tick) game_.AbandonRound();
+  const TTickEvents events = game_.Step();
+  for (const TStamp& stamp : events.Stamps) stamps_.push_back({tick, stamp});
+  // Kept here with their ticks instead: a kept state stays small.
+  game_.RoundStamps.clear();
+  return events.RoundEnded;
 }
 
 void SharedGame::Save(std::size_t place, std::uint32_t tick) {
   State& s = states_[place];
   s.Tick = tick;
-  s.Delay = game_.Delay;
-  s.RoundRunning = game_.RoundRunning;
-  s.WormCount = game_.WormCount;
-  s.DeadCount = game_.DeadCount;
-  s.Worms = game_.Worms;
-  s.Ranking = game_.Ranking;
-  s.CollisionMap = game_.CollisionMap;
-  s.Random = random_;
+  s.Game = game_.State();
   s.StampCount = stamps_.size();
 }
 
 void SharedGame::Restore(std::size_t place) {
   const State& s = states_[place];
-  game_.Delay = s.Delay;
-  game_.RoundRunning = s.RoundRunning;
-  game_.WormCount = s.WormCount;
-  game_.DeadCount = s.DeadCount;
-  game_.Worms = s.Worms;
-  game_.Ranking = s.Ranking;
-  game_.CollisionMap = s.CollisionMap;
-  random_ = s.Random;
+  game_.Restore(s.Game);
   stamps_.resize(s.StampCount);
 }
 
@@ -151,9 +131,9 @@ std::uint32_t SharedGame::Checksum(std::size_t place) const {
   const State& s = states_[place];
   Digest digest;
   digest.Add(s.Tick);
-  digest.Add(s.Delay);
-  digest.Add(s.DeadCount);
-  for (const TWorm& w : s.Worms) {
+  digest.Add(s.Game.Delay);
+  digest.Add(s.Game.DeadCount);
+  for (const TWorm& w : s.Game.Worms) {
     digest.Add(w.Alive);
     digest.Add(w.X);
     digest.Add(w.Y);

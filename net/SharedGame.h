@@ -8,18 +8,18 @@
 #include "engine/Clock.h"
 #include "engine/CollisionBitmap.h"
 #include "engine/GameSeams.h"
-#include "engine/Random.h"
+#include "engine/GameState.h"
 #include "engine/TGame.h"
+#include "engine/TickEvents.h"
 #include "net/Messages.h"
 #include "net/Rollback.h"
-#include "net/StampRecorder.h"
 
 namespace vlnovec::net {
 
 // A stamp and the tick that drew it.
 struct TickStamp {
   std::uint32_t Tick = 0;
-  Stamp Dot;
+  TStamp Dot;
   friend bool operator==(const TickStamp&, const TickStamp&) = default;
 };
 
@@ -45,8 +45,11 @@ class SharedGame final : public IRollbackGame {
   const TGame& Game() const { return game_; }
 
   void StartMatch(const SharedSetup& setup);
-  // The round's worms placed from the seed; nothing stamped yet.
-  void StartRound(std::int32_t roundNo, std::uint32_t seed);
+  // The round's worms placed from the seed, only those of the slots in
+  // `playing` (bit slot - 1); nothing stamped yet.
+  void StartRound(std::int32_t roundNo, std::uint32_t seed, std::uint8_t playing);
+  // The slots that play now, as StartRound takes them.
+  std::uint8_t Playing() const;
   // The worm goes out at this tick, as if it had crashed (its machine left).
   void PutOut(int slot, std::uint32_t tick);
   // The round is broken off at this tick, as Esc's "Ano" does in local play.
@@ -67,7 +70,6 @@ class SharedGame final : public IRollbackGame {
   class Seams;
 
   std::unique_ptr<Seams> seams_;
-  MtRandom random_{0};
   TGame game_;
   std::vector<State> states_;
   std::vector<TickStamp> stamps_;

@@ -14,9 +14,9 @@ constexpr int kMostTicksAPass = 4;
 constexpr std::size_t kMostReplaysKept = 100000;
 }  // namespace
 
-void SharedMatch::StartRound(std::int32_t roundNo, std::uint32_t seed, std::uint8_t own,
-                             std::uint32_t nowMs) {
-  game_.StartRound(roundNo, seed);
+void SharedMatch::StartRound(std::int32_t roundNo, std::uint32_t seed, std::uint8_t playing,
+                             std::uint8_t own, std::uint32_t nowMs) {
+  game_.StartRound(roundNo, seed, playing);
   std::uint8_t waited = 0;
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     const TWorm& worm = game_.Game().Worm(slot);

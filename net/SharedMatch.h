@@ -26,7 +26,8 @@ class SharedMatch {
   void StartMatch(const SharedSetup& setup) { game_.StartMatch(setup); }
   // own: the slots this machine's persons steer; every person's slot waits
   // for its turns.
-  void StartRound(std::int32_t roundNo, std::uint32_t seed, std::uint8_t own, std::uint32_t nowMs);
+  void StartRound(std::int32_t roundNo, std::uint32_t seed, std::uint8_t playing, std::uint8_t own,
+                  std::uint32_t nowMs);
   std::uint8_t OwnSlots() const { return own_; }
   bool InRound() const { return inRound_; }
   void EndRound() { inRound_ = false; }

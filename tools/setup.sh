@@ -20,6 +20,7 @@ test_packages=(
   googletest libgtest-dev
   xvfb xdotool x11-utils procps xclip libxcb-xfixes0-dev openbox
   dpkg-dev file desktop-file-utils appstream lintian
+  nftables vde-switch vde-wirefilter iputils-ping libxcb-xtest0-dev libxcb-shm0-dev
 )
 
 case "$mode" in

@@ -181,7 +181,10 @@ void TfrmMenu::CreateBottomControls() {
   tbSpeed->setTickInterval(1);
   tbSpeed->installEventFilter(this);
 
-  StaticText1 = new QLabel(kVersionLine, this);
+  StaticText1 = new QLabel(this);
+  // It also shows the address a player typed: as it is, never as markup.
+  StaticText1->setTextFormat(Qt::PlainText);
+  StaticText1->setText(kVersionLine);
   StaticText1->setObjectName(QStringLiteral("StaticText1"));
   StaticText1->setGeometry(384, 258, 153, 17);
   StaticText1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

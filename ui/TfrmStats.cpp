@@ -161,7 +161,10 @@ void TfrmStats::FormActivate() {
 
 QLabel* TfrmStats::AddBox(const char* kind, int row, int left, int width, const QString& text,
                           const QColor& background, const QColor& textColor) {
-  auto* box = new QLabel(text, this);
+  auto* box = new QLabel(this);
+  // A name comes from a player or a peer: markup in it is shown, not obeyed.
+  box->setTextFormat(Qt::PlainText);
+  box->setText(text);
   box->setObjectName(QLatin1String(kind) + QString::number(row));
   box->setGeometry(left, (row - 1) * kRowPitch + 10, width, kRowHeight);
   box->setAlignment(Qt::AlignCenter);

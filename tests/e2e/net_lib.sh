@@ -3,7 +3,7 @@
 # its log. Everything lives in $WORK and ends with the test.
 . "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 
-declare -A NET_PID NET_DISPLAY MACHINE_DISPLAY
+declare -A NET_PID NET_DISPLAY MACHINE_DISPLAY NET_EXEC
 NET_EXTRA_PIDS=()
 
 net_setup() {
@@ -50,12 +50,14 @@ players() {
 }
 
 # Starts the game of a machine on its display: play NAME DISPLAY-NAME ARGS...
+# NET_EXEC[NAME], when set, is the command that runs it (e.g. in a network
+# namespace); it must exec the game, so that NET_PID is the game's own.
 play() {
   local name=$1 display=${NET_DISPLAY[$2]}
   MACHINE_DISPLAY[$name]=$2
   shift 2
   HOME="$WORK/$name/home" XDG_CONFIG_HOME="$WORK/$name/config" TMPDIR="$WORK/$name/tmp" \
-    DISPLAY=$display "$GAME" "$@" </dev/null >"$WORK/$name.log" 2>&1 &
+    DISPLAY=$display ${NET_EXEC[$name]:-} "$GAME" "$@" </dev/null >"$WORK/$name.log" 2>&1 &
   NET_PID[$name]=$!
 }
 

@@ -84,8 +84,7 @@ TEST(MatchState, StartsWithEightRoundsSoundOnAndNormalSpeed) {
   EXPECT_EQ(game.TickStampOld, 0u);
   EXPECT_FALSE(game.Running);
   EXPECT_FALSE(game.RoundRunning);
-  EXPECT_TRUE(game.MusicFile.empty());
-  EXPECT_TRUE(game.SoundFile.empty());
+  EXPECT_FALSE(game.SoundPresent);
 }
 
 }  // namespace

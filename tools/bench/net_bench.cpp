@@ -44,7 +44,7 @@ struct HostMachine {
     game.Worm(1).Human = false;
     game.RoundCount = 99;
   }
-  sim::HeadlessWindow window{[](TColor) {}};
+  sim::HeadlessWindow window;
   SteadyClock clock;
   MtRandom random{1};
   sim::SilentCrashSound sound;
@@ -167,7 +167,7 @@ void StateCost() {
     setup.ProbeLength[std::size_t(i)] = 40;
   }
   game.StartMatch(setup);
-  game.StartRound(1, 7);
+  game.StartRound(1, 7, 0b111111);
   for (std::uint32_t t = 1; t <= 200; ++t) game.Step(t, 0);
   constexpr int kTimes = 2000;
   const auto start = std::chrono::steady_clock::now();

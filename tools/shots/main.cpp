@@ -53,7 +53,7 @@ bool Shoot(const QString& language, const QDir& folder) {
   Translations translations;
   if (!translations.Use(language))
     std::fprintf(stderr, "dialog_shots: %s is not complete\n", qPrintable(language));
-  sim::HeadlessWindow window([](TColor) {});
+  sim::HeadlessWindow window;
   sim::StoppedClock clock;
   MtRandom random{1};
   sim::SilentCrashSound crashSound;
