@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/MatchLimits.h"
 #include "engine/TGame.h"
 #include "net/JoinProof.h"
 #include "net/MessageCodec.h"
@@ -56,14 +57,14 @@ int HostSession::GuestCount() const {
 bool HostSession::IsRemote(int slot) const { return slots_.at(std::size_t(slot - 1)).Remote; }
 
 void HostSession::ShowSettings(int rounds, int speedPosition) {
-  shownRounds_ = std::clamp(rounds, 1, 99);
-  shownSpeed_ = std::clamp(speedPosition, 0, 10);
+  shownRounds_ = std::clamp(rounds, kMinRoundCount, kMaxRoundCount);
+  shownSpeed_ = std::clamp(speedPosition, 0, kSpeedPositions - 1);
   SendLobbyIfChanged();
 }
 
 Table HostSession::CurrentTable() const {
   Table table;
-  table.RoundCount = std::uint8_t(playing_ ? std::clamp(game_.RoundCount, 1, 99) : shownRounds_);
+  table.RoundCount = std::uint8_t(playing_ ? std::clamp(game_.RoundCount, kMinRoundCount, kMaxRoundCount) : shownRounds_);
   table.Speed = std::uint8_t(shownSpeed_);
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     const TWorm& worm = game_.Worm(slot);

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 
+#include "engine/MatchLimits.h"
 #include "net/Bytes.h"
 #include "net/PeerName.h"
 
@@ -14,15 +15,11 @@ namespace {
 
 constexpr std::size_t kMaxVersionBytes = 32;
 constexpr std::size_t kMaxNameBytes = 4 * kNameLength;
-constexpr int kMaxRounds = 99;
-constexpr int kSpeedPositions = 11;
 // Every slot scores at most one worm count a round.
-constexpr std::int32_t kMaxTotal = kMaxRounds * kSlotCount;
-// What the probes' reach and the speed factor can be.
+constexpr std::int32_t kMaxTotal = kMaxRoundCount * kSlotCount;
+// What the probes' reach can be.
 constexpr int kProbeLengthLow = 32;
 constexpr int kProbeLengthHigh = 63;
-constexpr double kSpeedFactorLow = 0.1;
-constexpr double kSpeedFactorHigh = 10.0;
 constexpr int kTurnBits = 3;
 
 // The message's type byte: its place in the variant, from 1.
@@ -62,7 +59,7 @@ void WriteTable(ByteWriter& out, const Table& table) {
 bool ReadTable(ByteReader& in, Table& table) {
   table.RoundCount = in.U8();
   table.Speed = in.U8();
-  bool ok = InRange(table.RoundCount, 1, kMaxRounds) && table.Speed < kSpeedPositions;
+  bool ok = InRange(table.RoundCount, kMinRoundCount, kMaxRoundCount) && table.Speed < kSpeedPositions;
   for (RosterSlot& slot : table.Slots) {
     std::array<bool, 3> f{};
     ok = ReadFlags(in, 3, f) && ok;
@@ -251,7 +248,7 @@ std::optional<Message> ReadMatchStart(ByteReader& in) {
   const std::uint64_t low = in.U32();
   const std::uint64_t high = in.U32();
   m.SpeedFactor = std::bit_cast<double>(low | (high << 32));
-  ok = ok && std::isfinite(m.SpeedFactor) && m.SpeedFactor >= kSpeedFactorLow && m.SpeedFactor <= kSpeedFactorHigh;
+  ok = ok && std::isfinite(m.SpeedFactor) && m.SpeedFactor >= kSpeedFactors.back() && m.SpeedFactor <= kSpeedFactors.front();
   if (!ok) return std::nullopt;
   return m;
 }
@@ -262,7 +259,7 @@ std::optional<Message> ReadFrames(ByteReader& in) {
   m.HostTick = in.U32();
   m.After = in.U32();
   for (std::uint32_t& known : m.Known) known = in.U32();
-  bool ok = InRange(m.RoundNo, 1, kMaxRounds) && ReadChanges(in, m.After, 1, m.Changes);
+  bool ok = InRange(m.RoundNo, 1, kMaxRoundCount) && ReadChanges(in, m.After, 1, m.Changes);
   for (const TurnChange& c : m.Changes) ok = ok && c.Tick <= m.Known[std::size_t(c.Slot - 1)];
   const int outs = in.U8();
   ok = ok && outs <= kSlotCount;
@@ -284,7 +281,7 @@ std::optional<Message> ReadTurns(ByteReader& in) {
   m.Tick = in.U32();
   m.After = in.U32();
   m.Ack = in.U32();
-  bool ok = InRange(m.RoundNo, 1, kMaxRounds) && m.After <= m.Tick && ReadChanges(in, m.After, 0, m.Changes);
+  bool ok = InRange(m.RoundNo, 1, kMaxRoundCount) && m.After <= m.Tick && ReadChanges(in, m.After, 0, m.Changes);
   for (const TurnChange& c : m.Changes) ok = ok && c.Tick <= m.Tick;
   if (!ok) return std::nullopt;
   return m;
@@ -296,7 +293,7 @@ std::optional<Message> ReadRoundEnd(ByteReader& in) {
   m.RoundNo = in.U8();
   m.RoundCount = in.U8();
   m.WormCount = in.U8();
-  bool ok = InRange(m.RoundCount, 1, kMaxRounds) && InRange(m.RoundNo, 1, m.RoundCount) &&
+  bool ok = InRange(m.RoundCount, kMinRoundCount, kMaxRoundCount) && InRange(m.RoundNo, 1, m.RoundCount) &&
             m.WormCount <= kSlotCount;
   for (std::uint8_t& slot : m.Ranking) slot = in.U8();
   std::array<std::uint8_t, kSlotCount> sorted = m.Ranking;
@@ -350,7 +347,8 @@ std::optional<Message> Decode(std::span<const std::uint8_t> bytes) {
       break;
     case TypeOf<RoundStart>(): {
       RoundStart r{in.U8(), in.U8(), in.U32(), in.U8()};
-      if (InRange(r.RoundCount, 1, kMaxRounds) && InRange(r.RoundNo, 1, r.RoundCount) && r.Playing < (1 << kSlotCount))
+      if (InRange(r.RoundCount, kMinRoundCount, kMaxRoundCount) && InRange(r.RoundNo, 1, r.RoundCount) &&
+          r.Playing < (1 << kSlotCount))
         m = r;
       break;
     }

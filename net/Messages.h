@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/MatchLimits.h"
 #include "engine/SlotDefaults.h"
 #include "net/NetConstants.h"
 #include "net/Rollback.h"
@@ -65,8 +66,8 @@ struct RosterSlot {
 
 // The host's table: its slots and the match settings it shows.
 struct Table {
-  std::uint8_t RoundCount = 1;  // 1..99
-  std::uint8_t Speed = 5;       // the speed track bar's position, 0..10
+  std::uint8_t RoundCount = kMinRoundCount;  // up to kMaxRoundCount
+  std::uint8_t Speed = kNormalSpeedPosition;  // the speed track bar's position, below kSpeedPositions
   std::array<RosterSlot, kSlotCount> Slots{};
   friend bool operator==(const Table&, const Table&) = default;
 };

@@ -13,17 +13,13 @@
 #include "net/LanBrowser.h"
 #include "net/NetLog.h"
 #include "net/NetDialog.h"
+#include "ui/DialogResult.h"
 #include "ui/MessageBox.h"
 #include "ui/ModalDialogs.h"
 #include "ui/TfrmMenu.h"
 #include "ui/TfrmStats.h"
 
 namespace vlnovec {
-
-namespace {
-// Ends the results dialog when the host goes on; any value but 1 and 2.
-constexpr int kResultsFollowHost = 5;
-}  // namespace
 
 NetPlay::NetPlay(TfrmMain& window)
     : window_(window), game_(window.Game()), version_(QString::fromLatin1(kVersion)), match_(game_.Mask) {}
@@ -171,7 +167,7 @@ void NetPlay::EnteringMenu() {
 
 void NetPlay::LeftMenu(int result) {
   inMenu_ = false;
-  following_ = result == kHostStartedMatch && guest_;
+  following_ = result == DialogHostStartedMatch && guest_;
 }
 
 // --- a round of a network match ---
@@ -208,7 +204,8 @@ bool NetPlay::RunShared() {
   PaintShared();
   if (!hostEnded && !guestEnded) return false;
   game_.RoundRunning = false;
-  net::NetLog(net::StandingsLine(ResultsGame()));
+  guestStandings_ = StandingsOf(ResultsGame());
+  net::NetLog(net::StandingsLine(guestStandings_));
   if (guestEnded && following_ && pending_ == GuestEvent::None) pending_ = GuestEvent::RoundEnded;
   return hostEnded;
 }
@@ -275,7 +272,7 @@ void NetPlay::GuestMatchStarted() {
   // The setup dialog, and whatever is open over it, makes way for the match.
   if (inMenu_ && menu_) {
     CancelDialogsAbove(menu_);
-    menu_->done(kHostStartedMatch);
+    menu_->done(DialogHostStartedMatch);
   }
 }
 
@@ -292,7 +289,7 @@ void NetPlay::GuestRoundStarted() {
   if (pending_ == GuestEvent::RoundEnded) pending_ = GuestEvent::None;
   if (results_) {
     CancelDialogsAbove(results_);
-    results_->done(kResultsFollowHost);
+    results_->done(DialogHostWentOn);
   }
 }
 

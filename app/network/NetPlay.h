@@ -7,6 +7,7 @@
 
 #include "app/network/SharedPicture.h"
 #include "engine/SlotDefaults.h"
+#include "engine/Standings.h"
 #include "net/NetControl.h"
 #include "net/SharedMatch.h"
 
@@ -31,9 +32,6 @@ class NetPlay final : public net::NetControl {
   Q_OBJECT
 
  public:
-  // The setup dialog ends with this when the host starts a match for us.
-  static constexpr int kHostStartedMatch = 3;
-
   explicit NetPlay(TfrmMain& window);
   ~NetPlay() override;
 
@@ -81,6 +79,8 @@ class NetPlay final : public net::NetControl {
   GuestEvent TakeGuestEvent();
   // What to tell the player after GuestEvent::Ended; "" when they left.
   QString EndedMessage() const { return endedMessage_; }
+  // The standings after the last round of a network match, as the host had them.
+  const TStandings& GuestStandings() const { return guestStandings_; }
   // The results dialog a guest shows, closed when the host goes on.
   void ShowingResults(TfrmStats* stats);
 
@@ -106,6 +106,7 @@ class NetPlay final : public net::NetControl {
   QString version_;
   net::SharedMatch match_;
   SharedPicture picture_;
+  TStandings guestStandings_;
   std::unique_ptr<net::HostSession> host_;
   std::unique_ptr<net::GuestSession> guest_;
   std::unique_ptr<net::LanBrowser> lan_;

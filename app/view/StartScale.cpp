@@ -3,15 +3,15 @@
 #include <QByteArray>
 #include <cstdlib>
 
-#include "app/start/QtOptions.h"
+#include "app/start/CommandLine.h"
 #include "app/view/ScaleChoice.h"
 #include "app/view/ScreenProbe.h"
 
 namespace vlnovec {
 
-void ScaleForScreenBeforeStart(int argc, char* argv[]) {
-  if (!OnX11(argc, argv)) return;
-  const auto facts = ProbePrimaryScreen(QtOption(argc, argv, "display"));
+void ScaleForScreenBeforeStart(const CommandLine& line) {
+  if (!line.OnX11()) return;
+  const auto facts = ProbePrimaryScreen(line.QtDisplay());
   if (!facts) return;
   if (ScaleChosenElsewhere([](const char* name) { return qgetenv(name); }, facts->XftDpi)) return;
   const double factor = ArenaScale(facts->Size);

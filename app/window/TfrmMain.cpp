@@ -24,6 +24,7 @@
 #include "app/network/NetPlay.h"
 #include "app/window/WindowShape.h"
 #include "engine/ArenaMask.h"
+#include "engine/MatchLimits.h"
 #include "input/GamePads.h"
 #include "input/PadCodes.h"
 #include "input/PadEvent.h"
@@ -34,6 +35,7 @@
 #include "settings/SaveFailureReport.h"
 #include "settings/ScreenSettings.h"
 #include "ui/DialogPlace.h"
+#include "ui/DialogResult.h"
 #include "ui/MessageBox.h"
 #include "ui/ModalDialogs.h"
 #include "ui/TfrmMenu.h"
@@ -43,7 +45,6 @@ namespace vlnovec {
 
 namespace {
 constexpr char kEscape = 27;
-constexpr int kResultOk = 1;
 constexpr int kRenderMusicAfterMs = 500;
 
 // VLNOVEC_SEED makes a match of computer players play the same every time,
@@ -94,7 +95,7 @@ void TfrmMain::FormCreate() {
   BackBuffer.fill(Qt::black);
 
   game_->SoundOn = true;
-  game_->SpeedFactor = 1.0;
+  game_->SpeedFactor = kNormalSpeedFactor;
   sounds_->Prepare();
   game_->SoundPresent = sounds_->SoundPresent();
   game_->RoundCount = kDefaultRoundCount;
@@ -354,13 +355,13 @@ void TfrmMain::NewMatch() {
 void TfrmMain::ShowSetup() {
   const GamePads::DialogOpen padsReadMeanwhile(*pads_);
   net_->EnteringMenu();
-  const int result = game_->Running && frmMenu_ ? frmMenu_->exec() : 0;
+  const int result = game_->Running && frmMenu_ ? frmMenu_->exec() : DialogNone;
   net_->LeftMenu(result);
-  if (result == kResultOk || result == NetPlay::kHostStartedMatch) {
+  if (result == DialogOk || result == DialogHostStartedMatch) {
     // The players change only in the setup dialog: keep them now, so that a
     // crash or a power cut later loses nothing.
     SavePlayersIfChanged(true);
-    if (result == kResultOk) NewMatch();
+    if (result == DialogOk) NewMatch();
   } else {
     game_->Running = false;
   }
@@ -415,8 +416,8 @@ void TfrmMain::RoundEndFlow() {
   PaintChanges();
   {
     const GamePads::DialogOpen padsReadMeanwhile(*pads_);
-    TfrmStats frmStats(net_->Sharing() ? net_->ResultsGame() : *game_, this);
-    if (frmStats.exec() == kResultOk) {
+    TfrmStats frmStats(StandingsOf(net_->Sharing() ? net_->ResultsGame() : *game_), this);
+    if (frmStats.exec() == DialogOk) {
       net_->BeforeNewRound();
       game_->NextRound();
       net_->RoundStarted();
@@ -453,15 +454,15 @@ void TfrmMain::FollowHost() {
 void TfrmMain::GuestResults() {
   {
     const GamePads::DialogOpen padsReadMeanwhile(*pads_);
-    TfrmStats frmStats(net_->ResultsGame(), this);
+    TfrmStats frmStats(net_->GuestStandings(), this);
     frmStats.SetFollowing(true);
     net_->ShowingResults(&frmStats);
     const int result = frmStats.exec();
     net_->ShowingResults(nullptr);
     // Our own "Zpět do menu": in the middle of a match we leave it; after
     // its last round we wait in the setup dialog for the host's next one.
-    if (result == 2) {
-      if (net_->ResultsGame().RoundNo < net_->ResultsGame().RoundCount) net_->StopNetwork();
+    if (result == DialogCancel) {
+      if (!net_->GuestStandings().MatchOver()) net_->StopNetwork();
       ShowSetup();
     }
   }
