@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/TGame.h"
+#include "ui/DialogLook.h"
 #include "ui/DialogPlace.h"
 #include "ui/DialogResult.h"
 #include "ui/Fonts.h"
@@ -57,11 +58,7 @@ TfrmStats::TfrmStats(const TGame& game, QWidget* owner)
       game_(game) {
   setObjectName(QStringLiteral("frmStats"));
   setWindowTitle(tr("Statistika"));
-  setFont(DialogFont(kDialogFontPx));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kSkyBlue);
-  setPalette(palette);
-  setAutoFillBackground(true);
+  UseDialogLook(*this);
 
   const QFont bold = DialogFont(kDialogFontPx, true);
   bOK = new QPushButton(tr("Pokračovat"), this);
