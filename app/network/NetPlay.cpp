@@ -23,11 +23,7 @@
 namespace vlnovec {
 
 NetPlay::NetPlay(TfrmMain& window)
-    : window_(window), game_(window.Game()), version_(QString::fromLatin1(kVersion)) {
-  // Only shows the host's table and standings; its slots' colours are fixed.
-  mirror_ = std::make_unique<TGame>(game_.Window, game_.Clock, game_.CrashSound, game_.Mask, kUnseeded);
-  mirror_->Worms = BuildSlots(DefaultSlotSettings(), mirror_->Rng);
-}
+    : window_(window), game_(window.Game()), version_(QString::fromLatin1(kVersion)) {}
 
 NetPlay::~NetPlay() {
   // The sessions' last signals must not reach a half-gone NetPlay.
@@ -109,7 +105,7 @@ void NetPlay::StartJoining(const net::Endpoint& host, const QString& password) {
   }
   const auto show = [this](const std::vector<net::Stamp>& stamps) { game_.Show(stamps); };
   guest_ = std::make_unique<net::GuestSession>(version_, std::move(players), password, game_.Window,
-                                               *mirror_, show);
+                                               show);
   connect(guest_.get(), &net::GuestSession::Joined, this, &NetPlay::GuestJoined);
   connect(guest_.get(), &net::GuestSession::TableChanged, this, [this] {
     if (menu_) menu_->ShowHostSettings(guest_->HostTable().RoundCount, guest_->HostTable().Speed);
@@ -118,7 +114,8 @@ void NetPlay::StartJoining(const net::Endpoint& host, const QString& password) {
   connect(guest_.get(), &net::GuestSession::RoundStarted, this, &NetPlay::GuestRoundStarted);
   connect(guest_.get(), &net::GuestSession::TickDrawn, this, [this] { window_.Pads().ReadBeforeTick(); });
   connect(guest_.get(), &net::GuestSession::RoundEnded, this, [this] {
-    net::NetLog(net::StandingsLine(*mirror_));
+    guestStandings_ = guest_->Standings();
+    net::NetLog(net::StandingsLine(guestStandings_));
     if (following_ && pending_ == GuestEvent::None) pending_ = GuestEvent::RoundEnded;
   });
   connect(guest_.get(), &net::GuestSession::BackToMenu, this, &NetPlay::GuestBackToMenu);
@@ -205,7 +202,10 @@ void NetPlay::RoundStarted() {
 void NetPlay::TickDone(const TTickEvents& events) {
   if (!host_) return;
   host_->TickDone(events);
-  if (events.RoundEnded) net::NetLog(net::StandingsLine(game_));
+  if (!events.RoundEnded) return;
+  // Now, not after the results: the guests' own reveal starts with it.
+  host_->Flush();
+  net::NetLog(net::StandingsLine(StandingsOf(game_)));
 }
 
 void NetPlay::BackToMenu() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/SlotDefaults.h"
+#include "engine/Standings.h"
 #include "net/NetControl.h"
 
 namespace vlnovec {
@@ -65,7 +66,8 @@ class NetPlay final : public net::NetControl {
   GuestEvent TakeGuestEvent();
   // What to tell the player after GuestEvent::Ended; "" when they left.
   QString EndedMessage() const { return endedMessage_; }
-  TGame& Mirror() { return *mirror_; }
+  // The host's standings after its last round.
+  const TStandings& GuestStandings() const { return guestStandings_; }
   // The results dialog a guest shows, closed when the host goes on.
   void ShowingResults(TfrmStats* stats);
   // After key and pad events: our persons' turns to the host.
@@ -85,7 +87,7 @@ class NetPlay final : public net::NetControl {
   TfrmMain& window_;
   TGame& game_;
   QString version_;
-  std::unique_ptr<TGame> mirror_;
+  TStandings guestStandings_;
   std::unique_ptr<net::HostSession> host_;
   std::unique_ptr<net::GuestSession> guest_;
   std::unique_ptr<net::LanBrowser> lan_;

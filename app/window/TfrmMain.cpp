@@ -416,7 +416,7 @@ void TfrmMain::RoundEndFlow() {
   PaintChanges();
   {
     const GamePads::DialogOpen padsReadMeanwhile(*pads_);
-    TfrmStats frmStats(*game_, this);
+    TfrmStats frmStats(StandingsOf(*game_), this);
     if (frmStats.exec() == DialogOk) {
       net_->BeforeNewRound();
       game_->NextRound();
@@ -453,7 +453,7 @@ void TfrmMain::FollowHost() {
 void TfrmMain::GuestResults() {
   {
     const GamePads::DialogOpen padsReadMeanwhile(*pads_);
-    TfrmStats frmStats(net_->Mirror(), this);
+    TfrmStats frmStats(net_->GuestStandings(), this);
     frmStats.SetFollowing(true);
     net_->ShowingResults(&frmStats);
     const int result = frmStats.exec();
@@ -461,7 +461,7 @@ void TfrmMain::GuestResults() {
     // Our own "Zpět do menu": in the middle of a match we leave it; after
     // its last round we wait in the setup dialog for the host's next one.
     if (result == DialogCancel) {
-      if (net_->Mirror().RoundNo < net_->Mirror().RoundCount) net_->StopNetwork();
+      if (!net_->GuestStandings().MatchOver()) net_->StopNetwork();
       ShowSetup();
     }
   }

@@ -84,14 +84,13 @@ void Run(const char* title, const char* relayProgram, int seconds) {
   }
 
   std::list<sim::HeadlessWindow> windows;
-  std::list<Machine> mirrors;
   std::vector<std::unique_ptr<net::GuestSession>> guests;
   for (int i = 0; i < net::kMaxGuests; ++i) {
-    Machine& mirror = mirrors.emplace_back(windows.emplace_back());
+    windows.emplace_back();
     const bool presser = i == 0;
     guests.push_back(std::make_unique<net::GuestSession>(
         QStringLiteral("1.0"), std::vector<net::JoinPlayer>{{presser ? "Presser" : "Robot", presser}},
-        QString(), windows.back(), mirror.game, nullptr));
+        QString(), windows.back(), nullptr));
     const std::uint16_t port = presser && relayPort ? relayPort : session.Port();
     guests.back()->Start({QStringLiteral("127.0.0.1"), port});
   }
