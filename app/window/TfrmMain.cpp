@@ -380,7 +380,9 @@ void TfrmMain::FormActivate() {
     ShowPointer(!game_->RoundRunning);
     if (net_->Following())
       FollowHost();
-    else if (game_->TickDue() && RunTick())
+    else if (net_->Sharing()) {
+      if (net_->RunShared()) RoundEndFlow();
+    } else if (game_->TickDue() && RunTick())
       RoundEndFlow();
     WaitForEventsOrTick();
   }
@@ -388,11 +390,9 @@ void TfrmMain::FormActivate() {
 }
 
 bool TfrmMain::RunTick() {
-  // No pad input, and no guest's turn, is later than the tick it belongs to.
+  // No pad input is later than the tick it belongs to.
   pads_->ReadBeforeTick();
-  net_->ReadBeforeTick();
   const TTickEvents events = game_->RunTick();
-  net_->TickDone(events);
   RumbleFor(events);
   return events.RoundEnded;
 }
@@ -416,7 +416,7 @@ void TfrmMain::RoundEndFlow() {
   PaintChanges();
   {
     const GamePads::DialogOpen padsReadMeanwhile(*pads_);
-    TfrmStats frmStats(StandingsOf(*game_), this);
+    TfrmStats frmStats(StandingsOf(net_->Sharing() ? net_->ResultsGame() : *game_), this);
     if (frmStats.exec() == DialogOk) {
       net_->BeforeNewRound();
       game_->NextRound();
@@ -430,6 +430,7 @@ void TfrmMain::RoundEndFlow() {
 }
 
 void TfrmMain::FollowHost() {
+  net_->RunShared();
   const NetPlay::GuestEvent event = net_->TakeGuestEvent();
   // What the host's last ticks drew shows before any dialog does.
   if (event != NetPlay::GuestEvent::None) PaintChanges();
@@ -469,8 +470,19 @@ void TfrmMain::GuestResults() {
 }
 
 void TfrmMain::WaitForEventsOrTick() {
-  // Both ticks of a pair go to the guests in one datagram.
-  net_->Flush();
+  if (game_->Running && net_->Sharing()) {
+    const int wait = net_->WaitMs();
+    if (wait == 0) {
+      if (std::exchange(skippedDispatch_, !skippedDispatch_)) QCoreApplication::processEvents(QEventLoop::AllEvents);
+      PaintChanges();
+      return;
+    }
+    tickTimer_.start(wait);
+    skippedDispatch_ = false;
+    PaintChanges();
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return;
+  }
   // Instead of spinning, sleep until a window event arrives or the pacing
   // test next passes: one millisecond past TickStampOld + Delay.
   if (game_->Running && game_->RoundRunning && !net_->Following()) {
@@ -573,7 +585,11 @@ void TfrmMain::FormKeyPress(char character) {
   }
   const auto answer = ShowMessage(this, {QMessageBox::Warning, tr("Hra pozastavena"),
                                          tr("Přerušit hru?"), QMessageBox::Yes | QMessageBox::No});
-  if (answer == QMessageBox::Yes) game_->AbandonRound();
+  if (answer != QMessageBox::Yes) return;
+  if (net_->Sharing())
+    net_->AbandonRound();
+  else
+    game_->AbandonRound();
 }
 
 bool TfrmMain::event(QEvent* event) {
@@ -582,14 +598,12 @@ bool TfrmMain::event(QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     FormKeyDown(VirtualKeyCode(*key));
-    net_->TurnsChanged();
     if (key->key() == Qt::Key_Escape) FormKeyPress(kEscape);
     return true;
   }
   if (event->type() == QEvent::KeyRelease) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (IsRealKeyRelease(*key)) FormKeyUp(VirtualKeyCode(*key));
-    net_->TurnsChanged();
     return true;
   }
   if (event->type() == PadEvent::EventType()) {
@@ -597,7 +611,6 @@ bool TfrmMain::event(QEvent* event) {
     const auto* pad = static_cast<PadEvent*>(event);
     if (pad->What() == PadEvent::Kind::Press) FormKeyDown(pad->Code());
     if (pad->What() == PadEvent::Kind::Release) FormKeyUp(pad->Code());
-    net_->TurnsChanged();
     if (pad->What() == PadEvent::Kind::Back) FormKeyPress(kEscape);
     event->accept();
     return true;
