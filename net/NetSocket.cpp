@@ -140,8 +140,6 @@ QString NetSocket::AddressOf(const Peer* peer) {
       .arg(peer->address.port);
 }
 
-std::uint32_t NetSocket::RoundTripMs(const Peer* peer) { return peer->roundTripTime; }
-
 NetSocket::Totals NetSocket::TakeTotals() {
   Totals t{host_->totalSentData, host_->totalReceivedData, host_->totalSentPackets,
            host_->totalReceivedPackets};

@@ -78,7 +78,6 @@ class NetSocket final : public QObject {
   void SetPolled(bool polled);
   // Takes in what arrived and sends what is due: resends, pings, acks.
   void Service();
-  static std::uint32_t RoundTripMs(const Peer* peer);
 
   // ENet's counts of what went over the wire (headers of UDP and IP aside).
   struct Totals {

@@ -19,6 +19,7 @@
 #include "input/PadCodes.h"
 #include "input/PadEvent.h"
 #include "input/VirtualKey.h"
+#include "ui/DialogLook.h"
 #include "ui/DialogPlace.h"
 #include "ui/DialogResult.h"
 #include "ui/Fonts.h"
@@ -41,12 +42,6 @@ const QString kVersionLine = QStringLiteral("Vlnovec 1.0");
 
 QString Name(const char* base, int slot) { return QLatin1String(base) + QString::number(slot); }
 
-void SetColor(QWidget& widget, QPalette::ColorRole role, const QColor& color) {
-  QPalette palette = widget.palette();
-  palette.setColor(role, color);
-  widget.setPalette(palette);
-}
-
 QLabel* AddLabel(QWidget* parent, const QString& text, const QRect& place, bool bold = false) {
   auto* label = new QLabel(text, parent);
   if (bold) label->setFont(DialogFont(kDialogFontPx, true));
@@ -66,11 +61,7 @@ TfrmMenu::TfrmMenu(TGame& game, std::function<void(bool)> setMusic, QWidget* par
   setObjectName(QStringLiteral("frmMenu"));
   setWindowTitle(QStringLiteral("Vlnovec"));
   setFixedSize(552, 330);
-  setFont(DialogFont(kDialogFontPx));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kSkyBlue);
-  setPalette(palette);
-  setAutoFillBackground(true);
+  UseDialogLook(*this);
 
   for (int slot = 1; slot <= kSlotCount; ++slot) CreatePanel(slot);
   CreateBottomControls();
@@ -286,11 +277,11 @@ void TfrmMenu::eKeyKeyDown(int slot, bool left, std::uint16_t code) {
   (left ? p.eKeyL : p.eKeyR)->setText(name);
 }
 
-void TfrmMenu::eKeyLEnter(QLineEdit& field) {
+void TfrmMenu::eKeyEnter(QLineEdit& field) {
   SetColor(field, QPalette::Base, kBlue);
 }
 
-void TfrmMenu::eKeyLExit(QLineEdit& field) {
+void TfrmMenu::eKeyExit(QLineEdit& field) {
   SetColor(field, QPalette::Base, kNavy);
 }
 
@@ -451,10 +442,10 @@ bool TfrmMenu::eventFilter(QObject* watched, QEvent* event) {
         break;  // the key goes on to the field as well
       }
       case QEvent::FocusIn:
-        eKeyLEnter(field);
+        eKeyEnter(field);
         break;
       case QEvent::FocusOut:
-        eKeyLExit(field);
+        eKeyExit(field);
         break;
       default:
         break;
