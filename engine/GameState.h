@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/CollisionBitmap.h"
+#include "engine/MatchLimits.h"
 #include "engine/Random.h"
 #include "engine/SlotDefaults.h"
 #include "engine/TWorm.h"
@@ -18,7 +19,6 @@ struct TRankEntry {
   friend bool operator==(const TRankEntry&, const TRankEntry&) = default;
 };
 
-inline constexpr std::int32_t kDefaultRoundCount = 8;
 // Any seed will do until the game seeds the generator.
 inline constexpr std::uint32_t kUnseeded = 0;
 
@@ -34,7 +34,7 @@ struct TGameState {
   std::int32_t RoundCount = kDefaultRoundCount;
   std::int32_t WormCount = 0;
   std::int32_t DeadCount = 0;
-  double SpeedFactor = 1.0;
+  double SpeedFactor = kNormalSpeedFactor;
   std::vector<TWorm> Worms;  // slots 1..6 at indices 0..5
   std::array<TRankEntry, kSlotCount> Ranking{};
   // The game's own generator; a game built over another IRandom leaves it be.

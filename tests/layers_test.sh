@@ -27,6 +27,20 @@ allowed() {
   [ -n "${rank[$to]:-}" ] && [ "${rank[$to]}" -lt "${rank[$from]}" ]
 }
 
+# The sources: in a git checkout the tracked files only, whatever build or
+# scratch folders stand beside them; elsewhere (a tarball) every file but
+# the build folder and hidden ones.
+sources() {
+  local patterns=('*.h' '*.cpp' '*.h.in' '*.cpp.in')
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files -- "${patterns[@]}" | sort
+  else
+    find . \( -path ./build -o -path './.*' \) -prune -o -type f \
+      \( -name '*.h' -o -name '*.cpp' -o -name '*.h.in' -o -name '*.cpp.in' \) -print |
+      sed 's|^\./||' | sort
+  fi
+}
+
 status=0
 while IFS= read -r file; do
   folder=${file%%/*}
@@ -44,8 +58,7 @@ while IFS= read -r file; do
       status=1
     fi
   done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\/[^"]*\)".*/\1/p' "$file")
-done < <(find . \( -path ./build -o -path './.*' \) -prune -o -type f \
-  \( -name '*.h' -o -name '*.cpp' -o -name '*.h.in' -o -name '*.cpp.in' \) -print | sed 's|^\./||' | sort)
+done < <(sources)
 
 [ "$status" -eq 0 ] && echo "layers: every include looks down"
 exit $status

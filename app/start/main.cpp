@@ -62,9 +62,10 @@ void StartNetwork(vlnovec::NetPlay& net, const vlnovec::NetworkStart& start) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  vlnovec::CommandLine commandLine(argc, argv);
   // --help and --version are answered before anything needs a display.
-  if (const auto exitCode = vlnovec::AnswerCommandLine(argc, argv)) return *exitCode;
-  if (const auto exitCode = vlnovec::RefuseWithoutDisplay(argc, argv)) return *exitCode;
+  if (const auto exitCode = vlnovec::AnswerCommandLine(commandLine, argc, argv)) return *exitCode;
+  if (const auto exitCode = vlnovec::RefuseWithoutDisplay(commandLine, argc, argv)) return *exitCode;
   // Before anything is started, so that even a signal during start-up ends the
   // game in order.
   vlnovec::InstallEndSignals();
@@ -72,12 +73,12 @@ int main(int argc, char* argv[]) {
   // With X shared memory Qt waits for the server before every paint; plain
   // image requests cost less at our tick rate. A value the user set stays.
   setenv("QT_XCB_NO_MITSHM", "1", 0);
-  vlnovec::ScaleForScreenBeforeStart(argc, argv);
+  vlnovec::ScaleForScreenBeforeStart(commandLine);
   QApplication app(argc, argv);
   // The game's texts and Qt's standard buttons in one language.
   vlnovec::Translations translations;
-  translations.Use(vlnovec::ChosenLanguage(QCoreApplication::arguments()));
-  if (const auto exitCode = vlnovec::RejectLeftoverArguments()) return *exitCode;
+  translations.Use(commandLine.Language());
+  if (const auto exitCode = vlnovec::RejectLeftoverArguments(commandLine)) return *exitCode;
   vlnovec::SetMessageBoxHandler(vlnovec::ShowMessageBox);
   QApplication::setApplicationName(QStringLiteral("Vlnovec"));
   // Every dialog made anew (the results after each round) brings new palette
@@ -121,11 +122,11 @@ int main(int argc, char* argv[]) {
   vlnovec::NetPlay& net = frmMain.Net();
   net.SetMenu(&frmMenu);
   frmMenu.SetNetworkDialog([&net] { net.OpenDialog(); });
-  StartNetwork(net, vlnovec::NetworkStartOf(QCoreApplication::arguments()));
+  StartNetwork(net, commandLine.Network());
 
   const vlnovec::ModalFocus modalFocus;
   const vlnovec::FullScreenKey fullScreenKey([&frmMain] { frmMain.ToggleFullScreen(); });
-  frmMain.ShowAtStart(vlnovec::FullScreenAsked(QCoreApplication::arguments()));
+  frmMain.ShowAtStart(commandLine.FullScreen());
   const int status = QApplication::exec();
   gRunningWindow = nullptr;
   return status;

@@ -3,19 +3,19 @@
 #include <QByteArray>
 #include <cstdlib>
 
-#include "app/start/QtOptions.h"
+#include "app/start/CommandLine.h"
 #include "app/view/ScaleChoice.h"
 #include "app/view/ScreenProbe.h"
 #include "app/view/WaylandProbe.h"
 
 namespace vlnovec {
 
-void ScaleForScreenBeforeStart(int argc, char* argv[]) {
+void ScaleForScreenBeforeStart(const CommandLine& line) {
   if (ScaleChosenByUser([](const char* name) { return qgetenv(name); })) return;
   std::optional<ScreenFacts> facts;
-  if (OnX11(argc, argv))
-    facts = ProbePrimaryScreen(QtOption(argc, argv, "display"));
-  else if (OnWayland(argc, argv))
+  if (line.OnX11())
+    facts = ProbePrimaryScreen(line.QtDisplay());
+  else if (line.OnWayland())
     facts = ProbeWaylandOutput();
   if (!facts) return;
   const double factor = StartScaleFactor(facts->Size, facts->DesktopScale);
