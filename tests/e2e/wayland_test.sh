@@ -31,6 +31,13 @@ settings_file() { echo "$XDG_CONFIG_HOME/Tav/Vlnovec.conf"; }
 setup_focused() { wl_windows | awk '$7 == "Vlnovec" && n++ && $6 == "true" { f = 1 } END { exit !f }'; }
 wait_setup_focused() { within 30 setup_focused; }
 
+# The setup dialog shows its sky blue (below the speed bar's ticks).
+setup_painted() {
+  local x y w h
+  read -r x y w h _ < <(wl_windows | awk '$7 == "Vlnovec" && n++')
+  [ -n "${h:-}" ] && shot setup && [ "$(pixel setup $((x + 300)) $((y + h - 6)))" = a6caf0 ]
+}
+
 # A whole evening in short: a match of two rounds in full screen, with the
 # Esc question answered both ways, and the orderly end.
 play_a_match() {
@@ -82,6 +89,7 @@ play_a_match() {
   wait_focused '^Zpět do menu$' || fail "Return after the last round did not ask"
   press Return  # "Ano"
   wait_setup_focused || fail "the setup dialog did not come back with the keyboard"
+  within 30 setup_painted || fail "the setup dialog was not painted"
   # From the rounds, where the focus was left, on to "Konec hry".
   press Tab Tab Tab Tab Tab Tab Return
   wait_exit 30 || fail "the game did not end in order (status $?)"
