@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <array>
@@ -10,6 +9,8 @@
 #include <vector>
 
 #include "engine/SlotDefaults.h"
+#include "net/AddressLog.h"
+#include "net/GuessLimit.h"
 #include "net/Messages.h"
 #include "net/NetSocket.h"
 
@@ -71,12 +72,15 @@ class HostSession final : public QObject, public PeerEvents {
  private:
   struct Guest {
     Challenge Nonce{};
-    QElapsedTimer Since;
     bool Joined = false;
     bool Refused = false;
+    // A Join held back until its address may guess the password again.
+    std::optional<Join> Waiting;
+    qint64 CheckAtMs = 0;
     std::vector<std::uint8_t> Slots;  // per player, in the order it joined with
     std::vector<bool> Human;
     QString Address;
+    QString Host;  // the address without the port
   };
   struct SlotHolder {
     Peer* Owner = nullptr;  // the guest; null once it left
@@ -90,6 +94,7 @@ class HostSession final : public QObject, public PeerEvents {
   void OnIdle() override;
 
   void TakeJoin(Peer* peer, Guest& guest, const Join& join);
+  void CheckJoin(Peer* peer, Guest& guest, const Join& join);
   void TakeInput(Peer* peer, const Guest& guest, const Input& input);
   void RefuseGuest(Peer* peer, Guest& guest, RefuseReason reason);
   void Drop(Peer* peer, const QString& why);
@@ -111,6 +116,8 @@ class HostSession final : public QObject, public PeerEvents {
   int shownSpeed_ = 5;
   std::optional<Table> lastLobby_;
   std::uint32_t tickNumber_ = 0;
+  GuessLimit guesses_;
+  AddressLog log_;
 };
 
 }  // namespace vlnovec::net

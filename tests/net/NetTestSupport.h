@@ -36,9 +36,12 @@ inline bool WaitFor(const std::function<bool()>& condition, const char* what, in
 // what no well-behaved guest would. Serviced only when a test asks.
 class RawGuest {
  public:
-  explicit RawGuest(std::uint16_t port, std::uint32_t connectData = kConnectMagic) {
+  // from: the loopback address it sends from, 127.0.0.1 unless given.
+  explicit RawGuest(std::uint16_t port, std::uint32_t connectData = kConnectMagic, const char* from = nullptr) {
     enet_initialize();
-    host_ = enet_host_create(nullptr, 1, kChannelCount, 0, 0);
+    ENetAddress local{};
+    if (from) enet_address_set_host_ip(&local, from);
+    host_ = enet_host_create(from ? &local : nullptr, 1, kChannelCount, 0, 0);
     host_->checksum = enet_crc32;
     ENetAddress address{};
     enet_address_set_host_ip(&address, "127.0.0.1");
@@ -86,6 +89,7 @@ class RawGuest {
 
   bool connected = false;
   bool disconnected = false;
+  bool answered = false;  // for a test that answers its Hello once
   std::uint32_t farewell = 0;
   std::vector<Message> received;
 
