@@ -19,6 +19,7 @@
 #include "net/HostSession.h"
 #include "net/JoinProof.h"
 #include "net/NetConstants.h"
+#include "net/Floods.h"
 #include "net/NetTestSupport.h"
 #include "support/GameRig.h"
 #include "support/QtApplication.h"
@@ -26,7 +27,6 @@
 namespace vlnovec::net {
 namespace {
 
-using testing::RawGuest;
 using testing::WaitFor;
 using vlnovec::testing::GameRig;
 
@@ -73,9 +73,6 @@ class CapturedLog {
 class Floods : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { vlnovec::testing::EnsureQApplication(); }
-  ~Floods() override {
-    for (ENetHost* h : halfOpen_) enet_host_destroy(h);
-  }
 
   void Host(const QString& password = {}) {
     hostRig.game.Worm(1).Active = true;
@@ -107,82 +104,36 @@ class Floods : public ::testing::Test {
     }
   }
 
-  // Every 50 ms twenty ENet connects from a new port of the flood address,
-  // never answered: the host's peers wait in their handshakes.
-  void StartHalfOpenFlood() {
-    QObject::connect(&flood_, &QTimer::timeout, [this] {
-      ENetAddress from{};
-      enet_address_set_host_ip(&from, kFloodAddress);
-      ENetHost* h = enet_host_create(&from, 20, kChannelCount, 0, 0);
-      ASSERT_NE(h, nullptr);
-      h->checksum = enet_crc32;
-      ENetAddress to{};
-      enet_address_set_host_ip(&to, "127.0.0.1");
-      to.port = host->Port();
-      for (int i = 0; i < 20; ++i) enet_host_connect(h, &to, kChannelCount, kConnectMagic);
-      enet_host_flush(h);
-      halfOpen_.push_back(h);
-      connectsSent += 20;
-    });
-    flood_.start(50);
-  }
-
-  // Keeps twenty connections from the flood address that finish their
-  // handshake and never join; each one let go is replaced by a new one.
-  // With a password, each answers its Hello with a wrong one instead.
-  void StartConnectionFlood(bool guessing) {
-    QObject::connect(&flood_, &QTimer::timeout, [this, guessing] {
-      for (auto it = pool_.begin(); it != pool_.end();) {
-        RawGuest& raw = **it;
-        raw.Pump();
-        if (guessing && !raw.received.empty() && !raw.answered) {
-          if (const Hello* hello = raw.Last<Hello>()) {
-            raw.Send(kGameChannel, Join{kProtocolVersion, kVersion, AnswerChallenge(QStringLiteral("špatně"), hello->Nonce),
-                                        {{"X", true}}});
-            raw.answered = true;
-          }
-        }
-        if (raw.disconnected) {
-          if (raw.Last<Refuse>()) ++refusals;
-          it = pool_.erase(it);
-        } else {
-          ++it;
-        }
-      }
-      while (pool_.size() < 20) {
-        pool_.push_back(std::make_unique<RawGuest>(host->Port(), kConnectMagic, kFloodAddress));
-        ++connectsSent;
-      }
-    });
-    flood_.start(5);
+  // Steps the flood every few milliseconds from the event loop.
+  template <typename F>
+  void Run(F& flood, int everyMs) {
+    QObject::connect(&timer_, &QTimer::timeout, [&flood] { flood.Step(); });
+    timer_.start(everyMs);
   }
 
   GameRig hostRig;
   std::unique_ptr<HostSession> host;
-  int connectsSent = 0;
-  int refusals = 0;
 
  private:
-  QTimer flood_;
-  std::vector<ENetHost*> halfOpen_;
-  std::list<std::unique_ptr<RawGuest>> pool_;
+  QTimer timer_;
 };
 
 TEST_F(Floods, HalfOpenConnectsFromOneAddressLeaveRoomForOthers) {
   Host();
-  StartHalfOpenFlood();
+  testing::HalfOpenFlood flood(host->Port(), kFloodAddress);
+  Run(flood, 50);
   // Over more than the time a handshake may take.
-  GuestsJoinOneAfterAnother([this](int n) { return connectsSent >= 200 * n; });
-  std::printf("%d connects from %s meanwhile\n", connectsSent, kFloodAddress);
-  EXPECT_GE(connectsSent, 100);
+  GuestsJoinOneAfterAnother([&](int n) { return flood.sent >= 200 * n; });
+  std::printf("%d connects from %s meanwhile\n", flood.sent, kFloodAddress);
 }
 
 TEST_F(Floods, ConnectionsThatNeverJoinLeaveRoomForOthers) {
   Host();
-  StartConnectionFlood(false);
+  testing::ConnectionFlood flood(host->Port(), kFloodAddress);
+  Run(flood, 5);
   // Each once the host has let go of a few of the silent ones.
-  GuestsJoinOneAfterAnother([this](int n) { return connectsSent >= 20 + 4 * n; });
-  std::printf("%d connections from %s meanwhile\n", connectsSent, kFloodAddress);
+  GuestsJoinOneAfterAnother([&](int n) { return flood.connects >= 20 + 4 * n; });
+  std::printf("%d connections from %s meanwhile\n", flood.connects, kFloodAddress);
 }
 
 TEST_F(Floods, WrongPasswordsFromOneAddressAreSlowedAndLoggedSparingly) {
@@ -190,14 +141,15 @@ TEST_F(Floods, WrongPasswordsFromOneAddressAreSlowedAndLoggedSparingly) {
   CapturedLog log;
   QElapsedTimer clock;
   clock.start();
-  StartConnectionFlood(true);
+  testing::ConnectionFlood flood(host->Port(), kFloodAddress, QStringLiteral("špatně"));
+  Run(flood, 5);
   // Once the free guesses are spent, then each after one more refusal.
-  GuestsJoinOneAfterAnother([this](int n) { return refusals >= kFreeGuesses + n; }, QStringLiteral("tajné"));
+  GuestsJoinOneAfterAnother([&](int n) { return flood.refusals >= kFreeGuesses + n; }, QStringLiteral("tajné"));
   // At least a few seconds of guessing, whatever the guests took.
   WaitFor([&] { return clock.elapsed() >= 4000; }, "four seconds of guessing");
   const qint64 seconds = clock.elapsed() / 1000 + 1;
-  std::printf("%d wrong passwords answered in %lld s\n", refusals, static_cast<long long>(seconds));
-  EXPECT_LE(refusals, kFreeGuesses + seconds * 1000 / kGuessIntervalMs);
+  std::printf("%d wrong passwords answered in %lld s\n", flood.refusals, static_cast<long long>(seconds));
+  EXPECT_LE(flood.refusals, kFreeGuesses + seconds * 1000 / kGuessIntervalMs);
   EXPECT_LE(log.Lines("wrong password"), 1 + seconds * 1000 / kLogIntervalMs);
   EXPECT_GE(log.Lines("wrong password"), 1);
 }
