@@ -69,7 +69,7 @@ flood() {
   "$NET_FLOOD" "$port" "$kind" 300 >"$WORK/flood.out" 2>&1 &
   flood_pid=$!
   NET_EXTRA_PIDS+=($flood_pid)
-  wait_log host "$evidence" 30
+  within 30 grep -q '^flooding for a second' "$WORK/flood.out" || fail "the $kind flood did not start"
   t0=$(now_ms)
   c0=$(cpu_ticks "${NET_PID[host]}")
   for n in 1 2 3; do
@@ -103,7 +103,8 @@ flood() {
   echo "$kind flood: a round played, $(standings host)"
   kill "$flood_pid"
   wait "$flood_pid" 2>/dev/null
-  echo "$kind flood: $(cat "$WORK/flood.out")"
+  echo "$kind flood: $(tail -n1 "$WORK/flood.out")"
+  grep -q "$evidence" "$WORK/host.log" || fail "the host did not log the $kind flood"
   [ -n "$password" ] && echo "$kind flood: the host logged $(grep -c 'wrong password' "$WORK/host.log") lines of wrong passwords: $(grep 'wrong password' "$WORK/host.log" | tail -n1)"
   for who in alena host; do
     kill -9 "${NET_PID[$who]}"

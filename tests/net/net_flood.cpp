@@ -85,9 +85,17 @@ volatile std::sig_atomic_t stopped = 0;
 template <typename F>
 void Run(F& flood, std::chrono::milliseconds every, int seconds) {
   std::signal(SIGTERM, [](int) { stopped = 1; });
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  const auto start = std::chrono::steady_clock::now();
+  const auto until = start + std::chrono::seconds(seconds);
+  bool told = false;
   while (!stopped && std::chrono::steady_clock::now() < until) {
     flood.Step();
+    if (!told && std::chrono::steady_clock::now() - start >= std::chrono::seconds(1)) {
+      // For a test to wait for: the flood has taken hold.
+      std::printf("flooding for a second\n");
+      std::fflush(stdout);
+      told = true;
+    }
     std::this_thread::sleep_for(every);
   }
 }
