@@ -3,9 +3,7 @@
 #include <QHostAddress>
 #include <QHostInfo>
 
-#include "engine/DrawWorm.h"
 #include "engine/GameSeams.h"
-#include "engine/TGame.h"
 #include "net/JoinProof.h"
 #include "net/MessageCodec.h"
 #include "net/NetLog.h"
@@ -14,13 +12,12 @@
 namespace vlnovec::net {
 
 GuestSession::GuestSession(QString version, std::vector<JoinPlayer> players, QString password,
-                           IGameWindow& window, TGame& mirror, std::function<void()> crash)
+                           IGameWindow& window, ShowStamps show)
     : version_(std::move(version)),
       players_(std::move(players)),
       password_(std::move(password)),
       window_(window),
-      mirror_(mirror),
-      crash_(std::move(crash)),
+      show_(std::move(show)),
       sentTurns_(players_.size()) {
   giveUp_.setSingleShot(true);
   connect(&giveUp_, &QTimer::timeout, this, [this] {
@@ -134,8 +131,6 @@ bool GuestSession::Take(const Message& message) {
     emit MatchStarted();
   } else if (const auto* round = std::get_if<RoundStart>(&message)) {
     if (!playing) return false;
-    mirror_.RoundNo = round->RoundNo;
-    mirror_.RoundCount = round->RoundCount;
     inRound_ = true;
     lastTick_ = 0;
     // The host clears every turn at a round's start.
@@ -192,52 +187,24 @@ void GuestSession::TakeRefuse(const Refuse& refuse) {
 
 void GuestSession::TakeTable(const Table& table) {
   table_ = table;
-  // The results dialog shows the host's slots with the host's names.
-  for (int slot = 1; slot <= kSlotCount; ++slot) {
-    const RosterSlot& shown = table.Slots[std::size_t(slot - 1)];
-    TWorm& worm = mirror_.Worm(slot);
-    worm.Active = shown.Active;
-    worm.Human = shown.Human;
-    worm.Name = shown.Name;
-  }
-  mirror_.RoundCount = table.RoundCount;
 }
 
 void GuestSession::Draw(const Tick& tick) {
-  ISurface& window = window_.WindowCanvas();
-  ISurface& back = window_.BackBufferCanvas();
-  for (const Stamp& stamp : tick.Stamps) {
-    const TColor color = SlotColor(stamp.Slot);
-    for (ISurface* surface : {&window, &back}) {
-      surface->SetBrushColor(color / 2);
-      surface->SetPenColor(color);
-      const int half = stamp.Crash ? kCrashMarkHalf : kHeadStampHalf;
-      surface->Ellipse(stamp.X - half, stamp.Y - half, stamp.X + half, stamp.Y + half);
-    }
-    if (stamp.Crash && crash_) crash_();
-  }
+  if (show_) show_(tick.Stamps);
   lastTick_ = tick.Number;
   emit TickDrawn(tick.Number);
 }
 
 void GuestSession::TakeRoundEnd(const RoundEnd& end) {
   inRound_ = false;
-  mirror_.RoundNo = end.RoundNo;
-  mirror_.RoundCount = end.RoundCount;
-  mirror_.WormCount = end.WormCount;
-  mirror_.DeadCount = end.WormCount;
-  mirror_.RoundRunning = false;
-  for (int i = 0; i < kSlotCount; ++i) {
-    const auto index = std::size_t(i);
-    const SlotScore& score = end.Scores[index];
-    TWorm& worm = mirror_.Worms[index];
-    worm.Active = score.Active;
-    worm.Total = score.Total;
-    worm.RoundScore = score.RoundScore;
-  }
-  for (int i = 0; i < kSlotCount; ++i) {
-    const int slot = end.Ranking[std::size_t(i)];
-    mirror_.Ranking[std::size_t(i)] = {slot, mirror_.Worm(slot).Total};
+  standings_ = {end.RoundNo, end.RoundCount, end.WormCount, {}};
+  // The host's slots in its colours, with the names of its table.
+  for (const std::uint8_t slot : end.Ranking) {
+    const SlotScore& score = end.Scores[std::size_t(slot - 1)];
+    if (!score.Active) continue;
+    const TColor color = SlotColor(slot);
+    standings_.Rows.push_back({slot, table_.Slots[std::size_t(slot - 1)].Name, color, color / 2,
+                               score.Total, score.RoundScore});
   }
   emit RoundEnded();
 }

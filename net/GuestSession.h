@@ -7,30 +7,31 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Standings.h"
 #include "net/Endpoint.h"
 #include "net/Messages.h"
 #include "net/NetSocket.h"
 
 namespace vlnovec {
 class IGameWindow;
-class TGame;
 }  // namespace vlnovec
 
 namespace vlnovec::net {
 
 // A guest's side of a network game. It runs no rules: it draws what the
-// host's ticks drew, keeps the standings the host sends in a mirror of the
-// match for the results dialog, and sends its persons' turn inputs.
+// host's ticks drew, keeps the standings the host sends for the results
+// dialog, and sends its persons' turn inputs.
 class GuestSession final : public QObject, public PeerEvents {
   Q_OBJECT
 
  public:
   enum class Stage { Connecting, Joined, Playing, Ended };
 
-  // mirror: a match state that only shows the host's table and standings;
-  // crash: plays the crash sound, where this machine has it on.
+  // window: wiped at a round's start; show: draws a tick's stamps, with
+  // their crash sounds.
+  using ShowStamps = std::function<void(const std::vector<Stamp>& stamps)>;
   GuestSession(QString version, std::vector<JoinPlayer> players, QString password,
-               IGameWindow& window, TGame& mirror, std::function<void()> crash);
+               IGameWindow& window, ShowStamps show);
   ~GuestSession() override;
 
   void Start(const Endpoint& host);
@@ -46,6 +47,8 @@ class GuestSession final : public QObject, public PeerEvents {
   // The host's slots of our players, in the order we brought them.
   const std::vector<std::uint8_t>& Slots() const { return slots_; }
   std::uint32_t LastTick() const { return lastTick_; }
+  // The host's standings after its last round, with its names.
+  const TStandings& Standings() const { return standings_; }
 
   NetSocket::Totals TakeTotals() { return socket_ ? socket_->TakeTotals() : NetSocket::Totals{}; }
 
@@ -79,8 +82,7 @@ class GuestSession final : public QObject, public PeerEvents {
   std::vector<JoinPlayer> players_;
   QString password_;
   IGameWindow& window_;
-  TGame& mirror_;
-  std::function<void()> crash_;
+  ShowStamps show_;
   std::unique_ptr<NetSocket> socket_;
   Peer* host_ = nullptr;
   QString hostName_;
@@ -90,6 +92,7 @@ class GuestSession final : public QObject, public PeerEvents {
   bool helloSeen_ = false;
   bool inRound_ = false;
   Table table_;
+  TStandings standings_;
   std::vector<std::uint8_t> slots_;
   std::vector<std::pair<bool, bool>> sentTurns_;
   std::uint32_t lastTick_ = 0;

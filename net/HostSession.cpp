@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/MatchLimits.h"
 #include "engine/TGame.h"
 #include "net/JoinProof.h"
 #include "net/MessageCodec.h"
@@ -50,14 +51,14 @@ int HostSession::GuestCount() const {
 bool HostSession::IsRemote(int slot) const { return slots_.at(std::size_t(slot - 1)).Remote; }
 
 void HostSession::ShowSettings(int rounds, int speedPosition) {
-  shownRounds_ = std::clamp(rounds, 1, 99);
-  shownSpeed_ = std::clamp(speedPosition, 0, 10);
+  shownRounds_ = std::clamp(rounds, kMinRoundCount, kMaxRoundCount);
+  shownSpeed_ = std::clamp(speedPosition, 0, kSpeedPositions - 1);
   SendLobbyIfChanged();
 }
 
 Table HostSession::CurrentTable() const {
   Table table;
-  table.RoundCount = std::uint8_t(playing_ ? std::clamp(game_.RoundCount, 1, 99) : shownRounds_);
+  table.RoundCount = std::uint8_t(playing_ ? std::clamp(game_.RoundCount, kMinRoundCount, kMaxRoundCount) : shownRounds_);
   table.Speed = std::uint8_t(shownSpeed_);
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     const TWorm& worm = game_.Worm(slot);
@@ -93,10 +94,10 @@ void HostSession::RoundStarted() {
   SendToGuests(RoundStart{std::uint8_t(game_.RoundNo), std::uint8_t(game_.RoundCount)});
 }
 
-void HostSession::TickDone(std::vector<Stamp> stamps, bool roundEnded) {
+void HostSession::TickDone(const TTickEvents& events) {
   ++tickNumber_;
-  SendToGuests(Tick{tickNumber_, game_.Delay, std::move(stamps)});
-  if (!roundEnded) return;
+  SendToGuests(Tick{tickNumber_, game_.Delay, events.Stamps});
+  if (!events.RoundEnded) return;
   if (socket_) socket_->SetPolled(false);
   RoundEnd end;
   end.RoundNo = std::uint8_t(game_.RoundNo);
@@ -287,12 +288,7 @@ void HostSession::GuestGone(Peer* peer) {
     holder.Owner = nullptr;
     TWorm& worm = game_.Worm(slot);
     worm.TurnLeft = worm.TurnRight = false;
-    if (game_.RoundRunning && worm.Alive) {
-      // Out as if it had crashed: the next tick draws and scores it.
-      worm.Alive = false;
-      worm.Crashed = true;
-      worm.RoundScore = game_.DeadCount;
-    }
+    game_.PutOut(slot);
     if (!playing_) Release(slot);
   }
   SendLobbyIfChanged();

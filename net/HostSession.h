@@ -16,6 +16,7 @@
 
 namespace vlnovec {
 class TGame;
+struct TTickEvents;
 }
 
 namespace vlnovec::net {
@@ -45,7 +46,7 @@ class HostSession final : public QObject, public PeerEvents {
   void MatchStarted();
   void RoundStarted();
   // After each tick: what it drew, and whether it ended the round.
-  void TickDone(std::vector<Stamp> stamps, bool roundEnded);
+  void TickDone(const TTickEvents& events);
   void BackToMenu();
   // Gives slots whose guests left back to the host's own players.
   void ReleaseDeparted();

@@ -4,6 +4,7 @@
 
 #include "engine/Arena.h"
 #include "engine/DrawWorm.h"
+#include "engine/MatchLimits.h"
 #include "net/Bytes.h"
 #include "net/PeerName.h"
 
@@ -13,10 +14,8 @@ namespace {
 
 constexpr std::size_t kMaxVersionBytes = 32;
 constexpr std::size_t kMaxNameBytes = 4 * kNameLength;
-constexpr int kMaxRounds = 99;
-constexpr int kSpeedPositions = 11;
 // Every slot scores at most one worm count a round.
-constexpr std::int32_t kMaxTotal = kMaxRounds * kSlotCount;
+constexpr std::int32_t kMaxTotal = kMaxRoundCount * kSlotCount;
 // A head never leaves the arena by more than a step and a mark.
 constexpr int kCoordinateMargin = 16;
 constexpr std::int32_t kMaxDelay = 1000;
@@ -58,7 +57,7 @@ void WriteTable(ByteWriter& out, const Table& table) {
 bool ReadTable(ByteReader& in, Table& table) {
   table.RoundCount = in.U8();
   table.Speed = in.U8();
-  bool ok = InRange(table.RoundCount, 1, kMaxRounds) && table.Speed < kSpeedPositions;
+  bool ok = InRange(table.RoundCount, kMinRoundCount, kMaxRoundCount) && table.Speed < kSpeedPositions;
   for (RosterSlot& slot : table.Slots) {
     std::array<bool, 3> f{};
     ok = ReadFlags(in, 3, f) && ok;
@@ -215,7 +214,7 @@ std::optional<Message> ReadRoundEnd(ByteReader& in) {
   m.RoundNo = in.U8();
   m.RoundCount = in.U8();
   m.WormCount = in.U8();
-  bool ok = InRange(m.RoundCount, 1, kMaxRounds) && InRange(m.RoundNo, 1, m.RoundCount) &&
+  bool ok = InRange(m.RoundCount, kMinRoundCount, kMaxRoundCount) && InRange(m.RoundNo, 1, m.RoundCount) &&
             m.WormCount <= kSlotCount;
   for (std::uint8_t& slot : m.Ranking) slot = in.U8();
   std::array<std::uint8_t, kSlotCount> sorted = m.Ranking;
@@ -271,7 +270,7 @@ std::optional<Message> Decode(std::span<const std::uint8_t> bytes) {
     }
     case TypeOf<RoundStart>(): {
       RoundStart r{in.U8(), in.U8()};
-      if (InRange(r.RoundCount, 1, kMaxRounds) && InRange(r.RoundNo, 1, r.RoundCount)) m = r;
+      if (InRange(r.RoundCount, kMinRoundCount, kMaxRoundCount) && InRange(r.RoundNo, 1, r.RoundCount)) m = r;
       break;
     }
     case TypeOf<Tick>():

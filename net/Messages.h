@@ -6,7 +6,9 @@
 #include <variant>
 #include <vector>
 
+#include "engine/MatchLimits.h"
 #include "engine/SlotDefaults.h"
+#include "engine/TickEvents.h"
 #include "net/NetConstants.h"
 
 namespace vlnovec::net {
@@ -64,8 +66,8 @@ struct RosterSlot {
 
 // The host's table: its slots and the match settings it shows.
 struct Table {
-  std::uint8_t RoundCount = 1;  // 1..99
-  std::uint8_t Speed = 5;       // the speed track bar's position, 0..10
+  std::uint8_t RoundCount = kMinRoundCount;  // up to kMaxRoundCount
+  std::uint8_t Speed = kNormalSpeedPosition;  // the speed track bar's position, below kSpeedPositions
   std::array<RosterSlot, kSlotCount> Slots{};
   friend bool operator==(const Table&, const Table&) = default;
 };
@@ -86,15 +88,8 @@ struct RoundStart {
   std::uint8_t RoundCount = 1;
 };
 
-// One dot a tick drew: a head's stamp, or the crash mark of a worm that went
-// out, around the pixel (X, Y) in the slot's colours.
-struct Stamp {
-  std::uint8_t Slot = 1;
-  bool Crash = false;
-  std::int16_t X = 0;
-  std::int16_t Y = 0;
-  friend bool operator==(const Stamp&, const Stamp&) = default;
-};
+// One dot a tick drew, as the rules report it.
+using Stamp = TStamp;
 
 // Host to guests: what one tick drew, in the order it drew it.
 struct Tick {

@@ -7,6 +7,7 @@
 #include <QTextDocument>
 
 #include "ui/DialogPlace.h"
+#include "ui/DialogResult.h"
 #include "ui/Fonts.h"
 #include "ui/Palette.h"
 
@@ -29,7 +30,7 @@ TfrmInfo::TfrmInfo(QWidget* parent)
   bClose->setObjectName(QStringLiteral("bClose"));
   bClose->setGeometry(8, 328, 377, 25);
   bClose->setDefault(true);
-  connect(bClose, &QPushButton::clicked, this, [this] { done(1); });
+  connect(bClose, &QPushButton::clicked, this, [this] { done(DialogOk); });
 
   AddLabel(QStringLiteral("Label1"), tr("Informace:"), {8, 10, 61, 13});
   QWidget* info =
@@ -100,7 +101,7 @@ void TfrmInfo::showEvent(QShowEvent* event) {
 void TfrmInfo::reject() {}
 
 void TfrmInfo::closeEvent(QCloseEvent* event) {
-  done(2);
+  done(DialogCancel);
   event->accept();
 }
 

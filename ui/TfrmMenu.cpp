@@ -14,11 +14,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/MatchLimits.h"
 #include "engine/TGame.h"
 #include "input/PadCodes.h"
 #include "input/PadEvent.h"
 #include "input/VirtualKey.h"
 #include "ui/DialogPlace.h"
+#include "ui/DialogResult.h"
 #include "ui/Fonts.h"
 #include "ui/LinkLabel.h"
 #include "ui/MessageBox.h"
@@ -30,10 +32,6 @@
 namespace vlnovec {
 
 namespace {
-
-// Speed factor of each track-bar position: left is slowest, 5 is normal.
-constexpr std::array<double, 11> kSpeedFactors = {8.0, 4.0,       2.0, 1.5,  1.25,  1.0,
-                                                  0.8, 2.0 / 3.0, 0.5, 0.25, 0.125};
 
 constexpr int kPanelWidth = 177;
 constexpr int kPanelHeight = 104;
@@ -152,7 +150,7 @@ void TfrmMenu::CreateBottomControls() {
   eRounds->setGeometry(280, 239, 19, 21);
   eRounds->setInputMask(QStringLiteral("99; "));
 
-  UpDown1 = new UpDown(*eRounds, 1, 99, this);
+  UpDown1 = new UpDown(*eRounds, kMinRoundCount, kMaxRoundCount, this);
   UpDown1->setObjectName(QStringLiteral("UpDown1"));
   UpDown1->setGeometry(299, 239, 15, 21);
 
@@ -174,7 +172,7 @@ void TfrmMenu::CreateBottomControls() {
   // The style draws the ticks at the bottom edge; a lower box keeps them
   // right under the slider, where they belong.
   tbSpeed->setGeometry(265, 286, 53, 26);
-  tbSpeed->setRange(0, 10);
+  tbSpeed->setRange(0, kSpeedPositions - 1);
   tbSpeed->setSingleStep(1);
   tbSpeed->setPageStep(2);
   tbSpeed->setTickPosition(QSlider::TicksBelow);
@@ -226,8 +224,7 @@ void TfrmMenu::FormCreate() {
   }
   UpDown1->SetPosition(game_.RoundCount);
   cSfx->setChecked(game_.SoundOn);
-  const auto found = std::find(kSpeedFactors.begin(), kSpeedFactors.end(), game_.SpeedFactor);
-  if (found != kSpeedFactors.end()) tbSpeed->setValue(int(found - kSpeedFactors.begin()));
+  ShowSpeed();
 }
 
 void TfrmMenu::FillPanel(int slot, QLineEdit& name, QLineEdit& keyLeft, QLineEdit& keyRight,
@@ -264,11 +261,11 @@ void TfrmMenu::ConnectHandlers() {
   // A button's result is set before its handler, which may take it back to
   // keep the dialog open.
   connect(bOK, &QPushButton::clicked, this, [this] {
-    setResult(1);
+    setResult(DialogOk);
     bOKClick();
-    if (result() == 1) done(1);
+    if (result() == DialogOk) done(DialogOk);
   });
-  connect(bExit, &QPushButton::clicked, this, [this] { done(2); });
+  connect(bExit, &QPushButton::clicked, this, [this] { done(DialogCancel); });
 }
 
 QString TfrmMenu::KeyName(std::uint16_t code) const {
@@ -326,6 +323,10 @@ void TfrmMenu::tbSpeedExit() {
   game_.SpeedFactor = kSpeedFactors[std::size_t(tbSpeed->value())];
 }
 
+void TfrmMenu::ShowSpeed() {
+  if (const auto position = SpeedPosition(game_.SpeedFactor)) tbSpeed->setValue(*position);
+}
+
 void TfrmMenu::StaticText2Click() {
   if (frmInfo_) frmInfo_->exec();
 }
@@ -335,9 +336,9 @@ void TfrmMenu::bOKClick() {
   // it with the focus still on the track bar.
   tbSpeedExit();
   int rounds = std::int16_t(UpDown1->Position());
-  if (rounds < 1) {
-    rounds = 1;
-    UpDown1->SetPosition(1);
+  if (rounds < kMinRoundCount) {
+    rounds = kMinRoundCount;
+    UpDown1->SetPosition(rounds);
   }
   eRounds->setText(QString::number(rounds));
   game_.RoundCount = rounds;
@@ -350,14 +351,14 @@ void TfrmMenu::bOKClick() {
                           "Zkuste nejprve některé hráče zapnout (buď do polohy "
                           "Člověk nebo Komp) a až pak spustit hru :-)"),
                        QMessageBox::Ok});
-    setResult(0);
+    setResult(DialogNone);
   } else if (count == 1) {
     const auto answer =
         ShowMessage(this, {QMessageBox::Warning, tr("Byl vybrán pouze jeden hráč"),
                            tr("Myslím, že hra s jedním hráčem bude poněkud jednotvárná ;-)\n"
                               "Skutečně to chcete? :-)"),
                QMessageBox::Yes | QMessageBox::No});
-    if (answer != QMessageBox::Yes) setResult(0);
+    if (answer != QMessageBox::Yes) setResult(DialogNone);
   }
 }
 
@@ -390,8 +391,7 @@ void TfrmMenu::SetGuestMode(bool guest) {
     control->setEnabled(!guest);
   if (guest) return;
   UpDown1->SetPosition(game_.RoundCount);
-  const auto found = std::find(kSpeedFactors.begin(), kSpeedFactors.end(), game_.SpeedFactor);
-  if (found != kSpeedFactors.end()) tbSpeed->setValue(int(found - kSpeedFactors.begin()));
+  ShowSpeed();
   bOK->setFocus();
 }
 
@@ -404,14 +404,14 @@ void TfrmMenu::ShowNetStatus(const QString& status) {
   StaticText1->setText(status.isEmpty() ? kVersionLine : status);
 }
 
-int TfrmMenu::ShownRounds() const { return std::clamp(int(std::int16_t(UpDown1->Position())), 1, 99); }
+int TfrmMenu::ShownRounds() const { return std::clamp(int(std::int16_t(UpDown1->Position())), kMinRoundCount, kMaxRoundCount); }
 
 int TfrmMenu::ShownSpeed() const { return tbSpeed->value(); }
 
 void TfrmMenu::reject() {}
 
 void TfrmMenu::closeEvent(QCloseEvent* event) {
-  done(2);
+  done(DialogCancel);
   event->accept();
 }
 

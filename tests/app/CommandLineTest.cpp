@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Version.h"
+#include "app/start/Version.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/TfrmMain.h"
+#include "app/window/TfrmMain.h"
 #include "settings/PlayerSettings.h"
 #include "ui/LinkLabel.h"
 #include "ui/MessageBox.h"

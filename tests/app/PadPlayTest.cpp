@@ -11,7 +11,7 @@
 #include <ostream>
 #include <vector>
 
-#include "app/TfrmMain.h"
+#include "app/window/TfrmMain.h"
 #include "engine/StepWorm.h"
 #include "engine/TGame.h"
 #include "input/GamePads.h"

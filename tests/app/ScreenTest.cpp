@@ -8,10 +8,10 @@
 #include <map>
 #include <string>
 
-#include "app/ArenaPlacement.h"
-#include "app/ArenaScaler.h"
-#include "app/ArenaView.h"
-#include "app/ScaleChoice.h"
+#include "app/view/ArenaPlacement.h"
+#include "app/view/ArenaScaler.h"
+#include "app/view/ArenaView.h"
+#include "app/view/ScaleChoice.h"
 
 namespace vlnovec {
 namespace {

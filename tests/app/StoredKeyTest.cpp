@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QSettings>
 
-#include "app/TfrmMain.h"
+#include "app/window/TfrmMain.h"
 #include "settings/PlayerSettings.h"
 #include "support/QtApplication.h"
 #include "ui/TfrmMenu.h"

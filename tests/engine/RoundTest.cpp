@@ -155,7 +155,7 @@ TEST(Tick, AllWormsStepBeforeAnyIsDrawn) {
   TWorm& w1 = rig.Place(1, 100, 100, 0);
   TWorm& w2 = rig.Place(2, 106, 103, -std::numbers::pi / 2);
   rig.clock.now = 50;
-  EXPECT_FALSE(g.RunTick());
+  EXPECT_FALSE(g.RunTick().RoundEnded);
   EXPECT_TRUE(w1.Alive);
   EXPECT_TRUE(w2.Alive);
   EXPECT_EQ(g.CollisionMap.Pixel(100, 103), clWhite);
@@ -172,7 +172,7 @@ TEST(RoundEnd, ASingleWormEndsItsRoundAfterOneTickAndScoresOne) {
   rig.random.Push(1);
   rig.random.Push(0);
   rig.game.NewRound();
-  EXPECT_TRUE(rig.game.RunTick());
+  EXPECT_TRUE(rig.game.RunTick().RoundEnded);
   const TWorm& w = rig.game.Worm(3);
   EXPECT_FALSE(w.Alive);
   EXPECT_EQ(w.RoundScore, 1);
@@ -200,7 +200,7 @@ struct LastTwoRig : GameRig {
 
 TEST(RoundEnd, TheLastTwoOutTogetherScoreAlikeAndNobodySurvives) {
   LastTwoRig rig;
-  EXPECT_TRUE(rig.game.RunTick());
+  EXPECT_TRUE(rig.game.RunTick().RoundEnded);
   for (int slot : {1, 2}) {
     const TWorm& w = rig.game.Worm(slot);
     EXPECT_FALSE(w.Alive);
@@ -229,7 +229,7 @@ TEST(RoundEnd, AfterAnAbortTheNextTickStillRunsInFull) {
   const double y1 = g.Worm(1).Y;
   g.DeadCount = g.WormCount;  // the player confirmed the abort
 
-  EXPECT_TRUE(g.RunTick());
+  EXPECT_TRUE(g.RunTick().RoundEnded);
   EXPECT_EQ(g.Delay, 98);  // ramped, with no worm left
   EXPECT_NE(g.Worm(1).Y, y1);  // stepped
   for (int slot : {1, 2, 5}) {

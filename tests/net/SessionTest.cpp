@@ -44,9 +44,12 @@ class Sessions : public ::testing::Test {
 
   GuestSession& Guest(std::vector<JoinPlayer> players, const QString& password = {},
                       const char* version = kVersion) {
-    GameRig& mirror = mirrors.emplace_back();
-    auto guest = std::make_unique<GuestSession>(QString::fromLatin1(version), std::move(players), password,
-                                                mirror.window, mirror.game, [this] { ++crashes; });
+    GameRig& guestRig = guestRigs.emplace_back();
+    // Each guest machine's own window and sound, the crash sound on.
+    guestRig.game.SoundPresent = true;
+    auto guest = std::make_unique<GuestSession>(
+        QString::fromLatin1(version), std::move(players), password, guestRig.window,
+        [&guestRig](const std::vector<Stamp>& stamps) { guestRig.game.Show(stamps); });
     QObject::connect(guest.get(), &GuestSession::Ended,
                      [this](const QString& why) { endings.push_back(why); });
     guest->Start({QStringLiteral("127.0.0.1"), host->Port()});
@@ -69,11 +72,18 @@ class Sessions : public ::testing::Test {
 
   GameRig hostRig;
   std::unique_ptr<HostSession> host;
-  std::list<GameRig> mirrors;
+  std::list<GameRig> guestRigs;
   std::vector<std::unique_ptr<GuestSession>> guests;
   std::vector<QString> endings;
-  int crashes = 0;
 };
+
+// A tick's events as the host's game reports them.
+TTickEvents Events(std::vector<Stamp> stamps, bool roundEnded) {
+  TTickEvents events;
+  events.Stamps = std::move(stamps);
+  events.RoundEnded = roundEnded;
+  return events;
+}
 
 TEST_F(Sessions, GuestsTakeFreeSlotsAndGiveThemBackWhenTheyLeave) {
   Host({}, {1, 3});
@@ -154,19 +164,18 @@ TEST_F(Sessions, GuestsDrawWhatTheHostsTicksDrewAndSteerOnlyTheirOwnWorms) {
   Host({}, {1});
   GuestSession& guest = Guest({{"Anna", true}});
   ASSERT_TRUE(WaitFor([&] { return Joined(guest); }, "the guest joined"));
-  GameRig& mirror = mirrors.back();
+  GameRig& guestRig = guestRigs.back();
 
   TGame& game = hostRig.game;
   game.RoundCount = 3;
   game.RoundNo = 1;
   game.RoundRunning = true;
   host->MatchStarted();
-  ASSERT_TRUE(WaitFor([&] { return mirror.game.RoundNo == 1 && mirror.window.backLoads == 1; },
-                      "the round started at the guest"));
-  EXPECT_EQ(mirror.game.Worm(1).Name, game.Worm(1).Name);
-  EXPECT_EQ(mirror.game.RoundCount, 3);
+  ASSERT_TRUE(WaitFor([&] { return guestRig.window.backLoads == 1; }, "the round started at the guest"));
+  EXPECT_EQ(guest.HostTable().Slots[0].Name, game.Worm(1).Name);
+  EXPECT_EQ(guest.HostTable().RoundCount, 3);
 
-  host->TickDone({{1, false, 100, 100}, {2, false, 200, 150}, {2, true, 200, 150}}, false);
+  host->TickDone(Events({{1, false, 100, 100}, {2, false, 200, 150}, {2, true, 200, 150}}, false));
   host->Flush();
   ASSERT_TRUE(WaitFor([&] { return guest.LastTick() == 1; }, "the tick drawn at the guest"));
   const TColor red = SlotColor(1), green = SlotColor(2);
@@ -175,9 +184,9 @@ TEST_F(Sessions, GuestsDrawWhatTheHostsTicksDrewAndSteerOnlyTheirOwnWorms) {
       {198, 148, 202, 152, green, green / 2},
       {196, 146, 204, 154, green, green / 2},
   };
-  EXPECT_EQ(mirror.window.window.calls, drawn);
-  EXPECT_EQ(mirror.window.backBuffer.calls, drawn);
-  EXPECT_EQ(crashes, 1);
+  EXPECT_EQ(guestRig.window.window.calls, drawn);
+  EXPECT_EQ(guestRig.window.backBuffer.calls, drawn);
+  EXPECT_EQ(guestRig.sound.log, "SRP");  // one crash mark, one crash sound
 
   guest.SendTurns(0, true, false);
   ASSERT_TRUE(WaitFor([&] { return game.Worm(2).TurnLeft; }, "the guest's turn at the host"));
@@ -192,14 +201,17 @@ TEST_F(Sessions, GuestsDrawWhatTheHostsTicksDrewAndSteerOnlyTheirOwnWorms) {
   game.Worm(2).RoundScore = 2;
   game.WormCount = 2;
   game.SortRanking();
-  host->TickDone({}, true);
+  host->TickDone(Events({}, true));
   host->Flush();
-  ASSERT_TRUE(WaitFor([&] { return mirror.game.Ranking[0].Slot == 2; }, "the standings at the guest"));
-  EXPECT_EQ(mirror.game.Ranking[1].Slot, 1);
-  EXPECT_EQ(mirror.game.Worm(2).Total, 6);
-  EXPECT_EQ(mirror.game.Worm(2).RoundScore, 2);
-  EXPECT_EQ(mirror.game.Worm(2).Name, "Anna");
-  EXPECT_EQ(mirror.game.WormCount, 2);
+  ASSERT_TRUE(WaitFor([&] { return !guest.Standings().Rows.empty(); }, "the standings at the guest"));
+  // As the host's results dialog shows them: its names, its colours.
+  EXPECT_EQ(guest.Standings(), StandingsOf(game));
+  ASSERT_EQ(guest.Standings().Rows.size(), 2u);
+  EXPECT_EQ(guest.Standings().Rows[0].Name, "Anna");
+  EXPECT_EQ(guest.Standings().Rows[0].Total, 6);
+  EXPECT_EQ(guest.Standings().Rows[0].RoundScore, 2);
+  EXPECT_EQ(guest.Standings().Rows[1].Slot, 1);
+  EXPECT_EQ(guest.Standings().WormCount, 2);
 
   host->BackToMenu();
   EXPECT_TRUE(WaitFor([&] { return Joined(guest); }, "the guest back in the lobby"));
@@ -284,7 +296,7 @@ TEST_F(Sessions, AFloodOfForeignDatagramsLeavesTheGameGoing) {
     flood.writeDatagram(datagram, QHostAddress::LocalHost, host->Port());
     if (n % 500 == 0) {
       // The host keeps ticking meanwhile, and its guest keeps up.
-      host->TickDone({{1, false, 300, 300}}, false);
+      host->TickDone(Events({{1, false, 300, 300}}, false));
       host->Flush();
       QCoreApplication::processEvents();
     }

@@ -26,7 +26,7 @@
 #include "settings/PlayerSettings.h"
 #include "settings/SaveFailureReport.h"
 #include "settings/SaveReason.h"
-#include "ui/MessageBox.h"
+#include "notify/MessageRequest.h"
 
 namespace vlnovec {
 namespace {

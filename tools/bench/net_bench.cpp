@@ -25,26 +25,11 @@
 #include "engine/TGame.h"
 #include "net/GuestSession.h"
 #include "net/HostSession.h"
-#include "net/StampRecorder.h"
 #include "tools/sim/HeadlessSeams.h"
 
 namespace {
 
 using namespace vlnovec;
-
-// Draws nothing; a host's keeps what its ticks drew for the guests.
-class HeadlessWindow final : public IGameWindow {
- public:
-  void LoadBackBuffer() override {}
-  void InvalidateAll() override {}
-  ISurface& WindowCanvas() override { return null_; }
-  ISurface& BackBufferCanvas() override { return recorder_; }
-  net::StampRecorder& Recorder() { return recorder_; }
-
- private:
-  sim::NullSurface null_;
-  net::StampRecorder recorder_{null_};
-};
 
 struct Machine {
   explicit Machine(IGameWindow& w) : game(w, clock, random, sound, mask) {
@@ -74,7 +59,7 @@ double Median(std::vector<double> v) {
 }
 
 void Run(const char* title, const char* relayProgram, int seconds) {
-  HeadlessWindow hostWindow;
+  sim::HeadlessWindow hostWindow;
   Machine host(hostWindow);
   host.game.Worm(1).Active = true;
   host.game.Worm(1).Human = false;
@@ -98,15 +83,14 @@ void Run(const char* title, const char* relayProgram, int seconds) {
     relayPort = std::uint16_t(relay.readLine().trimmed().mid(5).toUInt());
   }
 
-  std::list<HeadlessWindow> windows;
-  std::list<Machine> mirrors;
+  std::list<sim::HeadlessWindow> windows;
   std::vector<std::unique_ptr<net::GuestSession>> guests;
   for (int i = 0; i < net::kMaxGuests; ++i) {
-    Machine& mirror = mirrors.emplace_back(windows.emplace_back());
+    windows.emplace_back();
     const bool presser = i == 0;
     guests.push_back(std::make_unique<net::GuestSession>(
         QStringLiteral("1.0"), std::vector<net::JoinPlayer>{{presser ? "Presser" : "Robot", presser}},
-        QString(), windows.back(), mirror.game, nullptr));
+        QString(), windows.back(), nullptr));
     const std::uint16_t port = presser && relayPort ? relayPort : session.Port();
     guests.back()->Start({QStringLiteral("127.0.0.1"), port});
   }
@@ -167,15 +151,12 @@ void Run(const char* title, const char* relayProgram, int seconds) {
       }
       awaiting = false;
     }
-    const bool ended = game.RunTick();
+    const TTickEvents events = game.RunTick();
     ++ticks;
-    session.TickDone(hostWindow.Recorder().Take(), ended);
-    if (ended) {
+    session.TickDone(events);
+    if (events.RoundEnded) {
       // Straight on: the results dialog's pause would only thin the figures.
-      ++game.RoundNo;
-      game.RoundRunning = true;
-      game.NewRound();
-      hostWindow.Recorder().Take();
+      game.NextRound();
       session.RoundStarted();
       if (awaiting && game.Worm(presserSlot).TurnLeft != pressed) awaiting = false;
     }

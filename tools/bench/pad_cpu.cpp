@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/TfrmMain.h"
+#include "app/window/TfrmMain.h"
 #include "engine/TGame.h"
 #include "input/GamePads.h"
 #include "support/VirtualPad.h"

@@ -53,7 +53,7 @@ bool Shoot(const QString& language, const QDir& folder) {
   Translations translations;
   if (!translations.Use(language))
     std::fprintf(stderr, "dialog_shots: %s is not complete\n", qPrintable(language));
-  sim::HeadlessWindow window([](TColor) {});
+  sim::HeadlessWindow window;
   sim::StoppedClock clock;
   MtRandom random{1};
   sim::SilentCrashSound crashSound;
@@ -86,9 +86,12 @@ bool Shoot(const QString& language, const QDir& folder) {
   const TfrmStats::Pause pause = TfrmStats::SetPause({});
   for (const int round : {3, 8}) {
     SetUpResults(game, round);
-    TfrmStats stats(game, nullptr);
+    TfrmStats stats(StandingsOf(game), nullptr);
     stats.show();
     stats.FormActivate();
+    // The rows come by the event loop, the buttons after the last one.
+    auto* cancel = stats.findChild<QPushButton*>(QStringLiteral("bCancel"));
+    while (!cancel->isVisible()) QCoreApplication::processEvents();
     ok &= Save(stats, folder, prefix + QStringLiteral("results-%1").arg(round));
     stats.findChild<QPushButton*>(QStringLiteral("bCancel"))->click();
   }

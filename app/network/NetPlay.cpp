@@ -1,0 +1,294 @@
+#include "app/network/NetPlay.h"
+
+#include <QSysInfo>
+#include <QTimer>
+
+#include "app/window/TfrmMain.h"
+#include "app/start/Version.h"
+#include "engine/GameSeams.h"
+#include "engine/Random.h"
+#include "engine/TGame.h"
+#include "input/GamePads.h"
+#include "net/GuestSession.h"
+#include "net/HostSession.h"
+#include "net/LanBrowser.h"
+#include "net/NetLog.h"
+#include "net/NetDialog.h"
+#include "ui/DialogResult.h"
+#include "ui/MessageBox.h"
+#include "ui/ModalDialogs.h"
+#include "ui/TfrmMenu.h"
+#include "ui/TfrmStats.h"
+
+namespace vlnovec {
+
+NetPlay::NetPlay(TfrmMain& window)
+    : window_(window), game_(window.Game()), version_(QString::fromLatin1(kVersion)) {}
+
+NetPlay::~NetPlay() {
+  // The sessions' last signals must not reach a half-gone NetPlay.
+  if (host_) host_->disconnect(this);
+  if (guest_) guest_->disconnect(this);
+  Close();
+}
+
+void NetPlay::SetMenu(TfrmMenu* menu) {
+  menu_ = menu;
+  connect(menu, &TfrmMenu::Changed, this, [this] {
+    if (host_ && menu_) host_->ShowSettings(menu_->ShownRounds(), menu_->ShownSpeed());
+  });
+}
+
+net::LanBrowser& NetPlay::Lan() {
+  if (!lan_) lan_ = std::make_unique<net::LanBrowser>();
+  return *lan_;
+}
+
+void NetPlay::OpenDialog() {
+  net::NetDialog dialog(*this, &Lan(), menu_);
+  dialogOpen_ = true;
+  dialog.exec();
+  dialogOpen_ = false;
+}
+
+NetPlay::Mode NetPlay::CurrentMode() const {
+  if (host_) return Mode::Hosting;
+  if (!guest_) return Mode::Local;
+  return guest_->CurrentStage() == net::GuestSession::Stage::Connecting ? Mode::Joining : Mode::Joined;
+}
+
+QString NetPlay::Status() const {
+  switch (CurrentMode()) {
+    case Mode::Hosting:
+      return tr("Hostitel, port %1, hosté: %2").arg(host_->Port()).arg(host_->GuestCount());
+    case Mode::Joining:
+      return tr("Připojuji se k %1…").arg(guest_->HostName());
+    case Mode::Joined:
+      return tr("Host u %1").arg(guest_->HostName());
+    case Mode::Local:
+      break;
+  }
+  return {};
+}
+
+bool NetPlay::StartHosting(std::uint16_t port, const QString& password, QString* error) {
+  StopNetwork();
+  auto host = std::make_unique<net::HostSession>(game_, version_, password);
+  QString why;
+  if (!host->Listen(port, &why)) {
+    if (error) *error = tr("Port %1 nelze otevřít; nepoužívá ho jiný program?").arg(port);
+    return false;
+  }
+  host_ = std::move(host);
+  connect(host_.get(), &net::HostSession::SlotsChanged, this, &NetPlay::HostSlotsChanged);
+  if (menu_) host_->ShowSettings(menu_->ShownRounds(), menu_->ShownSpeed());
+  Lan().Publish(tr("Vlnovec na %1").arg(QSysInfo::machineHostName()), host_->Port());
+  ShowMenuState();
+  return true;
+}
+
+void NetPlay::StartJoining(const net::Endpoint& host, const QString& password) {
+  StopNetwork();
+  std::vector<net::JoinPlayer> players;
+  ownSlots_.clear();
+  ownHuman_.clear();
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    const TWorm& worm = game_.Worm(slot);
+    if (!worm.Active) continue;
+    players.push_back({worm.Name, worm.Human});
+    ownSlots_.push_back(slot);
+    ownHuman_.push_back(worm.Human);
+  }
+  if (players.empty()) {
+    emit JoinFailed(tr("Zapněte nejprve aspoň jednoho hráče (Člověk nebo Komp)."));
+    return;
+  }
+  const auto show = [this](const std::vector<net::Stamp>& stamps) { game_.Show(stamps); };
+  guest_ = std::make_unique<net::GuestSession>(version_, std::move(players), password, game_.Window,
+                                               show);
+  connect(guest_.get(), &net::GuestSession::Joined, this, &NetPlay::GuestJoined);
+  connect(guest_.get(), &net::GuestSession::TableChanged, this, [this] {
+    if (menu_) menu_->ShowHostSettings(guest_->HostTable().RoundCount, guest_->HostTable().Speed);
+  });
+  connect(guest_.get(), &net::GuestSession::MatchStarted, this, &NetPlay::GuestMatchStarted);
+  connect(guest_.get(), &net::GuestSession::RoundStarted, this, &NetPlay::GuestRoundStarted);
+  connect(guest_.get(), &net::GuestSession::TickDrawn, this, [this] { window_.Pads().ReadBeforeTick(); });
+  connect(guest_.get(), &net::GuestSession::RoundEnded, this, [this] {
+    guestStandings_ = guest_->Standings();
+    net::NetLog(net::StandingsLine(guestStandings_));
+    if (following_ && pending_ == GuestEvent::None) pending_ = GuestEvent::RoundEnded;
+  });
+  connect(guest_.get(), &net::GuestSession::BackToMenu, this, &NetPlay::GuestBackToMenu);
+  connect(guest_.get(), &net::GuestSession::Ended, this, &NetPlay::GuestEnded);
+  guest_->Start(host);
+  ShowMenuState();
+}
+
+void NetPlay::StopNetwork() {
+  if (host_) {
+    host_->Close();
+    host_.reset();
+    if (lan_) lan_->Withdraw();
+    HostSlotsChanged();
+  }
+  if (guest_) {
+    guest_->Leave();
+    EndGuest();
+    if (following_) {
+      pending_ = GuestEvent::Ended;
+      endedMessage_.clear();
+    }
+  }
+  ShowMenuState();
+}
+
+void NetPlay::EndGuest() {
+  // Not at once: this may run inside the session's own signal.
+  if (guest_) {
+    guest_->disconnect(this);
+    guest_.release()->deleteLater();
+  }
+  ShowMenuState();
+}
+
+void NetPlay::ShowMenuState() {
+  if (menu_) {
+    menu_->SetGuestMode(guest_ && CurrentMode() == Mode::Joined);
+    menu_->ShowNetStatus(Status());
+  }
+  emit Changed();
+}
+
+void NetPlay::HostSlotsChanged() {
+  if (menu_)
+    for (int slot = 1; slot <= kSlotCount; ++slot) menu_->ShowSlot(slot, host_ && host_->IsRemote(slot));
+  ShowMenuState();
+}
+
+// --- around the setup dialog ---
+
+void NetPlay::EnteringMenu() {
+  inMenu_ = true;
+  following_ = false;
+  pending_ = GuestEvent::None;
+  if (host_) host_->ReleaseDeparted();
+  ShowMenuState();
+  if (guest_ && menu_) menu_->ShowHostSettings(guest_->HostTable().RoundCount, guest_->HostTable().Speed);
+}
+
+void NetPlay::LeftMenu(int result) {
+  inMenu_ = false;
+  following_ = result == DialogHostStartedMatch && guest_;
+}
+
+// --- the host's side ---
+
+void NetPlay::MatchStarted() {
+  if (host_) host_->MatchStarted();
+}
+
+void NetPlay::ReadBeforeTick() {
+  if (host_) host_->ReadBeforeTick();
+}
+
+void NetPlay::BeforeNewRound() {
+  if (host_) host_->ReleaseDeparted();
+}
+
+void NetPlay::RoundStarted() {
+  if (host_) host_->RoundStarted();
+}
+
+void NetPlay::TickDone(const TTickEvents& events) {
+  if (!host_) return;
+  host_->TickDone(events);
+  if (!events.RoundEnded) return;
+  // Now, not after the results: the guests' own reveal starts with it.
+  host_->Flush();
+  net::NetLog(net::StandingsLine(StandingsOf(game_)));
+}
+
+void NetPlay::BackToMenu() {
+  if (host_) host_->BackToMenu();
+}
+
+void NetPlay::Flush() {
+  if (host_) host_->Flush();
+}
+
+AllSlotSettings NetPlay::OwnSettings(const AllSlotSettings& shown) const {
+  return host_ ? host_->OwnSettings(shown) : shown;
+}
+
+void NetPlay::Close() {
+  if (host_) host_->Close();
+  if (guest_) guest_->Leave();
+}
+
+// --- the guest's side ---
+
+void NetPlay::ShowingResults(TfrmStats* stats) { results_ = stats; }
+
+NetPlay::GuestEvent NetPlay::TakeGuestEvent() { return std::exchange(pending_, GuestEvent::None); }
+
+void NetPlay::TurnsChanged() {
+  if (!guest_ || !following_) return;
+  for (std::size_t i = 0; i < ownSlots_.size(); ++i) {
+    if (!ownHuman_[i]) continue;
+    const TWorm& worm = game_.Worm(ownSlots_[i]);
+    guest_->SendTurns(i, worm.TurnLeft, worm.TurnRight);
+  }
+}
+
+void NetPlay::GuestJoined() {
+  ShowMenuState();
+  if (guest_ && menu_) menu_->ShowHostSettings(guest_->HostTable().RoundCount, guest_->HostTable().Speed);
+}
+
+void NetPlay::GuestMatchStarted() {
+  if (game_.SoundOn) window_.SetMusic(true);
+  // The setup dialog, and whatever is open over it, makes way for the match.
+  if (inMenu_ && menu_) {
+    CancelDialogsAbove(menu_);
+    menu_->done(DialogHostStartedMatch);
+  }
+}
+
+void NetPlay::GuestRoundStarted() {
+  // As a round's set-up does here: no turn left over from before.
+  for (const int slot : ownSlots_) {
+    TWorm& worm = game_.Worm(slot);
+    worm.TurnLeft = worm.TurnRight = false;
+  }
+  if (pending_ == GuestEvent::RoundEnded) pending_ = GuestEvent::None;
+  if (results_) {
+    CancelDialogsAbove(results_);
+    results_->done(DialogHostWentOn);
+  }
+}
+
+void NetPlay::GuestBackToMenu() {
+  if (!following_) return;
+  pending_ = GuestEvent::BackToMenu;
+  CancelOpenDialogs();
+}
+
+void NetPlay::GuestEnded(const QString& why) {
+  EndGuest();
+  if (following_) {
+    pending_ = GuestEvent::Ended;
+    endedMessage_ = why;
+    CancelOpenDialogs();
+    return;
+  }
+  if (dialogOpen_) {
+    emit JoinFailed(why);
+    return;
+  }
+  // Over the setup dialog, once this signal is done.
+  QTimer::singleShot(0, this, [this, why] {
+    ShowMessage(menu_, {QMessageBox::Warning, tr("Síťová hra"), why, QMessageBox::Ok});
+  });
+}
+
+}  // namespace vlnovec
