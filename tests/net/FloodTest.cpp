@@ -89,7 +89,7 @@ class Floods : public ::testing::Test {
       ASSERT_TRUE(WaitFor([&] { return ready(n); }, "the flood going", 60));
       GameRig mirror;
       GuestSession guest(QString::fromLatin1(kVersion), {{"Anna", true}}, password, mirror.window,
-                         mirror.game, [] {});
+                         [](const std::vector<Stamp>&) {});
       QElapsedTimer took;
       took.start();
       guest.Start({QStringLiteral("127.0.0.1"), host->Port()});
