@@ -21,6 +21,8 @@
 #include "net/NetConstants.h"
 #include "net/Floods.h"
 #include "net/NetTestSupport.h"
+#include "net/SharedMatch.h"
+#include "engine/ArenaMask.h"
 #include "support/GameRig.h"
 #include "support/QtApplication.h"
 
@@ -76,7 +78,7 @@ class Floods : public ::testing::Test {
 
   void Host(const QString& password = {}) {
     hostRig.game.Worm(1).Active = true;
-    host = std::make_unique<HostSession>(hostRig.game, QString::fromLatin1(kVersion), password);
+    host = std::make_unique<HostSession>(hostRig.game, hostMatch, QString::fromLatin1(kVersion), password);
     QString error;
     ASSERT_TRUE(host->Listen(0, &error)) << error.toStdString();
   }
@@ -87,9 +89,8 @@ class Floods : public ::testing::Test {
   void GuestsJoinOneAfterAnother(const std::function<bool(int)>& ready, const QString& password = {}) {
     for (int n = 1; n <= kGuestsInTurn; ++n) {
       ASSERT_TRUE(WaitFor([&] { return ready(n); }, "the flood going", 60));
-      GameRig mirror;
-      GuestSession guest(QString::fromLatin1(kVersion), {{"Anna", true}}, password, mirror.window,
-                         [](const std::vector<Stamp>&) {});
+      SharedMatch match(arena);
+      GuestSession guest(QString::fromLatin1(kVersion), {{"Anna", true}}, password, match);
       QElapsedTimer took;
       took.start();
       guest.Start({QStringLiteral("127.0.0.1"), host->Port()});
@@ -111,7 +112,9 @@ class Floods : public ::testing::Test {
     timer_.start(everyMs);
   }
 
+  CollisionBitmap arena = LoadArenaMask();
   GameRig hostRig;
+  SharedMatch hostMatch{arena};
   std::unique_ptr<HostSession> host;
 
  private:
