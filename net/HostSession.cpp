@@ -315,15 +315,11 @@ void HostSession::TakeJoin(Peer* peer, Guest& guest, const Join& join) {
   int slot = 1;
   for (const JoinPlayer& player : join.Players) {
     while (game_.Worm(slot).Active || IsRemote(slot)) ++slot;
-    TWorm& worm = game_.Worm(slot);
+    const TWorm& worm = game_.Worm(slot);
     SlotHolder& holder = slots_[std::size_t(slot - 1)];
     holder = {peer, true, {worm.Name, worm.KeyLeft, worm.KeyRight, worm.Active, worm.Human}};
-    worm.Name = player.Name;
     // No key of this machine steers a guest's worm.
-    worm.KeyLeft = worm.KeyRight = 0;
-    worm.TurnLeft = worm.TurnRight = false;
-    worm.Active = true;
-    worm.Human = player.Human;
+    game_.SetPlayer(slot, {player.Name, 0, 0, true, player.Human});
     guest.Slots.push_back(std::uint8_t(slot));
     guest.Human.push_back(player.Human);
     welcome.Slots.push_back(std::uint8_t(slot));
@@ -402,12 +398,7 @@ void HostSession::GuestGone(Peer* peer) {
 void HostSession::Release(int slot) {
   SlotHolder& holder = slots_[std::size_t(slot - 1)];
   if (!holder.Remote || holder.Owner) return;
-  TWorm& worm = game_.Worm(slot);
-  worm.Name = holder.Own.Name;
-  worm.KeyLeft = holder.Own.KeyLeft;
-  worm.KeyRight = holder.Own.KeyRight;
-  worm.Active = holder.Own.Active;
-  worm.Human = holder.Own.Human;
+  game_.SetPlayer(slot, holder.Own);
   holder = SlotHolder{};
 }
 

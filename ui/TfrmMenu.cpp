@@ -265,16 +265,15 @@ QString TfrmMenu::KeyName(std::uint16_t code) const {
 }
 
 void TfrmMenu::eNameChange(int slot) {
-  game_.Worm(slot).Name = panels_[std::size_t(slot - 1)].eName->text().toStdString();
+  game_.SetName(slot, panels_[std::size_t(slot - 1)].eName->text().toStdString());
 }
 
 void TfrmMenu::eKeyKeyDown(int slot, bool left, std::uint16_t code) {
   const QString name = KeyName(code);
   LastKeyName_ = name;
   if (name.isEmpty()) return;
-  TWorm& worm = game_.Worm(slot);
   const TPlayerPanel& p = panels_[std::size_t(slot - 1)];
-  (left ? worm.KeyLeft : worm.KeyRight) = code;
+  game_.SetKey(slot, left, code);
   (left ? p.eKeyL : p.eKeyR)->setText(name);
 }
 
@@ -287,18 +286,17 @@ void TfrmMenu::eKeyExit(QLineEdit& field) {
 }
 
 void TfrmMenu::SetPlayerType(int slot, const RadioGroup& group) {
-  TWorm& worm = game_.Worm(slot);
   switch (group.ItemIndex()) {
     case 0:
-      worm.Active = false;  // Human stays, so "Člověk" or "Komp" comes back as it was saved
+      game_.SetActive(slot, false);  // Human stays, so "Člověk" or "Komp" comes back as it was saved
       break;
     case 1:
-      worm.Active = true;
-      worm.Human = true;
+      game_.SetActive(slot, true);
+      game_.SetHuman(slot, true);
       break;
     case 2:
-      worm.Active = true;
-      worm.Human = false;
+      game_.SetActive(slot, true);
+      game_.SetHuman(slot, false);
       break;
     default:
       break;
@@ -306,12 +304,12 @@ void TfrmMenu::SetPlayerType(int slot, const RadioGroup& group) {
 }
 
 void TfrmMenu::cSfxClick() {
-  game_.SoundOn = cSfx->isChecked();
+  game_.SetSoundOn(cSfx->isChecked());
   if (!game_.SoundOn && setMusic_) setMusic_(false);
 }
 
 void TfrmMenu::tbSpeedExit() {
-  game_.SpeedFactor = kSpeedFactors[std::size_t(tbSpeed->value())];
+  game_.SetSpeedFactor(kSpeedFactors[std::size_t(tbSpeed->value())]);
 }
 
 void TfrmMenu::ShowSpeed() {
@@ -332,7 +330,7 @@ void TfrmMenu::bOKClick() {
     UpDown1->SetPosition(rounds);
   }
   eRounds->setText(QString::number(rounds));
-  game_.RoundCount = rounds;
+  game_.SetRoundCount(rounds);
 
   const auto count = std::count_if(game_.Worms.begin(), game_.Worms.end(),
                                    [](const TWorm& worm) { return worm.Active; });
