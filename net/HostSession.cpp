@@ -424,6 +424,14 @@ void HostSession::ReleaseDeparted() {
 }
 
 void HostSession::OnIdle() {
+  std::vector<Peer*> silent;
+  for (const auto& [peer, guest] : guests_)
+    if (guest.Joined && NetSocket::SilentMs(peer) > kPeerTimeoutMs) silent.push_back(peer);
+  for (Peer* peer : silent) {
+    NetLog(QStringLiteral("%1 was lost").arg(guests_[peer].Address));
+    GuestGone(peer);
+    socket_->DisconnectNow(peer, Farewell::None);
+  }
   std::vector<Peer*> late;
   for (const auto& [peer, guest] : guests_)
     if (!guest.Joined && !guest.Refused && guest.Since.hasExpired(kJoinDeadlineMs)) late.push_back(peer);

@@ -50,6 +50,11 @@ inline constexpr std::size_t kMaxMessageSize = 1024;
 // A peer that answers nothing for this long is given up: within five
 // seconds of going silent, and never for a few lost datagrams in a row.
 inline constexpr std::uint32_t kPeerTimeoutMs = 4500;
+// ENet itself gives up on a message it keeps sending only after this long:
+// its back-off between resends grows so fast at 15 % loss that it would
+// give up on peers still heard many times a second; the silence above
+// tells first.
+inline constexpr std::uint32_t kResendGiveUpMs = 30000;
 // A connected peer that has not joined by then is let go.
 inline constexpr int kJoinDeadlineMs = 5000;
 // How long a guest tries to reach a host.
