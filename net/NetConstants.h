@@ -28,7 +28,7 @@ inline constexpr std::size_t kChannelCount = 2;
 // not acknowledged, and this often at the least so that the other side
 // knows every tick since was without a change.
 inline constexpr std::uint32_t kTurnRepeatMs = 20;
-inline constexpr std::uint32_t kTurnHeartbeatMs = 50;
+inline constexpr std::uint32_t kTurnHeartbeatMs = 100;
 // How many of the last tick differences the clocks' offset is taken from.
 inline constexpr std::size_t kSyncSamples = 16;
 // Every this many ticks the host's settled state goes to the guests as a
