@@ -278,8 +278,8 @@ void HostSession::OnConnect(Peer* peer, std::uint32_t data) {
   Guest& guest = guests_[peer];
   guest = Guest{};
   guest.Nonce = NewChallenge();
-  guest.Since.start();
   guest.Address = NetSocket::AddressOf(peer);
+  guest.Host = NetSocket::HostOf(peer);
   NetSocket::KeepTimeouts(peer);
   socket_->Send(peer, kGameChannel, Hello{kProtocolVersion, version_.toStdString(), !password_.isEmpty(), guest.Nonce});
 }
@@ -289,6 +289,8 @@ void HostSession::OnReceive(Peer* peer, std::uint8_t channel, std::span<const st
   if (found == guests_.end()) return;
   Guest& guest = found->second;
   if (guest.Refused) return;
+  // Nothing more is expected while its Join waits.
+  if (guest.Waiting) return Drop(peer, QStringLiteral("a message after its join"));
   const std::optional<Message> message = Decode(bytes);
   if (!guest.Joined) {
     // Another version may well speak another Join: its first fields say so.
@@ -310,8 +312,26 @@ void HostSession::OnReceive(Peer* peer, std::uint8_t channel, std::span<const st
 }
 
 void HostSession::TakeJoin(Peer* peer, Guest& guest, const Join& join) {
-  if (!password_.isEmpty() && !ProofMatches(join.Answer, AnswerChallenge(password_, guest.Nonce)))
-    return RefuseGuest(peer, guest, RefuseReason::Password);
+  if (!password_.isEmpty()) {
+    const qint64 now = socket_->NowMs();
+    const qint64 at = guesses_.CheckAt(guest.Host, now);
+    if (at > now) {
+      guest.Waiting = join;
+      guest.CheckAtMs = at;
+      return;
+    }
+  }
+  CheckJoin(peer, guest, join);
+}
+
+void HostSession::CheckJoin(Peer* peer, Guest& guest, const Join& join) {
+  if (!password_.isEmpty()) {
+    if (!ProofMatches(join.Answer, AnswerChallenge(password_, guest.Nonce))) {
+      guesses_.Wrong(guest.Host, socket_->NowMs());
+      return RefuseGuest(peer, guest, RefuseReason::Password);
+    }
+    guesses_.Right(guest.Host);
+  }
   if (playing_) return RefuseGuest(peer, guest, RefuseReason::Busy);
   if (int(join.Players.size()) > FreeSlots()) return RefuseGuest(peer, guest, RefuseReason::Full);
 
@@ -320,15 +340,11 @@ void HostSession::TakeJoin(Peer* peer, Guest& guest, const Join& join) {
   int slot = 1;
   for (const JoinPlayer& player : join.Players) {
     while (game_.Worm(slot).Active || IsRemote(slot)) ++slot;
-    TWorm& worm = game_.Worm(slot);
+    const TWorm& worm = game_.Worm(slot);
     SlotHolder& holder = slots_[std::size_t(slot - 1)];
     holder = {peer, true, {worm.Name, worm.KeyLeft, worm.KeyRight, worm.Active, worm.Human}};
-    worm.Name = player.Name;
     // No key of this machine steers a guest's worm.
-    worm.KeyLeft = worm.KeyRight = 0;
-    worm.TurnLeft = worm.TurnRight = false;
-    worm.Active = true;
-    worm.Human = player.Human;
+    game_.SetPlayer(slot, {player.Name, 0, 0, true, player.Human});
     guest.Slots.push_back(std::uint8_t(slot));
     guest.Human.push_back(player.Human);
     welcome.Slots.push_back(std::uint8_t(slot));
@@ -364,7 +380,7 @@ void HostSession::TakeTurns(Peer* peer, Guest& guest, const Turns& turns) {
 }
 
 void HostSession::RefuseGuest(Peer* peer, Guest& guest, RefuseReason reason) {
-  NetLog(QStringLiteral("refused %1: %2").arg(guest.Address, ReasonText(reason)));
+  log_.Note(guest.Host, guest.Address, QStringLiteral("refused %1: ") + ReasonText(reason), socket_->NowMs());
   guest.Refused = true;
   socket_->Send(peer, kGameChannel, Refuse{reason, std::uint8_t(FreeSlots()), version_.toStdString()});
   socket_->Disconnect(peer, Farewell::Refused);
@@ -407,12 +423,7 @@ void HostSession::GuestGone(Peer* peer) {
 void HostSession::Release(int slot) {
   SlotHolder& holder = slots_[std::size_t(slot - 1)];
   if (!holder.Remote || holder.Owner) return;
-  TWorm& worm = game_.Worm(slot);
-  worm.Name = holder.Own.Name;
-  worm.KeyLeft = holder.Own.KeyLeft;
-  worm.KeyRight = holder.Own.KeyRight;
-  worm.Active = holder.Own.Active;
-  worm.Human = holder.Own.Human;
+  game_.SetPlayer(slot, holder.Own);
   holder = SlotHolder{};
 }
 
@@ -437,14 +448,30 @@ void HostSession::OnIdle() {
     GuestGone(peer);
     socket_->DisconnectNow(peer, Farewell::None);
   }
-  std::vector<Peer*> late;
-  for (const auto& [peer, guest] : guests_)
-    if (!guest.Joined && !guest.Refused && guest.Since.hasExpired(kJoinDeadlineMs)) late.push_back(peer);
+  const qint64 now = socket_->NowMs();
+  std::vector<Peer*> late, due;
+  for (const auto& [peer, guest] : guests_) {
+    if (guest.Joined || guest.Refused) continue;
+    if (guest.Waiting) {
+      if (guest.CheckAtMs <= now) due.push_back(peer);
+    } else if (socket_->AgeMs(peer) > kJoinDeadlineMs) {
+      late.push_back(peer);
+    }
+  }
   for (Peer* peer : late) {
-    NetLog(QStringLiteral("let go of %1: it never joined").arg(guests_[peer].Address));
+    const Guest& guest = guests_[peer];
+    log_.Note(guest.Host, guest.Address, QStringLiteral("let go of %1: it never joined"), now);
     guests_.erase(peer);
     socket_->DisconnectNow(peer, Farewell::TooSlow);
   }
+  for (Peer* peer : due) {
+    const auto found = guests_.find(peer);
+    // A check may refuse or drop others of the list meanwhile.
+    if (found == guests_.end() || !found->second.Waiting) continue;
+    const Join join = *std::exchange(found->second.Waiting, std::nullopt);
+    CheckJoin(peer, found->second, join);
+  }
+  log_.Flush(now);
 }
 
 }  // namespace vlnovec::net

@@ -72,7 +72,6 @@ void SharedGame::StartMatch(const SharedSetup& setup) {
   game_.SpeedFactor = setup.SpeedFactor;
   game_.RoundCount = setup.RoundCount;
   game_.SoundOn = false;
-  game_.Running = true;
   for (TWorm& worm : game_.Worms) worm.Total = 0;
 }
 

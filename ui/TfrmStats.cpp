@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <utility>
 
+#include "ui/DialogLook.h"
 #include "ui/DialogPlace.h"
 #include "ui/DialogResult.h"
 #include "ui/Fonts.h"
@@ -56,11 +57,7 @@ TfrmStats::TfrmStats(TStandings standings, QWidget* owner)
   connect(&revealTimer_, &QTimer::timeout, this, &TfrmStats::RevealNext);
   setObjectName(QStringLiteral("frmStats"));
   setWindowTitle(tr("Statistika"));
-  setFont(DialogFont(kDialogFontPx));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kSkyBlue);
-  setPalette(palette);
-  setAutoFillBackground(true);
+  UseDialogLook(*this);
 
   const QFont bold = DialogFont(kDialogFontPx, true);
   bOK = new QPushButton(tr("Pokračovat"), this);

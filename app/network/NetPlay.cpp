@@ -278,10 +278,7 @@ void NetPlay::GuestMatchStarted() {
 
 void NetPlay::GuestRoundStarted() {
   // As a round's set-up does here: no turn left over from before.
-  for (const int slot : ownSlots_) {
-    TWorm& worm = game_.Worm(slot);
-    worm.TurnLeft = worm.TurnRight = false;
-  }
+  for (const int slot : ownSlots_) game_.SetTurns(slot, false, false);
   game_.RoundRunning = true;
   window_.LoadBackBuffer();
   window_.InvalidateAll();

@@ -88,17 +88,17 @@ void TfrmMain::FormCreate() {
   game_ = std::make_unique<TGame>(*this, clock_, *sounds_, mask_, StartSeed());
   savedPlayers_ = ReadSlotSettings();
   fullScreenStored_ = ReadFullScreen();
-  game_->Worms = BuildSlots(savedPlayers_, game_->Rng);
+  game_->BuildPlayers(savedPlayers_);
 
   backPicture_ = LoadBackPicture();
   BackBuffer = QImage(kArenaWidth, kArenaHeight, QImage::Format_RGB32);
   BackBuffer.fill(Qt::black);
 
-  game_->SoundOn = true;
-  game_->SpeedFactor = kNormalSpeedFactor;
+  game_->SetSoundOn(true);
+  game_->SetSpeedFactor(kNormalSpeedFactor);
   sounds_->Prepare();
-  game_->SoundPresent = sounds_->SoundPresent();
-  game_->RoundCount = kDefaultRoundCount;
+  game_->SetSoundPresent(sounds_->SoundPresent());
+  game_->SetRoundCount(kDefaultRoundCount);
   game_->NewRound();
 
   pads_ = std::make_unique<GamePads>();
@@ -129,13 +129,14 @@ void TfrmMain::InvalidateAll() {
 }
 
 void TfrmMain::PaintChanges() {
-  std::vector<QRect> boxes = windowCanvas_.TakeBoxes();
-  boxes.insert(boxes.end(), unpainted_.begin(), unpainted_.end());
+  paintBoxes_.clear();
+  windowCanvas_.MoveBoxesTo(paintBoxes_);
+  paintBoxes_.insert(paintBoxes_.end(), unpainted_.begin(), unpainted_.end());
   unpainted_.clear();
-  if (boxes.empty()) return;
+  if (paintBoxes_.empty()) return;
   PlaceArenaInWindow();
-  QRegion region;
-  for (const QRect& box : boxes) region += LogicalBox(box);
+  for (QRect& box : paintBoxes_) box = LogicalBox(box);
+  const QRegion& region = paintRegion_.Build(paintBoxes_);
   // At once, not through update(): that would cost an event posted and
   // handled each time, besides the painting.
   if (!PaintIntoBackingStore(region)) repaint(region);
@@ -355,7 +356,7 @@ void TfrmMain::NewMatch() {
 void TfrmMain::ShowSetup() {
   const GamePads::DialogOpen padsReadMeanwhile(*pads_);
   net_->EnteringMenu();
-  const int result = game_->Running && frmMenu_ ? frmMenu_->exec() : DialogNone;
+  const int result = running_ && frmMenu_ ? frmMenu_->exec() : DialogNone;
   net_->LeftMenu(result);
   if (result == DialogOk || result == DialogHostStartedMatch) {
     // The players change only in the setup dialog: keep them now, so that a
@@ -363,7 +364,7 @@ void TfrmMain::ShowSetup() {
     SavePlayersIfChanged(true);
     if (result == DialogOk) NewMatch();
   } else {
-    game_->Running = false;
+    running_ = false;
   }
 }
 
@@ -372,10 +373,10 @@ void TfrmMain::FormActivate() {
   // its showing; a match started sooner starts the rendering itself.
   QTimer::singleShot(kRenderMusicAfterMs, this, [this] { sounds_->RenderMusicAhead(); });
   // The end can be asked for before the loop starts (a signal at start-up).
-  game_->Running = !endFromOutside_;
+  running_ = !endFromOutside_;
   ShowSetup();
   TakeFocus();
-  while (game_->Running) {
+  while (running_) {
     // Hidden over the arena while the worms move; every dialog brings it back.
     ShowPointer(!game_->RoundRunning);
     if (net_->Following())
@@ -470,7 +471,7 @@ void TfrmMain::GuestResults() {
 }
 
 void TfrmMain::WaitForEventsOrTick() {
-  if (game_->Running && net_->Sharing()) {
+  if (running_ && net_->Sharing()) {
     const int wait = net_->WaitMs();
     if (wait == 0) {
       if (std::exchange(skippedDispatch_, !skippedDispatch_)) QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -485,7 +486,7 @@ void TfrmMain::WaitForEventsOrTick() {
   }
   // Instead of spinning, sleep until a window event arrives or the pacing
   // test next passes: one millisecond past TickStampOld + Delay.
-  if (game_->Running && game_->RoundRunning && !net_->Following()) {
+  if (running_ && game_->RoundRunning && !net_->Following()) {
     const std::uint32_t elapsed = clock_.TickCount() - game_->TickStampOld;
     const std::uint32_t delay = std::uint32_t(game_->Delay);
     if (elapsed > delay) {
@@ -531,7 +532,7 @@ void TfrmMain::Shutdown() {
 
 void TfrmMain::EndFromOutside() {
   endFromOutside_ = true;
-  game_->Running = false;
+  running_ = false;
   CancelOpenDialogs();
 }
 
@@ -549,29 +550,9 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-// Code 0 is what keys without a code of their own give (media keys and the
-// like); no real key has it, so it must not steer a slot whose stored key is 0.
-constexpr std::uint16_t kNoKey = 0;
+void TfrmMain::FormKeyDown(std::uint16_t key) { game_->PressKey(key, true); }
 
-void TfrmMain::FormKeyDown(std::uint16_t key) {
-  if (key == kNoKey) return;
-  for (TWorm& worm : game_->Worms) {
-    if (key == worm.KeyLeft)
-      worm.TurnLeft = true;
-    else if (key == worm.KeyRight)
-      worm.TurnRight = true;
-  }
-}
-
-void TfrmMain::FormKeyUp(std::uint16_t key) {
-  if (key == kNoKey) return;
-  for (TWorm& worm : game_->Worms) {
-    if (key == worm.KeyLeft)
-      worm.TurnLeft = false;
-    else if (key == worm.KeyRight)
-      worm.TurnRight = false;
-  }
-}
+void TfrmMain::FormKeyUp(std::uint16_t key) { game_->PressKey(key, false); }
 
 void TfrmMain::FormKeyPress(char character) {
   if (character != kEscape) return;

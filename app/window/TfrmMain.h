@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/view/ArenaView.h"
+#include "app/view/BoxRegion.h"
 #include "app/view/ImageCanvas.h"
 #include "app/view/WindowCanvas.h"
 #include "engine/Clock.h"
@@ -38,6 +39,8 @@ class TfrmMain final : public QWidget, public IGameWindow {
   ~TfrmMain() override;
 
   TGame& Game() { return *game_; }
+  // Whether the loop goes on: false once the game is to end.
+  bool Running() const { return running_; }
   GamePads& Pads() { return *pads_; }
   NetPlay& Net() { return *net_; }
   void SetMenu(TfrmMenu* menu) { frmMenu_ = menu; }
@@ -138,6 +141,9 @@ class TfrmMain final : public QWidget, public IGameWindow {
   QImage backPicture_;
   std::vector<QRect> lastRound_;  // where the last round changed the picture
   std::vector<QRect> unpainted_;  // boxes of the arena the window still shows wrong
+  // Kept for every pair of ticks' repaint, so as not to allocate anew.
+  std::vector<QRect> paintBoxes_;
+  BoxRegion paintRegion_;
   CollisionBitmap mask_;
   SteadyClock clock_;
   std::unique_ptr<TGameSounds> sounds_;
@@ -157,6 +163,7 @@ class TfrmMain final : public QWidget, public IGameWindow {
   bool pointerHidden_ = false;
   bool centringDue_ = false;
   AllSlotSettings savedPlayers_;  // what the settings file is known to hold
+  bool running_ = false;  // the loop goes on
   bool loopEntered_ = false;
   bool skippedDispatch_ = false;
   bool endFromOutside_ = false;
