@@ -7,7 +7,8 @@
 # that went wrong and then the counts; the logs of those matches and any
 # core dumps stay in the output folder, which is printed.
 #   tools/soak/soak.sh [build-dir]     (default build/dev)
-#   MATCHES=300 PARALLEL=10 ROUNDS=3 LOAD=2 change the defaults.
+#   MATCHES=300 PARALLEL=10 ROUNDS=3 LOAD=2 change the defaults; EARLY=1
+#   presses each result with Enter from the moment it shows (soak_match.sh).
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 BUILD=$(realpath "${1:-build/dev}")
@@ -26,7 +27,11 @@ if ((LOAD > 0)) && ! command -v stress-ng >/dev/null; then
 fi
 
 OUT=$(mktemp -d -t vlnovec-soak.XXXXXX)
-mkdir -p "$OUT/cores"
+# Copies, so that the build folder may be rebuilt while the soak runs.
+mkdir -p "$OUT/cores" "$OUT/bin"
+cp "$GAME" "$WINDOW_PIXEL" "$ARENA_PIXELS" "$OUT/bin/"
+GAME="$OUT/bin/vlnovec"
+export WINDOW_PIXEL="$OUT/bin/window_pixel" ARENA_PIXELS="$OUT/bin/arena_pixels"
 chmod 1777 "$OUT/cores"
 old_pattern=$(cat /proc/sys/kernel/core_pattern)
 load_pid=
@@ -47,7 +52,8 @@ if ((LOAD > 0)); then
   load_pid=$!
 fi
 
-echo "soak: $MATCHES matches of $ROUNDS rounds, $PARALLEL at a time, $LOAD cores busy besides; output in $OUT"
+export EARLY=${EARLY:-0}
+echo "soak: $MATCHES matches of $ROUNDS rounds (EARLY=$EARLY), $PARALLEL at a time, $LOAD cores busy besides; output in $OUT"
 start=$(date +%s)
 seq 1 "$MATCHES" |
   xargs -P "$PARALLEL" -I{} bash tools/soak/soak_match.sh {} "$OUT" "$GAME" "$ROUNDS" >"$OUT/results" 2>"$OUT/errors"

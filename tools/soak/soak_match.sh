@@ -5,8 +5,11 @@
 # "ok" with the time, or what went wrong, the game's status if it ended,
 # and how long after the last key press that was seen.
 #   soak_match.sh NUMBER OUT GAME ROUNDS
+# EARLY=1: each result but the last is pressed with Enter from the moment it
+# shows, ten times a second, rows or no rows, until it goes.
 set -uo pipefail
 N=$1 OUT=$2 GAME=$3 ROUNDS=$4
+EARLY=${EARLY:-0}
 . "$(dirname "$0")/../../tests/e2e/e2e_lib.sh"
 E2E_LIMIT=${E2E_LIMIT:-900}
 now_ms() { date +%s%3N; }
@@ -48,12 +51,26 @@ for round in $(seq 1 "$ROUNDS"); do
   stats=$(wait_window "^Výsledky po $round\\. kole z $ROUNDS( \\(KONEC HRY\\))?\$" 180) ||
     fail "no results"
   step="results $round"
+  if ((EARLY)) && ((round < ROUNDS)); then
+    # Enter again and again from the moment the results show, while their
+    # rows still come, until they go.
+    end=$((SECONDS + 60))
+    until window_hidden "$stats"; do
+      ((SECONDS < end)) || fail "the results stayed under Enter"
+      game_alive || fail "the game ended"
+      last_key=$(now_ms)
+      xdotool key --window "$stats" Return 2>/dev/null
+      sleep 0.1
+    done
+    continue
+  fi
   wait_results_buttons "$stats" || fail "the results never showed their buttons"
   ((round == ROUNDS)) && break
   press "$stats" Return  # "Pokračovat"
   step="after results $round"
   wait_gone "$stats" || fail "the results stayed after Enter"
 done
+((EARLY)) && { wait_results_buttons "$stats" || fail "the last results never showed their buttons"; }
 # The last results have "Zpět do menu" alone.
 press "$stats" Tab space
 step="back to the menu"
