@@ -18,7 +18,8 @@ class IRandom;
 
 // The match state and the rules that move it on. The game window owns one;
 // the network sessions and the simulator drive it through the same
-// operations and seams.
+// operations and seams. Everything above the engine reads the state and
+// changes it only through the operations here.
 class TGame : public TGameState {
  public:
   // Draws from the state's own generator, seeded with seed, so that saving
@@ -55,6 +56,27 @@ class TGame : public TGameState {
   // player left): the next tick draws its crash mark and scores it.
   void PutOut(int slot);
 
+  // --- the players, as the setup dialog, the keys and the network set them ---
+  // The six slots from the players, built in slot order, each drawing its
+  // ProbeLength from the generator.
+  void BuildPlayers(const AllSlotSettings& players);
+  void SetName(int slot, std::string name);
+  void SetKey(int slot, bool left, std::uint16_t code);
+  // A slot off keeps Human, so its type comes back as it was when it is on again.
+  void SetActive(int slot, bool active);
+  void SetHuman(int slot, bool human);
+  // A whole player at once: a guest's taking a slot, or giving it back.
+  void SetPlayer(int slot, const SlotSettings& player);
+  void SetRoundCount(std::int32_t rounds);
+  void SetSpeedFactor(double factor);
+  void SetSoundOn(bool on);
+  void SetSoundPresent(bool present);
+  // A key or pad input went down or up: every slot with it as its left or
+  // right key turns while it is down.
+  void PressKey(std::uint16_t key, bool down);
+  // A slot's turns as its player holds them now (a guest's input).
+  void SetTurns(int slot, bool left, bool right);
+
   // --- ticks ---
   // Whether the next tick is due: more than Delay ms since the tick before
   // the last one.
@@ -78,7 +100,6 @@ class TGame : public TGameState {
   void SortRanking();
 
   // --- this machine, not the shared state ---
-  bool Running = false;
   std::uint32_t TickStampOld = 0;
   std::uint32_t TickStamp = 0;
   bool SoundPresent = false;  // whether there is a crash sound to play

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTextDocument>
 
+#include "ui/DialogLook.h"
 #include "ui/DialogPlace.h"
 #include "ui/DialogResult.h"
 #include "ui/Fonts.h"
@@ -19,11 +20,7 @@ TfrmInfo::TfrmInfo(QWidget* parent)
   setObjectName(QStringLiteral("frmInfo"));
   setWindowTitle(tr("Informace o hře Vlnovec"));
   setFixedSize(391, 374);
-  setFont(DialogFont(kDialogFontPx));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kSkyBlue);
-  setPalette(palette);
-  setAutoFillBackground(true);
+  UseDialogLook(*this);
 
   //: A joke: "close the window and stop airing the room".
   bClose = new QPushButton(tr("Zavřít okno a přestat větrat"), this);
@@ -65,9 +62,7 @@ QLabel* TfrmInfo::AddLabel(const QString& objectName, const QString& text, const
   auto* label = new QLabel(text, this);
   label->setObjectName(objectName);
   label->setFont(DialogFont(kDialogFontPx, true));
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, kNavy);
-  label->setPalette(palette);
+  SetColor(*label, QPalette::WindowText, kNavy);
   label->setGeometry(place);
   label->adjustSize();  // a label takes the size of its text
   return label;

@@ -19,6 +19,7 @@
 #include "input/PadCodes.h"
 #include "input/PadEvent.h"
 #include "input/VirtualKey.h"
+#include "ui/DialogLook.h"
 #include "ui/DialogPlace.h"
 #include "ui/DialogResult.h"
 #include "ui/Fonts.h"
@@ -41,12 +42,6 @@ const QString kVersionLine = QStringLiteral("Vlnovec 1.0");
 
 QString Name(const char* base, int slot) { return QLatin1String(base) + QString::number(slot); }
 
-void SetColor(QWidget& widget, QPalette::ColorRole role, const QColor& color) {
-  QPalette palette = widget.palette();
-  palette.setColor(role, color);
-  widget.setPalette(palette);
-}
-
 QLabel* AddLabel(QWidget* parent, const QString& text, const QRect& place, bool bold = false) {
   auto* label = new QLabel(text, parent);
   if (bold) label->setFont(DialogFont(kDialogFontPx, true));
@@ -66,11 +61,7 @@ TfrmMenu::TfrmMenu(TGame& game, std::function<void(bool)> setMusic, QWidget* par
   setObjectName(QStringLiteral("frmMenu"));
   setWindowTitle(QStringLiteral("Vlnovec"));
   setFixedSize(552, 330);
-  setFont(DialogFont(kDialogFontPx));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kSkyBlue);
-  setPalette(palette);
-  setAutoFillBackground(true);
+  UseDialogLook(*this);
 
   for (int slot = 1; slot <= kSlotCount; ++slot) CreatePanel(slot);
   CreateBottomControls();
@@ -274,40 +265,38 @@ QString TfrmMenu::KeyName(std::uint16_t code) const {
 }
 
 void TfrmMenu::eNameChange(int slot) {
-  game_.Worm(slot).Name = panels_[std::size_t(slot - 1)].eName->text().toStdString();
+  game_.SetName(slot, panels_[std::size_t(slot - 1)].eName->text().toStdString());
 }
 
 void TfrmMenu::eKeyKeyDown(int slot, bool left, std::uint16_t code) {
   const QString name = KeyName(code);
   LastKeyName_ = name;
   if (name.isEmpty()) return;
-  TWorm& worm = game_.Worm(slot);
   const TPlayerPanel& p = panels_[std::size_t(slot - 1)];
-  (left ? worm.KeyLeft : worm.KeyRight) = code;
+  game_.SetKey(slot, left, code);
   (left ? p.eKeyL : p.eKeyR)->setText(name);
 }
 
-void TfrmMenu::eKeyLEnter(QLineEdit& field) {
+void TfrmMenu::eKeyEnter(QLineEdit& field) {
   SetColor(field, QPalette::Base, kBlue);
 }
 
-void TfrmMenu::eKeyLExit(QLineEdit& field) {
+void TfrmMenu::eKeyExit(QLineEdit& field) {
   SetColor(field, QPalette::Base, kNavy);
 }
 
 void TfrmMenu::SetPlayerType(int slot, const RadioGroup& group) {
-  TWorm& worm = game_.Worm(slot);
   switch (group.ItemIndex()) {
     case 0:
-      worm.Active = false;  // Human stays, so "Člověk" or "Komp" comes back as it was saved
+      game_.SetActive(slot, false);  // Human stays, so "Člověk" or "Komp" comes back as it was saved
       break;
     case 1:
-      worm.Active = true;
-      worm.Human = true;
+      game_.SetActive(slot, true);
+      game_.SetHuman(slot, true);
       break;
     case 2:
-      worm.Active = true;
-      worm.Human = false;
+      game_.SetActive(slot, true);
+      game_.SetHuman(slot, false);
       break;
     default:
       break;
@@ -315,12 +304,12 @@ void TfrmMenu::SetPlayerType(int slot, const RadioGroup& group) {
 }
 
 void TfrmMenu::cSfxClick() {
-  game_.SoundOn = cSfx->isChecked();
+  game_.SetSoundOn(cSfx->isChecked());
   if (!game_.SoundOn && setMusic_) setMusic_(false);
 }
 
 void TfrmMenu::tbSpeedExit() {
-  game_.SpeedFactor = kSpeedFactors[std::size_t(tbSpeed->value())];
+  game_.SetSpeedFactor(kSpeedFactors[std::size_t(tbSpeed->value())]);
 }
 
 void TfrmMenu::ShowSpeed() {
@@ -341,7 +330,7 @@ void TfrmMenu::bOKClick() {
     UpDown1->SetPosition(rounds);
   }
   eRounds->setText(QString::number(rounds));
-  game_.RoundCount = rounds;
+  game_.SetRoundCount(rounds);
 
   const auto count = std::count_if(game_.Worms.begin(), game_.Worms.end(),
                                    [](const TWorm& worm) { return worm.Active; });
@@ -453,10 +442,10 @@ bool TfrmMenu::eventFilter(QObject* watched, QEvent* event) {
         break;  // the key goes on to the field as well
       }
       case QEvent::FocusIn:
-        eKeyLEnter(field);
+        eKeyEnter(field);
         break;
       case QEvent::FocusOut:
-        eKeyLExit(field);
+        eKeyExit(field);
         break;
       default:
         break;

@@ -94,8 +94,9 @@ class TfrmMenu final : public QDialog {
 
   void eNameChange(int slot);
   void eKeyKeyDown(int slot, bool left, std::uint16_t code);
-  void eKeyLEnter(QLineEdit& field);
-  void eKeyLExit(QLineEdit& field);
+  // The focus going into and out of either key field of a slot.
+  void eKeyEnter(QLineEdit& field);
+  void eKeyExit(QLineEdit& field);
   void cSfxClick();
   void tbSpeedExit();
   // The track bar at the match's speed; left where it is for a speed it has no position for.

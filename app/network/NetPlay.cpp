@@ -6,7 +6,6 @@
 #include "app/window/TfrmMain.h"
 #include "app/start/Version.h"
 #include "engine/GameSeams.h"
-#include "engine/Random.h"
 #include "engine/TGame.h"
 #include "input/GamePads.h"
 #include "net/GuestSession.h"
@@ -23,11 +22,7 @@
 namespace vlnovec {
 
 NetPlay::NetPlay(TfrmMain& window)
-    : window_(window), game_(window.Game()), version_(QString::fromLatin1(kVersion)) {
-  // Only shows the host's table and standings; its slots' colours are fixed.
-  mirror_ = std::make_unique<TGame>(game_.Window, game_.Clock, game_.CrashSound, game_.Mask, kUnseeded);
-  mirror_->Worms = BuildSlots(DefaultSlotSettings(), mirror_->Rng);
-}
+    : window_(window), game_(window.Game()), version_(QString::fromLatin1(kVersion)), match_(game_.Mask) {}
 
 NetPlay::~NetPlay() {
   // The sessions' last signals must not reach a half-gone NetPlay.
@@ -77,7 +72,7 @@ QString NetPlay::Status() const {
 
 bool NetPlay::StartHosting(std::uint16_t port, const QString& password, QString* error) {
   StopNetwork();
-  auto host = std::make_unique<net::HostSession>(game_, version_, password);
+  auto host = std::make_unique<net::HostSession>(game_, match_, version_, password);
   QString why;
   if (!host->Listen(port, &why)) {
     if (error) *error = tr("Port %1 nelze otevřít; nepoužívá ho jiný program?").arg(port);
@@ -95,32 +90,23 @@ void NetPlay::StartJoining(const net::Endpoint& host, const QString& password) {
   StopNetwork();
   std::vector<net::JoinPlayer> players;
   ownSlots_.clear();
-  ownHuman_.clear();
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     const TWorm& worm = game_.Worm(slot);
     if (!worm.Active) continue;
     players.push_back({worm.Name, worm.Human});
     ownSlots_.push_back(slot);
-    ownHuman_.push_back(worm.Human);
   }
   if (players.empty()) {
     emit JoinFailed(tr("Zapněte nejprve aspoň jednoho hráče (Člověk nebo Komp)."));
     return;
   }
-  const auto show = [this](const std::vector<net::Stamp>& stamps) { game_.Show(stamps); };
-  guest_ = std::make_unique<net::GuestSession>(version_, std::move(players), password, game_.Window,
-                                               *mirror_, show);
+  guest_ = std::make_unique<net::GuestSession>(version_, std::move(players), password, match_);
   connect(guest_.get(), &net::GuestSession::Joined, this, &NetPlay::GuestJoined);
   connect(guest_.get(), &net::GuestSession::TableChanged, this, [this] {
     if (menu_) menu_->ShowHostSettings(guest_->HostTable().RoundCount, guest_->HostTable().Speed);
   });
   connect(guest_.get(), &net::GuestSession::MatchStarted, this, &NetPlay::GuestMatchStarted);
   connect(guest_.get(), &net::GuestSession::RoundStarted, this, &NetPlay::GuestRoundStarted);
-  connect(guest_.get(), &net::GuestSession::TickDrawn, this, [this] { window_.Pads().ReadBeforeTick(); });
-  connect(guest_.get(), &net::GuestSession::RoundEnded, this, [this] {
-    net::NetLog(net::StandingsLine(*mirror_));
-    if (following_ && pending_ == GuestEvent::None) pending_ = GuestEvent::RoundEnded;
-  });
   connect(guest_.get(), &net::GuestSession::BackToMenu, this, &NetPlay::GuestBackToMenu);
   connect(guest_.get(), &net::GuestSession::Ended, this, &NetPlay::GuestEnded);
   guest_->Start(host);
@@ -184,14 +170,63 @@ void NetPlay::LeftMenu(int result) {
   following_ = result == DialogHostStartedMatch && guest_;
 }
 
+// --- a round of a network match ---
+
+bool NetPlay::Sharing() const { return (host_ && match_.InRound()) || (guest_ && following_); }
+
+int NetPlay::WaitMs() const { return match_.WaitMs(game_.Clock.TickCount()); }
+
+std::array<std::uint8_t, kSlotCount> NetPlay::OwnTurns() const {
+  std::array<std::uint8_t, kSlotCount> turns{};
+  const auto bits = [](const TWorm& worm) {
+    return std::uint8_t((worm.TurnLeft ? 1 : 0) * net::kTurnLeft + (worm.TurnRight ? 1 : 0) * net::kTurnRight);
+  };
+  if (host_) {
+    for (int slot = 1; slot <= kSlotCount; ++slot) turns[std::size_t(slot - 1)] = bits(game_.Worm(slot));
+  } else if (guest_) {
+    // Our players steer the host's slots they were given.
+    const std::vector<std::uint8_t>& given = guest_->Slots();
+    for (std::size_t i = 0; i < ownSlots_.size() && i < given.size(); ++i)
+      turns[std::size_t(given[i] - 1)] = bits(game_.Worm(ownSlots_[i]));
+  }
+  return turns;
+}
+
+bool NetPlay::RunShared() {
+  if (!match_.InRound()) return false;
+  const auto turns = [this] {
+    // No pad input is later than the tick it belongs to.
+    window_.Pads().ReadBeforeTick();
+    return OwnTurns();
+  };
+  const bool hostEnded = host_ && host_->RunPass(game_.Clock, turns);
+  const bool guestEnded = guest_ && guest_->RunPass(game_.Clock, turns);
+  PaintShared();
+  if (!hostEnded && !guestEnded) return false;
+  game_.RoundRunning = false;
+  guestStandings_ = StandingsOf(ResultsGame());
+  net::NetLog(net::StandingsLine(guestStandings_));
+  if (guestEnded && following_ && pending_ == GuestEvent::None) pending_ = GuestEvent::RoundEnded;
+  return hostEnded;
+}
+
+void NetPlay::PaintShared() {
+  const net::Rollback& timeline = match_.Timeline();
+  const std::uint32_t settled = std::min(timeline.Confirmed(), timeline.Tick());
+  const std::vector<TStamp> crashes =
+      picture_.Update(match_.Game().Stamps(), settled, window_.BackBuffer, window_.WindowCanvas());
+  // A crash taken back later keeps its sound: it has been heard.
+  if (!crashes.empty()) game_.PlayCrashSound();
+}
+
+void NetPlay::StartPicture() { picture_.StartRound(window_.BackBuffer); }
+
 // --- the host's side ---
 
 void NetPlay::MatchStarted() {
-  if (host_) host_->MatchStarted();
-}
-
-void NetPlay::ReadBeforeTick() {
-  if (host_) host_->ReadBeforeTick();
+  if (!host_) return;
+  host_->MatchStarted(game_.Clock.TickCount());
+  StartPicture();
 }
 
 void NetPlay::BeforeNewRound() {
@@ -199,21 +234,17 @@ void NetPlay::BeforeNewRound() {
 }
 
 void NetPlay::RoundStarted() {
-  if (host_) host_->RoundStarted();
+  if (!host_) return;
+  host_->RoundStarted(game_.Clock.TickCount());
+  StartPicture();
 }
 
-void NetPlay::TickDone(const TTickEvents& events) {
-  if (!host_) return;
-  host_->TickDone(events);
-  if (events.RoundEnded) net::NetLog(net::StandingsLine(game_));
+void NetPlay::AbandonRound() {
+  if (host_) host_->Abandon();
 }
 
 void NetPlay::BackToMenu() {
   if (host_) host_->BackToMenu();
-}
-
-void NetPlay::Flush() {
-  if (host_) host_->Flush();
 }
 
 AllSlotSettings NetPlay::OwnSettings(const AllSlotSettings& shown) const {
@@ -231,15 +262,6 @@ void NetPlay::ShowingResults(TfrmStats* stats) { results_ = stats; }
 
 NetPlay::GuestEvent NetPlay::TakeGuestEvent() { return std::exchange(pending_, GuestEvent::None); }
 
-void NetPlay::TurnsChanged() {
-  if (!guest_ || !following_) return;
-  for (std::size_t i = 0; i < ownSlots_.size(); ++i) {
-    if (!ownHuman_[i]) continue;
-    const TWorm& worm = game_.Worm(ownSlots_[i]);
-    guest_->SendTurns(i, worm.TurnLeft, worm.TurnRight);
-  }
-}
-
 void NetPlay::GuestJoined() {
   ShowMenuState();
   if (guest_ && menu_) menu_->ShowHostSettings(guest_->HostTable().RoundCount, guest_->HostTable().Speed);
@@ -256,10 +278,11 @@ void NetPlay::GuestMatchStarted() {
 
 void NetPlay::GuestRoundStarted() {
   // As a round's set-up does here: no turn left over from before.
-  for (const int slot : ownSlots_) {
-    TWorm& worm = game_.Worm(slot);
-    worm.TurnLeft = worm.TurnRight = false;
-  }
+  for (const int slot : ownSlots_) game_.SetTurns(slot, false, false);
+  game_.RoundRunning = true;
+  window_.LoadBackBuffer();
+  window_.InvalidateAll();
+  StartPicture();
   if (pending_ == GuestEvent::RoundEnded) pending_ = GuestEvent::None;
   if (results_) {
     CancelDialogsAbove(results_);

@@ -5,13 +5,16 @@
 #include <memory>
 #include <vector>
 
+#include "app/network/SharedPicture.h"
 #include "engine/SlotDefaults.h"
+#include "engine/Standings.h"
 #include "net/NetControl.h"
+#include "net/SharedMatch.h"
 
 namespace vlnovec {
 
+class ISurface;
 class TGame;
-struct TTickEvents;
 class TfrmMain;
 class TfrmMenu;
 class TfrmStats;
@@ -23,8 +26,8 @@ class LanBrowser;
 }  // namespace net
 
 // Network play as the game window's loop and the setup dialog see it: the
-// host's or the guest's session, and the few points where the loop tells
-// it what happened or asks what to do next.
+// host's or the guest's session, the shared match both run, and the few
+// points where the loop tells it what happened or asks what to do next.
 class NetPlay final : public net::NetControl {
   Q_OBJECT
 
@@ -47,14 +50,25 @@ class NetPlay final : public net::NetControl {
   void EnteringMenu();
   void LeftMenu(int result);
 
+  // --- a round of a network match, host and guest alike ---
+  // The host's rounds run shared while it hosts; a guest's while it follows.
+  bool Sharing() const;
+  // One pass of the loop: what came in, the ticks due, our turns out, the
+  // arena brought up to date. True when it ended the round (host only; a
+  // guest hears of it by TakeGuestEvent).
+  bool RunShared();
+  // Milliseconds until a tick is due; 0 for now.
+  int WaitMs() const;
+  // The match state the results dialog shows.
+  TGame& ResultsGame() { return match_.Game().Game(); }
+
   // --- the host's side of the loop ---
   void MatchStarted();
-  void ReadBeforeTick();
   void BeforeNewRound();
   void RoundStarted();
-  void TickDone(const TTickEvents& events);
+  // Esc's "Ano": the round ends at the next tick, everywhere.
+  void AbandonRound();
   void BackToMenu();
-  void Flush();
   AllSlotSettings OwnSettings(const AllSlotSettings& shown) const;
   // The game ends: guests are told.
   void Close();
@@ -65,11 +79,13 @@ class NetPlay final : public net::NetControl {
   GuestEvent TakeGuestEvent();
   // What to tell the player after GuestEvent::Ended; "" when they left.
   QString EndedMessage() const { return endedMessage_; }
-  TGame& Mirror() { return *mirror_; }
+  // The standings after the last round of a network match, as the host had them.
+  const TStandings& GuestStandings() const { return guestStandings_; }
   // The results dialog a guest shows, closed when the host goes on.
   void ShowingResults(TfrmStats* stats);
-  // After key and pad events: our persons' turns to the host.
-  void TurnsChanged();
+
+  // For the benchmark and the tests.
+  net::SharedMatch& Match() { return match_; }
 
  private:
   void HostSlotsChanged();
@@ -80,12 +96,17 @@ class NetPlay final : public net::NetControl {
   void GuestBackToMenu();
   void GuestEnded(const QString& why);
   void EndGuest();
+  void StartPicture();
+  std::array<std::uint8_t, kSlotCount> OwnTurns() const;
+  void PaintShared();
   net::LanBrowser& Lan();
 
   TfrmMain& window_;
   TGame& game_;
   QString version_;
-  std::unique_ptr<TGame> mirror_;
+  net::SharedMatch match_;
+  SharedPicture picture_;
+  TStandings guestStandings_;
   std::unique_ptr<net::HostSession> host_;
   std::unique_ptr<net::GuestSession> guest_;
   std::unique_ptr<net::LanBrowser> lan_;
@@ -97,7 +118,6 @@ class NetPlay final : public net::NetControl {
   GuestEvent pending_ = GuestEvent::None;
   QString endedMessage_;
   std::vector<int> ownSlots_;   // our players' own slots, in the order they joined
-  std::vector<bool> ownHuman_;
 };
 
 }  // namespace vlnovec

@@ -73,13 +73,6 @@ QRect ArenaScaler::DeviceBox(const QRect& pictureBox) const {
                QPoint(last(box.right() + 1, w, pw), last(box.bottom() + 1, h, ph)));
 }
 
-QImage ArenaScaler::Render(const QImage& picture, const QRect& area) const {
-  const QRect inside = area & QRect(QPoint(0, 0), size_);
-  QImage out(inside.size(), QImage::Format_RGB32);
-  RenderInto(picture, inside, out, QPoint(0, 0));
-  return out;
-}
-
 void ArenaScaler::RenderInto(const QImage& picture, const QRect& area, QImage& target,
                              QPoint at) const {
   // Clipped to the arena and to the target alike, the target's position

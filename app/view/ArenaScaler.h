@@ -27,11 +27,9 @@ class ArenaScaler {
   QRect DeviceBox(const QRect& pictureBox) const;
 
   // The device pixels of `area` (arena-relative, inside Size()) drawn from
-  // `picture`, which has the size given to SetSize.
-  QImage Render(const QImage& picture, const QRect& area) const;
-  // The same pixels written straight into a 32-bit `target` (opaque, so any
-  // of Qt's 32-bit RGB formats), the area's top left at `at`; whatever would
-  // fall outside the target is left out.
+  // `picture`, which has the size given to SetSize, straight into a 32-bit
+  // `target` (opaque, so any of Qt's 32-bit RGB formats), the area's top
+  // left at `at`; whatever would fall outside the target is left out.
   void RenderInto(const QImage& picture, const QRect& area, QImage& target, QPoint at) const;
 
  private:

@@ -88,17 +88,17 @@ void TfrmMain::FormCreate() {
   game_ = std::make_unique<TGame>(*this, clock_, *sounds_, mask_, StartSeed());
   savedPlayers_ = ReadSlotSettings();
   fullScreenStored_ = ReadFullScreen();
-  game_->Worms = BuildSlots(savedPlayers_, game_->Rng);
+  game_->BuildPlayers(savedPlayers_);
 
   backPicture_ = LoadBackPicture();
   BackBuffer = QImage(kArenaWidth, kArenaHeight, QImage::Format_RGB32);
   BackBuffer.fill(Qt::black);
 
-  game_->SoundOn = true;
-  game_->SpeedFactor = kNormalSpeedFactor;
+  game_->SetSoundOn(true);
+  game_->SetSpeedFactor(kNormalSpeedFactor);
   sounds_->Prepare();
-  game_->SoundPresent = sounds_->SoundPresent();
-  game_->RoundCount = kDefaultRoundCount;
+  game_->SetSoundPresent(sounds_->SoundPresent());
+  game_->SetRoundCount(kDefaultRoundCount);
   game_->NewRound();
 
   pads_ = std::make_unique<GamePads>();
@@ -355,7 +355,7 @@ void TfrmMain::NewMatch() {
 void TfrmMain::ShowSetup() {
   const GamePads::DialogOpen padsReadMeanwhile(*pads_);
   net_->EnteringMenu();
-  const int result = game_->Running && frmMenu_ ? frmMenu_->exec() : DialogNone;
+  const int result = running_ && frmMenu_ ? frmMenu_->exec() : DialogNone;
   net_->LeftMenu(result);
   if (result == DialogOk || result == DialogHostStartedMatch) {
     // The players change only in the setup dialog: keep them now, so that a
@@ -363,7 +363,7 @@ void TfrmMain::ShowSetup() {
     SavePlayersIfChanged(true);
     if (result == DialogOk) NewMatch();
   } else {
-    game_->Running = false;
+    running_ = false;
   }
 }
 
@@ -372,15 +372,17 @@ void TfrmMain::FormActivate() {
   // its showing; a match started sooner starts the rendering itself.
   QTimer::singleShot(kRenderMusicAfterMs, this, [this] { sounds_->RenderMusicAhead(); });
   // The end can be asked for before the loop starts (a signal at start-up).
-  game_->Running = !endFromOutside_;
+  running_ = !endFromOutside_;
   ShowSetup();
   TakeFocus();
-  while (game_->Running) {
+  while (running_) {
     // Hidden over the arena while the worms move; every dialog brings it back.
     ShowPointer(!game_->RoundRunning);
     if (net_->Following())
       FollowHost();
-    else if (game_->TickDue() && RunTick())
+    else if (net_->Sharing()) {
+      if (net_->RunShared()) RoundEndFlow();
+    } else if (game_->TickDue() && RunTick())
       RoundEndFlow();
     WaitForEventsOrTick();
   }
@@ -388,11 +390,9 @@ void TfrmMain::FormActivate() {
 }
 
 bool TfrmMain::RunTick() {
-  // No pad input, and no guest's turn, is later than the tick it belongs to.
+  // No pad input is later than the tick it belongs to.
   pads_->ReadBeforeTick();
-  net_->ReadBeforeTick();
   const TTickEvents events = game_->RunTick();
-  net_->TickDone(events);
   RumbleFor(events);
   return events.RoundEnded;
 }
@@ -416,7 +416,7 @@ void TfrmMain::RoundEndFlow() {
   PaintChanges();
   {
     const GamePads::DialogOpen padsReadMeanwhile(*pads_);
-    TfrmStats frmStats(*game_, this);
+    TfrmStats frmStats(StandingsOf(net_->Sharing() ? net_->ResultsGame() : *game_), this);
     if (frmStats.exec() == DialogOk) {
       net_->BeforeNewRound();
       game_->NextRound();
@@ -430,6 +430,7 @@ void TfrmMain::RoundEndFlow() {
 }
 
 void TfrmMain::FollowHost() {
+  net_->RunShared();
   const NetPlay::GuestEvent event = net_->TakeGuestEvent();
   // What the host's last ticks drew shows before any dialog does.
   if (event != NetPlay::GuestEvent::None) PaintChanges();
@@ -453,7 +454,7 @@ void TfrmMain::FollowHost() {
 void TfrmMain::GuestResults() {
   {
     const GamePads::DialogOpen padsReadMeanwhile(*pads_);
-    TfrmStats frmStats(net_->Mirror(), this);
+    TfrmStats frmStats(net_->GuestStandings(), this);
     frmStats.SetFollowing(true);
     net_->ShowingResults(&frmStats);
     const int result = frmStats.exec();
@@ -461,7 +462,7 @@ void TfrmMain::GuestResults() {
     // Our own "Zpět do menu": in the middle of a match we leave it; after
     // its last round we wait in the setup dialog for the host's next one.
     if (result == DialogCancel) {
-      if (net_->Mirror().RoundNo < net_->Mirror().RoundCount) net_->StopNetwork();
+      if (!net_->GuestStandings().MatchOver()) net_->StopNetwork();
       ShowSetup();
     }
   }
@@ -469,11 +470,22 @@ void TfrmMain::GuestResults() {
 }
 
 void TfrmMain::WaitForEventsOrTick() {
-  // Both ticks of a pair go to the guests in one datagram.
-  net_->Flush();
+  if (running_ && net_->Sharing()) {
+    const int wait = net_->WaitMs();
+    if (wait == 0) {
+      if (std::exchange(skippedDispatch_, !skippedDispatch_)) QCoreApplication::processEvents(QEventLoop::AllEvents);
+      PaintChanges();
+      return;
+    }
+    tickTimer_.start(wait);
+    skippedDispatch_ = false;
+    PaintChanges();
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return;
+  }
   // Instead of spinning, sleep until a window event arrives or the pacing
   // test next passes: one millisecond past TickStampOld + Delay.
-  if (game_->Running && game_->RoundRunning && !net_->Following()) {
+  if (running_ && game_->RoundRunning && !net_->Following()) {
     const std::uint32_t elapsed = clock_.TickCount() - game_->TickStampOld;
     const std::uint32_t delay = std::uint32_t(game_->Delay);
     if (elapsed > delay) {
@@ -519,7 +531,7 @@ void TfrmMain::Shutdown() {
 
 void TfrmMain::EndFromOutside() {
   endFromOutside_ = true;
-  game_->Running = false;
+  running_ = false;
   CancelOpenDialogs();
 }
 
@@ -537,29 +549,9 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-// Code 0 is what keys without a code of their own give (media keys and the
-// like); no real key has it, so it must not steer a slot whose stored key is 0.
-constexpr std::uint16_t kNoKey = 0;
+void TfrmMain::FormKeyDown(std::uint16_t key) { game_->PressKey(key, true); }
 
-void TfrmMain::FormKeyDown(std::uint16_t key) {
-  if (key == kNoKey) return;
-  for (TWorm& worm : game_->Worms) {
-    if (key == worm.KeyLeft)
-      worm.TurnLeft = true;
-    else if (key == worm.KeyRight)
-      worm.TurnRight = true;
-  }
-}
-
-void TfrmMain::FormKeyUp(std::uint16_t key) {
-  if (key == kNoKey) return;
-  for (TWorm& worm : game_->Worms) {
-    if (key == worm.KeyLeft)
-      worm.TurnLeft = false;
-    else if (key == worm.KeyRight)
-      worm.TurnRight = false;
-  }
-}
+void TfrmMain::FormKeyUp(std::uint16_t key) { game_->PressKey(key, false); }
 
 void TfrmMain::FormKeyPress(char character) {
   if (character != kEscape) return;
@@ -573,7 +565,11 @@ void TfrmMain::FormKeyPress(char character) {
   }
   const auto answer = ShowMessage(this, {QMessageBox::Warning, tr("Hra pozastavena"),
                                          tr("Přerušit hru?"), QMessageBox::Yes | QMessageBox::No});
-  if (answer == QMessageBox::Yes) game_->AbandonRound();
+  if (answer != QMessageBox::Yes) return;
+  if (net_->Sharing())
+    net_->AbandonRound();
+  else
+    game_->AbandonRound();
 }
 
 bool TfrmMain::event(QEvent* event) {
@@ -582,14 +578,12 @@ bool TfrmMain::event(QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     FormKeyDown(VirtualKeyCode(*key));
-    net_->TurnsChanged();
     if (key->key() == Qt::Key_Escape) FormKeyPress(kEscape);
     return true;
   }
   if (event->type() == QEvent::KeyRelease) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (IsRealKeyRelease(*key)) FormKeyUp(VirtualKeyCode(*key));
-    net_->TurnsChanged();
     return true;
   }
   if (event->type() == PadEvent::EventType()) {
@@ -597,7 +591,6 @@ bool TfrmMain::event(QEvent* event) {
     const auto* pad = static_cast<PadEvent*>(event);
     if (pad->What() == PadEvent::Kind::Press) FormKeyDown(pad->Code());
     if (pad->What() == PadEvent::Kind::Release) FormKeyUp(pad->Code());
-    net_->TurnsChanged();
     if (pad->What() == PadEvent::Kind::Back) FormKeyPress(kEscape);
     event->accept();
     return true;

@@ -38,6 +38,8 @@ class TfrmMain final : public QWidget, public IGameWindow {
   ~TfrmMain() override;
 
   TGame& Game() { return *game_; }
+  // Whether the loop goes on: false once the game is to end.
+  bool Running() const { return running_; }
   GamePads& Pads() { return *pads_; }
   NetPlay& Net() { return *net_; }
   void SetMenu(TfrmMenu* menu) { frmMenu_ = menu; }
@@ -157,6 +159,7 @@ class TfrmMain final : public QWidget, public IGameWindow {
   bool pointerHidden_ = false;
   bool centringDue_ = false;
   AllSlotSettings savedPlayers_;  // what the settings file is known to hold
+  bool running_ = false;  // the loop goes on
   bool loopEntered_ = false;
   bool skippedDispatch_ = false;
   bool endFromOutside_ = false;

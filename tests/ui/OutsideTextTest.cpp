@@ -44,7 +44,7 @@ TEST_P(OutsideTextTest, TheResultsShowAPlayersNameAsItIs) {
   game.Ranking[0] = {2, 0};
   game.Ranking[1] = {1, 0};
 
-  TfrmStats stats(game, nullptr);
+  TfrmStats stats(StandingsOf(game), nullptr);
   stats.show();
   QCoreApplication::processEvents();  // the rows are revealed once shown
   const auto* name = stats.findChild<QLabel*>(QStringLiteral("Name1"));

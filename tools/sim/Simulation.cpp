@@ -33,14 +33,14 @@ std::int64_t PlayMatch(const SimOptions& options, std::uint32_t seed, const Coll
   TGameState saved;
 
   // The slots as the game builds them right after seeding, then the players.
-  game.Worms = BuildSlots(DefaultSlotSettings(), game.Rng);
+  game.BuildPlayers(DefaultSlotSettings());
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     const char type = options.Players[std::size_t(slot - 1)];
-    game.Worm(slot).Active = type != '-';
-    game.Worm(slot).Human = type == 'H';
+    game.SetActive(slot, type != '-');
+    game.SetHuman(slot, type == 'H');
   }
-  game.SpeedFactor = options.Speed;
-  game.RoundCount = options.Rounds;
+  game.SetSpeedFactor(options.Speed);
+  game.SetRoundCount(options.Rounds);
   game.StartMatch();
 
   std::int64_t allTicks = 0;
