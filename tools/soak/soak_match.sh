@@ -37,7 +37,6 @@ press() {
 e2e_setup
 six_computer_players
 start_game "$GAME"
-echo "$GAME_PID" >"$OUT/pid-$N"
 menu=$(setup_dialog) || fail "no setup dialog"
 # The number of rounds (its field), then Tab, Tab to the speed and End: the
 # fastest. Enter presses "Nová hra", the default button.
@@ -59,7 +58,7 @@ for round in $(seq 1 "$ROUNDS"); do
       ((SECONDS < end)) || fail "the results stayed under Enter"
       game_alive || fail "the game ended"
       last_key=$(now_ms)
-      xdotool key --window "$stats" Return 2>/dev/null
+      keys_to "$stats" Return 2>/dev/null
       sleep 0.1
     done
     continue
