@@ -39,6 +39,11 @@ inline constexpr int kMaxGuests = 5;
 // Peers beyond the guests, so that one more machine can still be told that
 // the game is full instead of timing out.
 inline constexpr int kSparePeers = 3;
+// What one address may hold at once: a whole table of guests behind one
+// router and one more to be told the game is full. Whatever one address
+// throws at the host, the other peers stay free for everybody else.
+inline constexpr int kPeersPerAddress = kMaxGuests + 1;
+inline constexpr int kHostPeers = kPeersPerAddress + kMaxGuests + kSparePeers;
 
 // A player's name as it travels: at most this many characters.
 inline constexpr int kNameLength = 32;
@@ -50,8 +55,21 @@ inline constexpr std::size_t kMaxMessageSize = 1024;
 // A peer that answers nothing for this long is given up: within five
 // seconds of going silent, and never for a few lost datagrams in a row.
 inline constexpr std::uint32_t kPeerTimeoutMs = 4500;
-// A connected peer that has not joined by then is let go.
-inline constexpr int kJoinDeadlineMs = 5000;
+// A connect whose handshake is not done by then is forgotten: a real guest
+// answers within a round trip, and ENet would hold it for half a minute.
+inline constexpr int kHalfOpenMs = 1000;
+// A peer that has not joined by then, counted from its first datagram, is
+// let go: a real guest joins within a few round trips.
+inline constexpr int kJoinDeadlineMs = 3000;
+// Wrong passwords from one address: the first few are answered at once (a
+// player mistyping), then one guess a second is looked at; an address
+// quiet for a minute starts afresh.
+inline constexpr int kFreeGuesses = 3;
+inline constexpr int kGuessIntervalMs = 1000;
+inline constexpr int kGuessMemoryMs = 60000;
+// Lines of the same kind about one address: at most one in this time, and
+// then how many more there were.
+inline constexpr int kLogIntervalMs = 5000;
 // How long a guest tries to reach a host.
 inline constexpr int kConnectTimeoutMs = 5000;
 

@@ -129,13 +129,14 @@ void TfrmMain::InvalidateAll() {
 }
 
 void TfrmMain::PaintChanges() {
-  std::vector<QRect> boxes = windowCanvas_.TakeBoxes();
-  boxes.insert(boxes.end(), unpainted_.begin(), unpainted_.end());
+  paintBoxes_.clear();
+  windowCanvas_.MoveBoxesTo(paintBoxes_);
+  paintBoxes_.insert(paintBoxes_.end(), unpainted_.begin(), unpainted_.end());
   unpainted_.clear();
-  if (boxes.empty()) return;
+  if (paintBoxes_.empty()) return;
   PlaceArenaInWindow();
-  QRegion region;
-  for (const QRect& box : boxes) region += LogicalBox(box);
+  for (QRect& box : paintBoxes_) box = LogicalBox(box);
+  const QRegion& region = paintRegion_.Build(paintBoxes_);
   // At once, not through update(): that would cost an event posted and
   // handled each time, besides the painting.
   if (!PaintIntoBackingStore(region)) repaint(region);

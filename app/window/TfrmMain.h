@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/view/ArenaView.h"
+#include "app/view/BoxRegion.h"
 #include "app/view/ImageCanvas.h"
 #include "app/view/WindowCanvas.h"
 #include "engine/Clock.h"
@@ -140,6 +141,9 @@ class TfrmMain final : public QWidget, public IGameWindow {
   QImage backPicture_;
   std::vector<QRect> lastRound_;  // where the last round changed the picture
   std::vector<QRect> unpainted_;  // boxes of the arena the window still shows wrong
+  // Kept for every pair of ticks' repaint, so as not to allocate anew.
+  std::vector<QRect> paintBoxes_;
+  BoxRegion paintRegion_;
   CollisionBitmap mask_;
   SteadyClock clock_;
   std::unique_ptr<TGameSounds> sounds_;
