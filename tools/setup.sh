@@ -22,7 +22,7 @@ test_packages=(
   googletest libgtest-dev
   xvfb xdotool x11-utils procps xclip libxcb-xfixes0-dev openbox
   desktop-file-utils appstream lintian
-  nftables vde-switch vde-wirefilter iputils-ping libxcb-xtest0-dev libxcb-shm0-dev
+  nftables vde-switch vde-wirefilter iputils-ping libxcb-xtest0-dev libxcb-shm0-dev iproute2
 )
 
 case "$mode" in

@@ -74,7 +74,10 @@ class CapturedLog {
 
 class Floods : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { vlnovec::testing::EnsureQApplication(); }
+  static void SetUpTestSuite() {
+    vlnovec::testing::EnsureQApplication();
+    testing::KeepToLoopback();
+  }
 
   void Host(const QString& password = {}) {
     hostRig.game.Worm(1).Active = true;
