@@ -345,6 +345,11 @@ void GuestSession::OnDisconnect(Peer*, std::uint32_t data) {
     EndWith(tr("Spojení s hostitelem se přerušilo."));
 }
 
+void GuestSession::OnIdle() {
+  if (stage_ == Stage::Connecting || stage_ == Stage::Ended || !host_) return;
+  if (NetSocket::SilentMs(host_) > kPeerTimeoutMs) EndWith(tr("Spojení s hostitelem se přerušilo."), Farewell::None);
+}
+
 void GuestSession::EndWith(const QString& why, Farewell farewell) {
   if (stage_ == Stage::Ended) return;
   if (socket_ && host_) socket_->DisconnectNow(host_, farewell);

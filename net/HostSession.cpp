@@ -210,7 +210,12 @@ void HostSession::SendFrames(Peer* peer, Guest& guest, std::uint32_t nowMs, bool
   frames.HostTick = timeline.Tick();
   frames.After = guest.Ack;
   for (int slot = 1; slot <= kSlotCount; ++slot) {
-    frames.Known[std::size_t(slot - 1)] = timeline.KnownThrough(slot);
+    // The message tells it as a difference from our tick. Only a slot
+    // nobody waits for (a computer, a guest gone) is known that far off;
+    // told as known nearer, it is still held as it last went.
+    frames.Known[std::size_t(slot - 1)] = std::uint32_t(std::clamp<std::int64_t>(
+        timeline.KnownThrough(slot), std::max<std::int64_t>(0, std::int64_t(frames.HostTick) - INT16_MAX),
+        std::int64_t(frames.HostTick) + INT16_MAX));
     const std::vector<TurnChange> changes = timeline.ChangesAfter(slot, std::min(guest.Ack, timeline.KnownThrough(slot)));
     frames.Changes.insert(frames.Changes.end(), changes.begin(), changes.end());
   }
@@ -451,6 +456,14 @@ void HostSession::ReleaseDeparted() {
 }
 
 void HostSession::OnIdle() {
+  std::vector<Peer*> silent;
+  for (const auto& [peer, guest] : guests_)
+    if (guest.Joined && NetSocket::SilentMs(peer) > kPeerTimeoutMs) silent.push_back(peer);
+  for (Peer* peer : silent) {
+    NetLog(QStringLiteral("%1 was lost").arg(guests_[peer].Address));
+    GuestGone(peer);
+    socket_->DisconnectNow(peer, Farewell::None);
+  }
   const qint64 now = socket_->NowMs();
   std::vector<Peer*> late, due;
   for (const auto& [peer, guest] : guests_) {

@@ -28,7 +28,7 @@ inline constexpr std::size_t kChannelCount = 2;
 // not acknowledged, and this often at the least so that the other side
 // knows every tick since was without a change.
 inline constexpr std::uint32_t kTurnRepeatMs = 20;
-inline constexpr std::uint32_t kTurnHeartbeatMs = 50;
+inline constexpr std::uint32_t kTurnHeartbeatMs = 100;
 // How many of the last tick differences the clocks' offset is taken from.
 inline constexpr std::size_t kSyncSamples = 16;
 // Every this many ticks the host's settled state goes to the guests as a
@@ -55,6 +55,11 @@ inline constexpr std::size_t kMaxMessageSize = 1024;
 // A peer that answers nothing for this long is given up: within five
 // seconds of going silent, and never for a few lost datagrams in a row.
 inline constexpr std::uint32_t kPeerTimeoutMs = 4500;
+// ENet itself gives up on a message it keeps sending only after this long:
+// its back-off between resends grows so fast at 15 % loss that it would
+// give up on peers still heard many times a second; the silence above
+// tells first.
+inline constexpr std::uint32_t kResendGiveUpMs = 30000;
 // A connect whose handshake is not done by then is forgotten: a real guest
 // answers within a round trip, and ENet would hold it for half a minute.
 inline constexpr int kHalfOpenMs = 1000;

@@ -1,6 +1,7 @@
 #include "net/NetSocket.h"
 
 #include <enet/enet.h>
+#include <enet/time.h>
 
 #include <QHostAddress>
 #include <QtEndian>
@@ -134,7 +135,7 @@ void NetSocket::DisconnectNow(Peer* peer, Farewell why) {
 void NetSocket::KeepTimeouts(Peer* peer) {
   // A limit no resend count reaches: only the silence counts.
   constexpr std::uint32_t kNoResendLimit = 4096;
-  enet_peer_timeout(peer, kNoResendLimit, kPeerTimeoutMs, kPeerTimeoutMs);
+  enet_peer_timeout(peer, kNoResendLimit, kResendGiveUpMs, kResendGiveUpMs);
 }
 
 QString NetSocket::AddressOf(const Peer* peer) {
@@ -166,6 +167,10 @@ void NetSocket::ForgetHalfOpen() {
     seen_.erase(peer);
   }
   log_.Flush(now);
+}
+
+std::uint32_t NetSocket::SilentMs(const Peer* peer) {
+  return ENET_TIME_DIFFERENCE(enet_time_get(), peer->lastReceiveTime);
 }
 
 NetSocket::Totals NetSocket::TakeTotals() {

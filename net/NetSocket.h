@@ -75,7 +75,8 @@ class NetSocket final : public QObject {
   // At once, e.g. when the program ends.
   void DisconnectNow(Peer* peer, Farewell why);
 
-  // Gives up on the peer after our time-outs instead of ENet's half minute.
+  // ENet's resends never give up on their own before kResendGiveUpMs; the
+  // owner gives up on a peer silent for kPeerTimeoutMs (SilentMs).
   static void KeepTimeouts(Peer* peer);
   static QString AddressOf(const Peer* peer);
   // The peer's IP address alone, without the port.
@@ -90,6 +91,8 @@ class NetSocket final : public QObject {
   void SetPolled(bool polled);
   // Takes in what arrived and sends what is due: resends, pings, acks.
   void Service();
+  // How long ago the peer's last datagram came, ms.
+  static std::uint32_t SilentMs(const Peer* peer);
 
   // ENet's counts of what went over the wire (headers of UDP and IP aside).
   struct Totals {
