@@ -98,8 +98,10 @@ flood() {
     'BEGIN { printf "%.1f", 100 * c / hz / (ms / 1000) }') % of one core over $((t1 - t0)) ms"
 
   # The last guest plays a round while the flood goes on.
+  # "Nová hra" itself: after the network dialog the focus is on "Síťová hra…",
+  # where Return would open that dialog again.
   menu=$(on host setup_dialog) || fail "the host's setup dialog is gone"
-  on host keys_to "$menu" Return
+  on host xdotool mousemove --window "$menu" 96 258 click 1
   wait_log host 'standings after round 1 of 8' 120
   wait_log alena 'standings after round 1 of 8' 120
   [ "$(standings alena)" = "$(standings host)" ] || fail "standings differ: $(standings alena) / $(standings host)"
