@@ -81,7 +81,7 @@ bool NetPlay::StartHosting(std::uint16_t port, const QString& password, QString*
   host_ = std::move(host);
   connect(host_.get(), &net::HostSession::SlotsChanged, this, &NetPlay::HostSlotsChanged);
   if (menu_) host_->ShowSettings(menu_->ShownRounds(), menu_->ShownSpeed());
-  Lan().Publish(tr("Vlnovec na %1").arg(QSysInfo::machineHostName()), host_->Port());
+  if (host_->Announced()) Lan().Publish(tr("Vlnovec na %1").arg(QSysInfo::machineHostName()), host_->Port());
   ShowMenuState();
   return true;
 }

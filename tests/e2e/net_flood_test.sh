@@ -20,9 +20,13 @@ now_ms() { date +%s%3N; }
 past() { [ "$(now_ms)" -ge "$1" ]; }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
-# A free UDP port on loopback, for a host started from its network dialog.
+# A UDP port nobody uses, for a host started from its network dialog.
 free_port() {
-  python3 -c 'import socket; s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
+  local port
+  while :; do
+    port=$((20000 + RANDOM % 40000))
+    [ -z "$(ss -Hlun "sport = :$port")" ] && echo "$port" && return
+  done
 }
 
 # Hosts from the network dialog: host_from_dialog PORT PASSWORD.
