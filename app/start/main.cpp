@@ -4,6 +4,7 @@
 #include <QPixmapCache>
 #include <QSessionManager>
 #include <QTimer>
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/start/CloseRequestFilter.h"
@@ -61,20 +62,10 @@ void StartNetwork(vlnovec::NetPlay& net, const vlnovec::NetworkStart& start) {
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
-  vlnovec::CommandLine commandLine(argc, argv);
-  // --help and --version are answered before anything needs a display.
-  if (const auto exitCode = vlnovec::AnswerCommandLine(commandLine, argc, argv)) return *exitCode;
-  if (const auto exitCode = vlnovec::RefuseWithoutDisplay(commandLine, argc, argv)) return *exitCode;
-  // Before anything is started, so that even a signal during start-up ends the
-  // game in order.
-  vlnovec::InstallEndSignals();
+namespace {
 
-  // With X shared memory Qt waits for the server before every paint; plain
-  // image requests cost less at our tick rate. A value the user set stays.
-  setenv("QT_XCB_NO_MITSHM", "1", 0);
-  vlnovec::ScaleForScreenBeforeStart(commandLine);
-  QApplication app(argc, argv);
+// The game from the start of Qt to its orderly end; its exit status.
+int RunGame(vlnovec::CommandLine& commandLine) {
   // The game's texts and Qt's standard buttons in one language.
   vlnovec::Translations translations;
   translations.Use(commandLine.Language());
@@ -109,7 +100,7 @@ int main(int argc, char* argv[]) {
   window = &frmMain;
   if (endedEarly) frmMain.EndFromOutside();
   const vlnovec::CloseRequestFilter closeRequests(frmMain, endFromOutside);
-  QObject::connect(&app, &QGuiApplication::commitDataRequest, &frmMain,
+  QObject::connect(qApp, &QGuiApplication::commitDataRequest, &frmMain,
                    [&frmMain](QSessionManager&) { frmMain.SaveForSession(); });
   gRunningWindow = &frmMain;
   std::atexit(EndAtExit);
@@ -129,5 +120,32 @@ int main(int argc, char* argv[]) {
   frmMain.ShowAtStart(commandLine.FullScreen());
   const int status = QApplication::exec();
   gRunningWindow = nullptr;
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  vlnovec::CommandLine commandLine(argc, argv);
+  // --help and --version are answered before anything needs a display.
+  if (const auto exitCode = vlnovec::AnswerCommandLine(commandLine, argc, argv)) return *exitCode;
+  if (const auto exitCode = vlnovec::RefuseWithoutDisplay(commandLine, argc, argv)) return *exitCode;
+  // Before anything is started, so that even a signal during start-up ends the
+  // game in order.
+  vlnovec::InstallEndSignals();
+
+  // With X shared memory Qt waits for the server before every paint; plain
+  // image requests cost less at our tick rate. A value the user set stays.
+  setenv("QT_XCB_NO_MITSHM", "1", 0);
+  vlnovec::ScaleForScreenBeforeStart(commandLine);
+  QApplication app(argc, argv);
+  const int status = RunGame(commandLine);
+  // Qt 6.4's Wayland plugin can wait for good for its event thread while it
+  // takes its connection down. Everything of the game is saved and put away
+  // by now, so the process ends without that.
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
   return status;
 }
