@@ -107,6 +107,12 @@ void NetPlay::StartJoining(const net::Endpoint& host, const QString& password) {
   });
   connect(guest_.get(), &net::GuestSession::MatchStarted, this, &NetPlay::GuestMatchStarted);
   connect(guest_.get(), &net::GuestSession::RoundStarted, this, &NetPlay::GuestRoundStarted);
+  connect(guest_.get(), &net::GuestSession::Repaired, this, [this] {
+    // Every stamp may have changed: the arena drawn anew from the bare one.
+    window_.LoadBackBuffer();
+    window_.InvalidateAll();
+    StartPicture();
+  });
   connect(guest_.get(), &net::GuestSession::BackToMenu, this, &NetPlay::GuestBackToMenu);
   connect(guest_.get(), &net::GuestSession::Ended, this, &NetPlay::GuestEnded);
   guest_->Start(host);
