@@ -13,13 +13,14 @@ game_packages=(
   qt6-base-dev libgl-dev libxcb1-dev libxcb-randr0-dev qt6-translations-l10n qt6-qpa-plugins
   qt6-l10n-tools qt6-tools-dev
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
-  libenet-dev libavahi-client-dev
+  libenet-dev libavahi-client-dev libminiupnpc-dev libnatpmp-dev
   fonts-dejavu-core fonts-liberation
 )
 test_packages=(
   googletest libgtest-dev
   xvfb xdotool x11-utils procps xclip libxcb-xfixes0-dev openbox
   dpkg-dev file desktop-file-utils appstream lintian
+  iproute2 nftables miniupnpd-nftables miniupnpc
 )
 
 case "$mode" in
