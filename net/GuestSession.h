@@ -73,6 +73,8 @@ class GuestSession final : public QObject, public PeerEvents {
   void TakeTable(const Table& table);
   void Draw(const Tick& tick);
   void TakeRoundEnd(const RoundEnd& end);
+  // Why a host that never answered may be out of reach.
+  QString NoAnswer() const;
   void EndWith(const QString& why, Farewell farewell = Farewell::GuestLeaves);
 
   QString version_;

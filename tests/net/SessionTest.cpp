@@ -302,5 +302,17 @@ TEST_F(Sessions, GuestsHearWhenTheHostEnds) {
   EXPECT_EQ(endings.back(), QStringLiteral("Hostitel ukončil síťovou hru."));
 }
 
+TEST_F(Sessions, AHostThatNeverAnswersIsToldAsAPortNotOpen) {
+  // What a guest meets when the host's router lets nothing in: silence.
+  QUdpSocket silent;
+  ASSERT_TRUE(silent.bind(QHostAddress::LocalHost, 0));
+  GameRig& mirror = mirrors.emplace_back();
+  GuestSession guest(QString::fromLatin1(kVersion), {{"Anna", true}}, {}, mirror.window, mirror.game, [] {});
+  QObject::connect(&guest, &GuestSession::Ended, [this](const QString& why) { endings.push_back(why); });
+  guest.Start({QStringLiteral("127.0.0.1"), silent.localPort()});
+  ASSERT_TRUE(WaitFor([&] { return Ended(guest); }, "the guest gave up", 30));
+  EXPECT_TRUE(endings.back().contains(QStringLiteral("nemá otevřený port"))) << endings.back().toStdString();
+}
+
 }  // namespace
 }  // namespace vlnovec::net
