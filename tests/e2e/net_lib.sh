@@ -4,6 +4,8 @@
 . "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 
 declare -A NET_PID NET_DISPLAY MACHINE_DISPLAY
+# A machine's network namespace, where a test made one for it.
+declare -A NET_NS
 NET_EXTRA_PIDS=()
 
 net_setup() {
@@ -37,6 +39,8 @@ players() {
   mkdir -p "$WORK/$name/config/Tav" "$WORK/$name/home" "$WORK/$name/tmp"
   {
     echo "[General]"
+    # These games play on loopback: a host asks no router (nothing leaves the machine).
+    echo "HostLanOnly=${HOST_LAN_ONLY:-1}"
     for n in 1 2 3 4 5 6; do
       local kind=${types:n-1:1}
       echo "Player${n}A=$([ "$kind" = - ] && echo 0 || echo 1)"
@@ -49,13 +53,18 @@ players() {
   } >"$WORK/$name/config/Tav/Vlnovec.conf"
 }
 
-# Starts the game of a machine on its display: play NAME DISPLAY-NAME ARGS...
+# Starts the game of a machine on its display, in its namespace if it has
+# one: play NAME DISPLAY-NAME ARGS...
 play() {
   local name=$1 display=${NET_DISPLAY[$2]}
   MACHINE_DISPLAY[$name]=$2
   shift 2
+  local run=()
+  [ -n "${NET_NS[$name]:-}" ] && run=(ip netns exec "${NET_NS[$name]}")
+  # A test whose addresses exist only in its namespaces runs nothing outside them.
+  [ -n "${NET_NS_ONLY:-}" ] && [ ${#run[@]} = 0 ] && fail "$name has no namespace to run in"
   HOME="$WORK/$name/home" XDG_CONFIG_HOME="$WORK/$name/config" TMPDIR="$WORK/$name/tmp" \
-    DISPLAY=$display "$GAME" "$@" </dev/null >"$WORK/$name.log" 2>&1 &
+    DISPLAY=$display "${run[@]}" "$GAME" "$@" </dev/null >"$WORK/$name.log" 2>&1 &
   NET_PID[$name]=$!
 }
 
