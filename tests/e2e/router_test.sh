@@ -4,8 +4,8 @@
 # it. With UPnP and NAT-PMP on, the host shows the router's outside address;
 # the guest joins that address and a round is played; the router's list
 # holds the mapping while the host runs and not after it ends by "Konec
-# hry", by SIGTERM, or by SIGKILL and a new start that takes the leftover
-# over. The same with only NAT-PMP; with no router daemon the host says
+# hry", by SIGTERM, when its X server goes, or by SIGKILL and a new start
+# that takes the leftover over. The same with only NAT-PMP; with no router daemon the host says
 # within a few seconds that it is on the local network only. A short lease
 # is renewed before it runs out. Needs root (skipped otherwise).
 set -uo pipefail
@@ -32,13 +32,14 @@ upnp_lists_ours() {
 }
 
 # A home machine hosting under NAME until the router answered as REGEX:
-# host_home NAME REGEX; TOOK is the seconds from its start to that line.
+# host_home NAME REGEX [DISPLAY-NAME]; TOOK is the seconds from its start
+# to that line.
 host_home() {
   local start
   NET_NS[$1]=$HOME_NS
   HOST_LAN_ONLY=0 players "$1" C----- "Doma"
   start=$(now)
-  play "$1" main --host
+  play "$1" "${3:-main}" --host
   wait_log "$1" "$2" 20
   TOOK=$(since "$start")
 }
@@ -81,6 +82,18 @@ on host2 keys_to "$menu" Tab space  # "Konec hry"
 GAME_PID=${NET_PID[host2]} wait_exit 30 || fail "\"Konec hry\" did not end the host"
 unset "NET_PID[host2]"
 within 10 unmapped || fail "the mapping outlived \"Konec hry\": $(router_mappings)"
+
+# --- the X server gone ---
+new_display homex
+homex_xvfb=${NET_EXTRA_PIDS[-1]}
+host_home hostx "$FRIENDS" homex
+within 10 mapped || fail "no mapping for the host on its own X server"
+on hostx setup_dialog >/dev/null || fail "the host's setup dialog did not appear on its X server"
+kill "$homex_xvfb"
+GAME_PID=${NET_PID[hostx]} wait_exit 30
+[ $? != 124 ] || fail "the host did not end when its X server went"
+unset "NET_PID[hostx]"
+within 10 unmapped || fail "the mapping outlived the host's X server: $(router_mappings)"
 
 # --- SIGKILL leaves the mapping; the next host takes it over and removes it ---
 host_home host3 "$FRIENDS"
