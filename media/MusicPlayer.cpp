@@ -7,10 +7,10 @@
 #include <array>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <utility>
 #include <vector>
 
+#include "media/AudioSystem.h"
 #include "media/MidiRenderer.h"
 
 namespace vlnovec {
@@ -21,18 +21,11 @@ std::string WithPath(const QString& reason, const std::string& path) {
   return reason.arg(QString::fromStdString(path)).toStdString();
 }
 
-// The synthesiser takes any bytes and then plays nothing, so the files are
-// checked here: a Standard MIDI File begins with its header chunk, a
+// The synthesiser takes any bytes and then plays nothing, so song and soundfont
+// are checked here: a Standard MIDI File begins with its header chunk, a
 // soundfont is a RIFF file of the form "sfbk".
 bool IsMidi(const std::vector<char>& song) {
   return song.size() >= 4 && std::memcmp(song.data(), "MThd", 4) == 0;
-}
-
-bool ReadWhole(const std::string& FileName, std::vector<char>& bytes) {
-  std::ifstream in(FileName, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
 }
 
 enum class FontCheck { Ok, Missing, NotASoundFont };
@@ -52,7 +45,7 @@ MusicPlayer::MusicPlayer(std::string soundFont) : soundFont_(std::move(soundFont
 
 MusicPlayer::~MusicPlayer() { Close(); }
 
-bool MusicPlayer::Open(const std::string& FileName) {
+bool MusicPlayer::Open(std::span<const std::uint8_t> Data) {
   Close();
   error_.clear();
   // Without its instruments the synthesiser would fail with a vaguer reason.
@@ -69,11 +62,10 @@ bool MusicPlayer::Open(const std::string& FileName) {
     case FontCheck::Ok:
       break;
   }
-  std::vector<char> song;
-  if (!ReadWhole(FileName, song) || !IsMidi(song)) {
-    error_ = WithPath(QCoreApplication::translate("MusicPlayer",
-                                                  "soubor %1 nelze číst nebo není ve formátu MIDI"),
-                      FileName);
+  std::vector<char> song(Data.begin(), Data.end());
+  if (!IsMidi(song)) {
+    error_ = QCoreApplication::translate("MusicPlayer", "data hudby nejsou ve formátu MIDI")
+                 .toStdString();
     return false;
   }
   // Rendered at the rate the device was opened with, as SDL_mixer would.
@@ -122,8 +114,9 @@ void MusicPlayer::Mix(std::int16_t* out, std::size_t frames) {
     if (got == 0) break;  // at the end
     std::int16_t* to = out + done * std::size_t(outputChannels_);
     for (std::size_t i = 0; i < got; ++i) {
-      const std::int16_t left = stereo[2 * i];
-      const std::int16_t right = stereo[2 * i + 1];
+      // Leaves room in the mix for the crash sound.
+      const std::int16_t left = std::int16_t(stereo[2 * i] / kMixHeadroom);
+      const std::int16_t right = std::int16_t(stereo[2 * i + 1] / kMixHeadroom);
       if (outputChannels_ == 1) {
         to[i] = std::int16_t((int(left) + right) / 2);
       } else {

@@ -16,7 +16,7 @@ class MidiRenderer;
 // read once per run, while the music is rendered.
 inline constexpr const char* kSoundFontPath = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
-// The match music: a Standard MIDI File rendered ahead through the given
+// The match music: a Standard MIDI File's bytes rendered ahead through the given
 // soundfont and played from memory as SDL_mixer's music. Rendering starts
 // with RenderAhead or the first Play, whichever comes first, and runs far
 // faster than playback, so the music starts at once either way; rewinding
@@ -28,7 +28,7 @@ class MusicPlayer final : public TMediaPlayer {
   MusicPlayer(const MusicPlayer&) = delete;
   MusicPlayer& operator=(const MusicPlayer&) = delete;
 
-  bool Open(const std::string& FileName) override;
+  bool Open(std::span<const std::uint8_t> Data) override;
   void Stop() override;
   void Rewind() override;
   void Play() override;

@@ -8,10 +8,11 @@ namespace vlnovec {
 
 SoundPlayer::~SoundPlayer() { Close(); }
 
-bool SoundPlayer::Open(const std::string& FileName) {
+bool SoundPlayer::Open(std::span<const std::uint8_t> Data) {
   Close();
   error_.clear();
-  chunk_ = Mix_LoadWAV(FileName.c_str());
+  // Decoded into a chunk of its own, so Data need not outlive this call.
+  chunk_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(Data.data(), int(Data.size())), 1);
   if (!chunk_) {
     error_ = Mix_GetError();
     return false;

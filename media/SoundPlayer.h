@@ -6,7 +6,7 @@ struct Mix_Chunk;
 
 namespace vlnovec {
 
-// The crash sound: a WAV file decoded once into memory and played on the
+// The crash sound: a WAV file's bytes decoded once and played on the
 // mixing channel kept for it, so one crash sound is heard at a time. Needs
 // an open AudioSystem.
 class SoundPlayer final : public TMediaPlayer {
@@ -16,7 +16,7 @@ class SoundPlayer final : public TMediaPlayer {
   SoundPlayer(const SoundPlayer&) = delete;
   SoundPlayer& operator=(const SoundPlayer&) = delete;
 
-  bool Open(const std::string& FileName) override;
+  bool Open(std::span<const std::uint8_t> Data) override;
   void Stop() override;
   void Rewind() override;
   void Play() override;

@@ -1,12 +1,10 @@
 #include "media/TGameSounds.h"
 
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <utility>
 
-#include "media/ExtractResource.h"
-#include "input/MessageRequest.h"
+#include "notify/MessageRequest.h"
+#include "resources/Resources.h"
 
 namespace vlnovec {
 
@@ -16,49 +14,49 @@ TGameSounds::TGameSounds(QWidget* parent, SoundSources sources)
 TGameSounds::~TGameSounds() { Shutdown(); }
 
 void TGameSounds::Prepare() {
-  MusicFile_ = ExtractResource(parent_, sources_.MusicResource, "mid");
-  if (!MusicFile_.empty())
-    OpenPlayer(
-        mpMusic, MusicFile_,
-        QCoreApplication::translate("TGameSounds", "Hudba není k dispozici, hra poběží bez ní."));
-  SoundFile_ = ExtractResource(parent_, sources_.SoundResource, "wav");
-  if (!SoundFile_.empty())
-    OpenPlayer(mpSound, SoundFile_,
-               QCoreApplication::translate("TGameSounds",
-                                           "Zvuk nárazu není k dispozici, hra poběží bez něj."));
-}
-
-void TGameSounds::OpenPlayer(TMediaPlayer& player, const std::string& file,
-                             const QString& unavailable) {
-  if (!audio_) audio_ = std::make_unique<AudioSystem>();
+  audio_ = std::make_unique<AudioSystem>();
+  QString warning;
   if (!audio_->IsOpen()) {
     // One warning covers both sounds.
-    if (!deviceReported_)
-      Warn(QCoreApplication::translate(
-               "TGameSounds",
-               "Zvukové zařízení nelze otevřít, hudba ani zvuk nárazu nejsou "
-               "k dispozici. Hra poběží bez zvuku.\nDůvod: %1")
-               .arg(QString::fromStdString(audio_->ErrorText())));
-    deviceReported_ = true;
-    return;
+    warning = QCoreApplication::translate(
+                  "TGameSounds",
+                  "Zvukové zařízení nelze otevřít, hudba ani zvuk nárazu nejsou "
+                  "k dispozici. Hra poběží bez zvuku.\nDůvod: %1")
+                  .arg(QString::fromStdString(audio_->ErrorText()));
+  } else {
+    QStringList reasons;
+    reasons << Open(mpMusic, sources_.MusicResource,
+                    QCoreApplication::translate("TGameSounds",
+                                                "Hudba není k dispozici, hra poběží bez ní."));
+    reasons << Open(mpSound, sources_.SoundResource,
+                    QCoreApplication::translate(
+                        "TGameSounds", "Zvuk nárazu není k dispozici, hra poběží bez něj."));
+    reasons.removeAll(QString());
+    warning = reasons.join(QStringLiteral("\n\n"));
   }
-  if (!player.Open(file))
-    Warn(unavailable + u'\n' +
-         QCoreApplication::translate("TGameSounds", "Důvod: %1")
-             .arg(QString::fromStdString(player.ErrorText())));
+  // A single box, so that one signal while it is open ends the start.
+  if (!warning.isEmpty())
+    ShowMessage(parent_, MessageRequest{QMessageBox::Warning, QStringLiteral("Vlnovec"), warning,
+                                        QMessageBox::Ok});
 }
 
-void TGameSounds::Warn(const QString& text) {
-  ShowMessage(parent_, MessageRequest{QMessageBox::Warning, QStringLiteral("Vlnovec"), text,
-                                      QMessageBox::Ok});
+QString TGameSounds::Open(TMediaPlayer& player, const std::string& resource,
+                          const QString& unavailable) {
+  QString reason;
+  if (const auto data = FindResource(resource, kRawDataResource)) {
+    if (player.Open(*data)) return {};
+    reason = QString::fromStdString(player.ErrorText());
+  } else {
+    // Only a broken build lacks its own data.
+    reason = QCoreApplication::translate("TGameSounds",
+                                         "chybí v programu (jeho sestavení je poškozené)");
+  }
+  return unavailable + u'\n' + QCoreApplication::translate("TGameSounds", "Důvod: %1").arg(reason);
 }
 
-void TGameSounds::RenderMusicAhead() {
-  if (!MusicFile_.empty()) mpMusic.RenderAhead();
-}
+void TGameSounds::RenderMusicAhead() { mpMusic.RenderAhead(); }
 
 void TGameSounds::SetMusic(bool Restart) {
-  if (MusicFile_.empty()) return;
   mpMusic.Stop();
   if (Restart) {
     mpMusic.Rewind();
@@ -66,37 +64,17 @@ void TGameSounds::SetMusic(bool Restart) {
   }
 }
 
-void TGameSounds::Stop() {
-  if (!SoundFile_.empty()) mpSound.Stop();
-}
-
-void TGameSounds::Rewind() {
-  if (!SoundFile_.empty()) mpSound.Rewind();
-}
-
-void TGameSounds::Play() {
-  if (!SoundFile_.empty()) mpSound.Play();
-}
+// A player that is not open does nothing, so these need no checks.
+void TGameSounds::Stop() { mpSound.Stop(); }
+void TGameSounds::Rewind() { mpSound.Rewind(); }
+void TGameSounds::Play() { mpSound.Play(); }
 
 void TGameSounds::Shutdown() {
-  CloseAndDelete(mpMusic, MusicFile_);
-  CloseAndDelete(mpSound, SoundFile_);
+  mpMusic.Stop();
+  mpMusic.Close();
+  mpSound.Stop();
+  mpSound.Close();
   audio_.reset();
-}
-
-void TGameSounds::DeleteFiles() {
-  for (std::string* file : {&MusicFile_, &SoundFile_}) {
-    if (!file->empty()) ::unlink(file->c_str());
-    file->clear();
-  }
-}
-
-void TGameSounds::CloseAndDelete(TMediaPlayer& player, std::string& file) {
-  if (file.empty()) return;
-  player.Stop();
-  player.Close();
-  ::unlink(file.c_str());  // a file that will not go simply stays
-  file.clear();
 }
 
 }  // namespace vlnovec

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <string>
 
@@ -21,10 +22,9 @@ struct SoundSources {
 };
 
 // The game window's two sounds from start-up to shutdown: the music mpMusic
-// and the crash sound mpSound, each played from its own temporary file. A
-// sound is there exactly when its file path is not empty. A sound whose file
-// was made but whose player would not open stays silent for the whole run,
-// after one warning; its file is still deleted at the end.
+// and the crash sound mpSound, each played straight from the program's own
+// data, so nothing is written anywhere. A sound is there exactly when its
+// player opened; one that would not stays silent for the whole run.
 class TGameSounds final : public ICrashSound {
  public:
   explicit TGameSounds(QWidget* parent, SoundSources sources = {});
@@ -32,10 +32,11 @@ class TGameSounds final : public ICrashSound {
   TGameSounds(const TGameSounds&) = delete;
   TGameSounds& operator=(const TGameSounds&) = delete;
 
-  // Writes both sounds to temporary files and opens them, music first.
+  // Opens both sounds, music first. Whatever went wrong is told in one
+  // warning box at most.
   void Prepare();
-  const std::string& MusicFile() const { return MusicFile_; }
-  const std::string& SoundFile() const { return SoundFile_; }
+  bool MusicPresent() const { return mpMusic.IsOpen(); }
+  bool SoundPresent() const { return mpSound.IsOpen(); }
 
   // Starts rendering the music ahead, once the window is up; a match that
   // starts earlier starts it too.
@@ -49,18 +50,13 @@ class TGameSounds final : public ICrashSound {
   void Rewind() override;
   void Play() override;
 
-  // Stops and closes each player, music first, and deletes its file. Runs at
+  // Stops and closes each player, music first, then the device. Runs at
   // most once; destruction does it if nobody did.
   void Shutdown();
-  // Deletes both temporary files and nothing more: for a process that is
-  // already on its way out, where the players may no longer be safe to
-  // touch.
-  void DeleteFiles();
 
  private:
-  void OpenPlayer(TMediaPlayer& player, const std::string& file, const QString& unavailable);
-  void Warn(const QString& text);
-  static void CloseAndDelete(TMediaPlayer& player, std::string& file);
+  // The reason a sound is missing, for the warning; empty when it opened.
+  QString Open(TMediaPlayer& player, const std::string& resource, const QString& unavailable);
 
   QWidget* parent_;
   SoundSources sources_;
@@ -68,9 +64,6 @@ class TGameSounds final : public ICrashSound {
   std::unique_ptr<AudioSystem> audio_;
   MusicPlayer mpMusic;
   SoundPlayer mpSound;
-  std::string MusicFile_;
-  std::string SoundFile_;
-  bool deviceReported_ = false;
 };
 
 }  // namespace vlnovec

@@ -15,6 +15,7 @@
 #include "net/NetConstants.h"
 #include "net/NetControl.h"
 #include "settings/NetworkSettings.h"
+#include "ui/DialogLook.h"
 #include "ui/Fonts.h"
 #include "ui/Palette.h"
 
@@ -31,11 +32,7 @@ NetDialog::NetDialog(NetControl& control, LanBrowser* lan, QWidget* parent)
       lan_(lan) {
   setObjectName(QStringLiteral("frmNet"));
   setWindowTitle(tr("Síťová hra"));
-  setFont(DialogFont(kDialogFontPx));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kSkyBlue);
-  setPalette(palette);
-  setAutoFillBackground(true);
+  UseDialogLook(*this);
 
   auto* hosting = new QGroupBox(tr("Hostovat hru na tomto počítači"), this);
   auto* hostForm = new QFormLayout(hosting);
@@ -81,12 +78,12 @@ NetDialog::NetDialog(NetControl& control, LanBrowser* lan, QWidget* parent)
 
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("status"));
+  // Reasons carry host names and versions from outside: shown as they are.
+  status_->setTextFormat(Qt::PlainText);
   status_->setWordWrap(true);
   // It may quote what a router said.
   status_->setTextFormat(Qt::PlainText);
-  QPalette navy = status_->palette();
-  navy.setColor(QPalette::WindowText, kNavy);
-  status_->setPalette(navy);
+  SetColor(*status_, QPalette::WindowText, kNavy);
 
   auto* buttons = new QDialogButtonBox(this);
   stopButton_ = buttons->addButton(tr("Ukončit síťovou hru"), QDialogButtonBox::ActionRole);
@@ -120,7 +117,6 @@ NetDialog::NetDialog(NetControl& control, LanBrowser* lan, QWidget* parent)
   ShowState();
 }
 
-void NetDialog::SetAddress(const QString& address) { address_->setText(address); }
 
 void NetDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);

@@ -89,34 +89,11 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
         <source>„%1“ není HOST ani HOST:PORT.</source>
         <translation>„%1“ ist weder HOST noch HOST:PORT.</translation>
     </message>
-</context>
-<context>
-    <name>ExtractResource</name>
     <message>
-        <source>Temporary folder not found</source>
-        <translation>Temporärer Ordner nicht gefunden</translation>
-    </message>
-    <message>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>Datei „%1“ lässt sich nicht anlegen. %2</translation>
-    </message>
-    <message>
-        <source>Cannot write file &quot;%1&quot;. %2</source>
-        <translation>Datei „%1“ lässt sich nicht schreiben. %2</translation>
-    </message>
-    <message>
-        <source>FindResource failed</source>
-        <translation>Ressource nicht gefunden</translation>
-    </message>
-    <message>
-        <source>Unable to save file from resource ID=&apos;%1&apos; of type &apos;%2&apos; due to error:<byte value="xd"/>
-%3</source>
-        <translation>Die Datei aus der Ressource ID=&apos;%1&apos; vom Typ &apos;%2&apos; ließ sich nicht speichern. Fehler:<byte value="xd"/>
-%3</translation>
-    </message>
-    <message>
-        <source>Load from resource error</source>
-        <translation>Fehler beim Laden einer Ressource</translation>
+        <source>%1: Hra potřebuje grafické prostředí, ale displej %2 neodpovídá.
+</source>
+        <translation>%1: Das Spiel braucht eine grafische Oberfläche, aber das Display %2 antwortet nicht.
+</translation>
     </message>
 </context>
 <context>
@@ -225,12 +202,12 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
         <translation>die Datei %1 ist keine SoundFont-Datei</translation>
     </message>
     <message>
-        <source>soubor %1 nelze číst nebo není ve formátu MIDI</source>
-        <translation>die Datei %1 lässt sich nicht lesen oder ist keine MIDI-Datei</translation>
-    </message>
-    <message>
         <source>zvukové zařízení není otevřené</source>
         <translation>das Audiogerät ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>data hudby nejsou ve formátu MIDI</source>
+        <translation>die Musikdaten sind keine MIDI-Datei</translation>
     </message>
 </context>
 <context>
@@ -302,6 +279,10 @@ Grund: %1</translation>
     <message>
         <source>Důvod: %1</source>
         <translation>Grund: %1</translation>
+    </message>
+    <message>
+        <source>chybí v programu (jeho sestavení je poškozené)</source>
+        <translation>fehlt im Programm (sein Build ist fehlerhaft)</translation>
     </message>
 </context>
 <context>

@@ -89,34 +89,11 @@ There is NO WARRANTY, to the extent permitted by law.</translation>
         <source>„%1“ není HOST ani HOST:PORT.</source>
         <translation>&apos;%1&apos; is no HOST or HOST:PORT.</translation>
     </message>
-</context>
-<context>
-    <name>ExtractResource</name>
     <message>
-        <source>Temporary folder not found</source>
-        <translation>Temporary folder not found</translation>
-    </message>
-    <message>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>Cannot create file &quot;%1&quot;. %2</translation>
-    </message>
-    <message>
-        <source>Cannot write file &quot;%1&quot;. %2</source>
-        <translation>Cannot write file &quot;%1&quot;. %2</translation>
-    </message>
-    <message>
-        <source>FindResource failed</source>
-        <translation>FindResource failed</translation>
-    </message>
-    <message>
-        <source>Unable to save file from resource ID=&apos;%1&apos; of type &apos;%2&apos; due to error:<byte value="xd"/>
-%3</source>
-        <translation>Unable to save file from resource ID=&apos;%1&apos; of type &apos;%2&apos; due to error:<byte value="xd"/>
-%3</translation>
-    </message>
-    <message>
-        <source>Load from resource error</source>
-        <translation>Load from resource error</translation>
+        <source>%1: Hra potřebuje grafické prostředí, ale displej %2 neodpovídá.
+</source>
+        <translation>%1: The game needs a graphical desktop, but display %2 does not answer.
+</translation>
     </message>
 </context>
 <context>
@@ -225,12 +202,12 @@ There is NO WARRANTY, to the extent permitted by law.</translation>
         <translation>%1 is not a SoundFont file</translation>
     </message>
     <message>
-        <source>soubor %1 nelze číst nebo není ve formátu MIDI</source>
-        <translation>%1 cannot be read or is not a MIDI file</translation>
-    </message>
-    <message>
         <source>zvukové zařízení není otevřené</source>
         <translation>the sound device is not open</translation>
+    </message>
+    <message>
+        <source>data hudby nejsou ve formátu MIDI</source>
+        <translation>the music data is not a MIDI file</translation>
     </message>
 </context>
 <context>
@@ -302,6 +279,10 @@ Reason: %1</translation>
     <message>
         <source>Důvod: %1</source>
         <translation>Reason: %1</translation>
+    </message>
+    <message>
+        <source>chybí v programu (jeho sestavení je poškozené)</source>
+        <translation>missing from the program (its build is broken)</translation>
     </message>
 </context>
 <context>

@@ -89,34 +89,11 @@ Nie ma ŻADNEJ GWARANCJI w zakresie dopuszczalnym przez prawo.</translation>
         <source>„%1“ není HOST ani HOST:PORT.</source>
         <translation>„%1” nie jest ani HOST, ani HOST:PORT.</translation>
     </message>
-</context>
-<context>
-    <name>ExtractResource</name>
     <message>
-        <source>Temporary folder not found</source>
-        <translation>Nie znaleziono folderu tymczasowego</translation>
-    </message>
-    <message>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>Nie można utworzyć pliku „%1”. %2</translation>
-    </message>
-    <message>
-        <source>Cannot write file &quot;%1&quot;. %2</source>
-        <translation>Nie można zapisać pliku „%1”. %2</translation>
-    </message>
-    <message>
-        <source>FindResource failed</source>
-        <translation>Nie znaleziono zasobu</translation>
-    </message>
-    <message>
-        <source>Unable to save file from resource ID=&apos;%1&apos; of type &apos;%2&apos; due to error:<byte value="xd"/>
-%3</source>
-        <translation>Nie udało się zapisać pliku z zasobu ID=&apos;%1&apos; typu &apos;%2&apos;. Błąd:<byte value="xd"/>
-%3</translation>
-    </message>
-    <message>
-        <source>Load from resource error</source>
-        <translation>Błąd wczytywania zasobu</translation>
+        <source>%1: Hra potřebuje grafické prostředí, ale displej %2 neodpovídá.
+</source>
+        <translation>%1: Gra wymaga środowiska graficznego, ale ekran %2 nie odpowiada.
+</translation>
     </message>
 </context>
 <context>
@@ -225,12 +202,12 @@ Nie ma ŻADNEJ GWARANCJI w zakresie dopuszczalnym przez prawo.</translation>
         <translation>plik %1 nie jest w formacie SoundFont</translation>
     </message>
     <message>
-        <source>soubor %1 nelze číst nebo není ve formátu MIDI</source>
-        <translation>nie można odczytać pliku %1 albo nie jest to plik MIDI</translation>
-    </message>
-    <message>
         <source>zvukové zařízení není otevřené</source>
         <translation>urządzenie dźwiękowe nie jest otwarte</translation>
+    </message>
+    <message>
+        <source>data hudby nejsou ve formátu MIDI</source>
+        <translation>dane muzyki nie są w formacie MIDI</translation>
     </message>
 </context>
 <context>
@@ -302,6 +279,10 @@ Powód: %1</translation>
     <message>
         <source>Důvod: %1</source>
         <translation>Powód: %1</translation>
+    </message>
+    <message>
+        <source>chybí v programu (jeho sestavení je poškozené)</source>
+        <translation>brak w programie (jego kompilacja jest uszkodzona)</translation>
     </message>
 </context>
 <context>

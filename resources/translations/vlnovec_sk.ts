@@ -89,34 +89,11 @@ Neposkytuje sa ŽIADNA ZÁRUKA, pokiaľ to zákon dovoľuje.</translation>
         <source>„%1“ není HOST ani HOST:PORT.</source>
         <translation>„%1“ nie je HOST ani HOST:PORT.</translation>
     </message>
-</context>
-<context>
-    <name>ExtractResource</name>
     <message>
-        <source>Temporary folder not found</source>
-        <translation>Dočasný priečinok sa nenašiel</translation>
-    </message>
-    <message>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>Súbor „%1“ sa nedá vytvoriť. %2</translation>
-    </message>
-    <message>
-        <source>Cannot write file &quot;%1&quot;. %2</source>
-        <translation>Do súboru „%1“ sa nedá zapisovať. %2</translation>
-    </message>
-    <message>
-        <source>FindResource failed</source>
-        <translation>Zdroj sa nenašiel</translation>
-    </message>
-    <message>
-        <source>Unable to save file from resource ID=&apos;%1&apos; of type &apos;%2&apos; due to error:<byte value="xd"/>
-%3</source>
-        <translation>Súbor zo zdroja ID=&apos;%1&apos; typu &apos;%2&apos; sa nepodarilo uložiť. Chyba:<byte value="xd"/>
-%3</translation>
-    </message>
-    <message>
-        <source>Load from resource error</source>
-        <translation>Chyba pri načítaní zo zdroja</translation>
+        <source>%1: Hra potřebuje grafické prostředí, ale displej %2 neodpovídá.
+</source>
+        <translation>%1: Hra potrebuje grafické prostredie, ale displej %2 neodpovedá.
+</translation>
     </message>
 </context>
 <context>
@@ -225,12 +202,12 @@ Neposkytuje sa ŽIADNA ZÁRUKA, pokiaľ to zákon dovoľuje.</translation>
         <translation>súbor %1 nemá formát SoundFont</translation>
     </message>
     <message>
-        <source>soubor %1 nelze číst nebo není ve formátu MIDI</source>
-        <translation>súbor %1 sa nedá čítať alebo nie je vo formáte MIDI</translation>
-    </message>
-    <message>
         <source>zvukové zařízení není otevřené</source>
         <translation>zvukové zariadenie nie je otvorené</translation>
+    </message>
+    <message>
+        <source>data hudby nejsou ve formátu MIDI</source>
+        <translation>údaje hudby nie sú vo formáte MIDI</translation>
     </message>
 </context>
 <context>
@@ -302,6 +279,10 @@ Dôvod: %1</translation>
     <message>
         <source>Důvod: %1</source>
         <translation>Dôvod: %1</translation>
+    </message>
+    <message>
+        <source>chybí v programu (jeho sestavení je poškozené)</source>
+        <translation>chýba v programe (jeho zostavenie je poškodené)</translation>
     </message>
 </context>
 <context>

@@ -9,12 +9,12 @@
 #include <QScreen>
 #include <QTest>
 
-#include "app/ArenaImages.h"
-#include "app/ImageCanvas.h"
-#include "app/PictureDiff.h"
-#include "app/TfrmMain.h"
-#include "app/WindowCanvas.h"
-#include "app/WindowShape.h"
+#include "app/view/ArenaImages.h"
+#include "app/view/ImageCanvas.h"
+#include "app/view/PictureDiff.h"
+#include "app/window/TfrmMain.h"
+#include "app/view/WindowCanvas.h"
+#include "app/window/WindowShape.h"
 
 namespace vlnovec {
 namespace {

@@ -3,9 +3,7 @@
 # its log. Everything lives in $WORK and ends with the test.
 . "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 
-declare -A NET_PID NET_DISPLAY MACHINE_DISPLAY
-# A machine's network namespace, where a test made one for it.
-declare -A NET_NS
+declare -A NET_PID NET_DISPLAY MACHINE_DISPLAY NET_EXEC NET_XVFB
 NET_EXTRA_PIDS=()
 
 net_setup() {
@@ -15,8 +13,9 @@ net_setup() {
 }
 
 net_teardown() {
-  local p
+  local p name
   for p in "${NET_PID[@]}" "${NET_EXTRA_PIDS[@]}"; do kill -9 "$p" 2>/dev/null; done
+  for name in "${!NET_XVFB[@]}"; do end_xvfb "${NET_XVFB[$name]}" "${NET_DISPLAY[$name]#:}"; done
   e2e_teardown
 }
 
@@ -25,10 +24,11 @@ new_display() {
   local name=$1 file="$WORK/$1.display"
   Xvfb -displayfd 6 -screen 0 1024x768x24 -nolisten tcp -noreset 6>"$file" </dev/null \
     >"$WORK/$1.xvfb" 2>&1 &
-  NET_EXTRA_PIDS+=($!)
+  NET_XVFB[$name]=$!
   within 30 test -s "$file" || fail "Xvfb for $name did not name its display"
   NET_DISPLAY[$name]=":$(head -n1 "$file")"
   DISPLAY=${NET_DISPLAY[$name]} within 30 xdpyinfo_quiet || fail "Xvfb for $name does not answer"
+  note_x_socket "${NET_DISPLAY[$name]#:}"
 }
 
 # The saved players of a machine, one letter a slot (C computer, H person,
@@ -53,18 +53,17 @@ players() {
   } >"$WORK/$name/config/Tav/Vlnovec.conf"
 }
 
-# Starts the game of a machine on its display, in its namespace if it has
-# one: play NAME DISPLAY-NAME ARGS...
+# Starts the game of a machine on its display: play NAME DISPLAY-NAME ARGS...
+# NET_EXEC[NAME], when set, is the command that runs it (e.g. in a network
+# namespace); it must exec the game, so that NET_PID is the game's own.
 play() {
   local name=$1 display=${NET_DISPLAY[$2]}
   MACHINE_DISPLAY[$name]=$2
   shift 2
-  local run=()
-  [ -n "${NET_NS[$name]:-}" ] && run=(ip netns exec "${NET_NS[$name]}")
   # A test whose addresses exist only in its namespaces runs nothing outside them.
-  [ -n "${NET_NS_ONLY:-}" ] && [ ${#run[@]} = 0 ] && fail "$name has no namespace to run in"
+  [ -n "${NET_EXEC_ONLY:-}" ] && [ -z "${NET_EXEC[$name]:-}" ] && fail "$name has no namespace to run in"
   HOME="$WORK/$name/home" XDG_CONFIG_HOME="$WORK/$name/config" TMPDIR="$WORK/$name/tmp" \
-    DISPLAY=$display "${run[@]}" "$GAME" "$@" </dev/null >"$WORK/$name.log" 2>&1 &
+    DISPLAY=$display ${NET_EXEC[$name]:-} "$GAME" "$@" </dev/null >"$WORK/$name.log" 2>&1 &
   NET_PID[$name]=$!
 }
 

@@ -103,6 +103,7 @@ uuid=4f0c1a52-6f5e-4c21-9d3e-5a1c0b7e2a11
 allow 1024-65535 $INSIDE_NET.0/24 1024-65535
 deny 0-65535 0.0.0.0/0 0-65535
 CONF
+  : >>"$WORK/miniupnpd.out"
   ip netns exec "$ROUTER_NS" miniupnpd -f "$WORK/miniupnpd.conf" -d -P "$WORK/miniupnpd.pid" \
     </dev/null >>"$WORK/miniupnpd.out" 2>&1 &
   ROUTER_PID=$!

@@ -18,7 +18,7 @@ net_setup
 trap 'router_teardown; net_teardown' EXIT
 router_setup
 new_display outside
-NET_NS_ONLY=1
+NET_EXEC_ONLY=1
 PORT=24642
 FRIENDS="Přátelé z internetu: $ROUTER_OUTSIDE:$PORT"
 
@@ -36,7 +36,7 @@ upnp_lists_ours() {
 # to that line.
 host_home() {
   local start
-  NET_NS[$1]=$HOME_NS
+  NET_EXEC[$1]="ip netns exec $HOME_NS"
   HOST_LAN_ONLY=0 players "$1" C----- "Doma"
   start=$(now)
   play "$1" "${3:-main}" --host
@@ -60,7 +60,7 @@ host_home host "$FRIENDS \(UPnP\)"
 echo "UPnP: '$FRIENDS' shown $TOOK s after the start"
 within 10 mapped || fail "the router lists no mapping while the game hosts: $(router_mappings)"
 upnp_lists_ours || fail "upnpc -l does not list our mapping"
-NET_NS[guest]=$OUTSIDE_NS
+NET_EXEC[guest]="ip netns exec $OUTSIDE_NS"
 players guest -C---- "Zvenku"
 play guest outside --join "$ROUTER_OUTSIDE:$PORT"
 wait_log host 'joined:' 30
@@ -85,7 +85,7 @@ within 10 unmapped || fail "the mapping outlived \"Konec hry\": $(router_mapping
 
 # --- the X server gone ---
 new_display homex
-homex_xvfb=${NET_EXTRA_PIDS[-1]}
+homex_xvfb=${NET_XVFB[homex]}
 host_home hostx "$FRIENDS" homex
 within 10 mapped || fail "no mapping for the host on its own X server"
 on hostx setup_dialog >/dev/null || fail "the host's setup dialog did not appear on its X server"
@@ -125,7 +125,7 @@ router_start no yes
 host_home host5 "$FRIENDS \(NAT-PMP\)"
 echo "NAT-PMP: '$FRIENDS' shown $TOOK s after the start"
 within 10 mapped || fail "no NAT-PMP mapping while the game hosts: $(router_mappings)"
-NET_NS[guest2]=$OUTSIDE_NS
+NET_EXEC[guest2]="ip netns exec $OUTSIDE_NS"
 players guest2 -C---- "Zvenku"
 play guest2 outside --join "$ROUTER_OUTSIDE:$PORT"
 wait_log host5 'joined:' 30

@@ -12,7 +12,8 @@ CONFIG="$XDG_CONFIG_HOME/Tav/Vlnovec.conf"
 start_match() {
   local menu
   menu=$(setup_dialog) || fail "$1: the setup dialog did not appear"
-  [ -n "$(find "$TMPDIR" -maxdepth 1 -name 'Tav*.mid')" ] || fail "$1: no temporary music file"
+  # The sounds play from the program's own data, never from files of its own.
+  check_no_temp_files
   keys_to "$menu" Return
   wait_gone "$menu" || fail "$1: Enter did not start a match"
   wait_round_running "$(arena_window)" || fail "$1: no trails in the arena after the match started"

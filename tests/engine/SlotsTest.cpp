@@ -82,10 +82,8 @@ TEST(MatchState, StartsWithEightRoundsSoundOnAndNormalSpeed) {
   EXPECT_TRUE(game.SoundOn);
   EXPECT_EQ(game.SpeedFactor, 1.0);
   EXPECT_EQ(game.TickStampOld, 0u);
-  EXPECT_FALSE(game.Running);
   EXPECT_FALSE(game.RoundRunning);
-  EXPECT_TRUE(game.MusicFile.empty());
-  EXPECT_TRUE(game.SoundFile.empty());
+  EXPECT_FALSE(game.SoundPresent);
 }
 
 }  // namespace

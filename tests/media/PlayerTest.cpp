@@ -1,10 +1,10 @@
-// Each player refuses a file it cannot play, says why, and then does nothing.
+// Each player refuses data it cannot play, says why, and then does nothing.
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QTemporaryDir>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "SoundTestSetup.h"
 #include "media/AudioSystem.h"
@@ -17,25 +17,20 @@ namespace {
 struct Case {
   const char* Name;
   std::function<std::unique_ptr<TMediaPlayer>()> Make;
-  const char* Ext;
 };
 
 class PlayerRefusal : public ::testing::TestWithParam<Case> {};
 
-TEST_P(PlayerRefusal, OfAFileThatIsNoSoundOrIsMissing) {
+TEST_P(PlayerRefusal, OfDataThatIsNoSoundOrIsEmpty) {
   testing::SoundTestSetup setup("dummy");
   AudioSystem audio;
   ASSERT_TRUE(audio.IsOpen()) << audio.ErrorText();
-  QTemporaryDir folder;
-  const QString junk = folder.filePath(QStringLiteral("junk.") + GetParam().Ext);
-  QFile file(junk);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(QByteArray(4096, '\x5A'));
-  file.close();
+  const std::vector<std::uint8_t> junk(4096, 0x5A);
+  const std::vector<std::uint8_t> headerOnly{'R', 'I', 'F', 'F', 'M', 'T', 'h', 'd'};
 
-  for (const QString& path : {junk, folder.filePath(QStringLiteral("missing.wav"))}) {
+  for (const std::vector<std::uint8_t>& data : {junk, headerOnly, std::vector<std::uint8_t>{}}) {
     const auto player = GetParam().Make();
-    EXPECT_FALSE(player->Open(QFile::encodeName(path).toStdString())) << path.toStdString();
+    EXPECT_FALSE(player->Open(data)) << data.size();
     EXPECT_FALSE(player->IsOpen());
     EXPECT_FALSE(player->ErrorText().empty());
     player->Stop();
@@ -47,8 +42,8 @@ TEST_P(PlayerRefusal, OfAFileThatIsNoSoundOrIsMissing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Players, PlayerRefusal,
-    ::testing::Values(Case{"Music", [] { return std::make_unique<MusicPlayer>(); }, "mid"},
-                      Case{"Crash", [] { return std::make_unique<SoundPlayer>(); }, "wav"}),
+    ::testing::Values(Case{"Music", [] { return std::make_unique<MusicPlayer>(); }},
+                      Case{"Crash", [] { return std::make_unique<SoundPlayer>(); }}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

@@ -14,18 +14,18 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
+#include <span>
 #include <numeric>
 #include <thread>
 #include <vector>
 
 #include "SoundTestSetup.h"
 #include "media/AudioSystem.h"
-#include "media/ExtractResource.h"
 #include "media/MidiRenderer.h"
 #include "media/MusicPlayer.h"
 #include "media/PeakLimiter.h"
 #include "media/RenderedMusic.h"
+#include "resources/Resources.h"
 
 namespace vlnovec {
 namespace {
@@ -72,7 +72,7 @@ class MusicOutput : public ::testing::Test {
  protected:
   MusicOutput() : setup_("disk") {
     ::setenv("SDL_DISKAUDIODELAY", "0", 1);  // no waiting: as fast as the CPU goes
-    song_ = ExtractResource(nullptr, "RCDATA_MID1", "mid");
+    if (const auto data = FindResource("RCDATA_MID1", kRawDataResource)) song_ = *data;
   }
   ~MusicOutput() override {
     ::unsetenv("SDL_DISKAUDIODELAY");
@@ -88,6 +88,9 @@ class MusicOutput : public ::testing::Test {
       AudioSystem audio;
       EXPECT_TRUE(audio.IsOpen()) << audio.ErrorText();
       if (!audio.IsOpen()) return {};
+      // SDL_mixer's own player at its own level, without the game's last
+      // stage, which expects every sound to come in at part of its level.
+      Mix_SetPostMix(nullptr, nullptr);
       play();
       const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
       std::error_code error;
@@ -123,7 +126,7 @@ class MusicOutput : public ::testing::Test {
 
   QTemporaryDir out_;
   testing::SoundTestSetup setup_;
-  std::string song_;
+  std::span<const std::uint8_t> song_;
 };
 
 TEST_F(MusicOutput, IsTheSameAsSdlMixerPlayingTheFileLive) {
@@ -133,7 +136,7 @@ TEST_F(MusicOutput, IsTheSameAsSdlMixerPlayingTheFileLive) {
       "live.raw",
       [&] {
         Mix_SetSoundFonts(kSoundFontPath);
-        live = Mix_LoadMUS(song_.c_str());
+        live = Mix_LoadMUS_RW(SDL_RWFromConstMem(song_.data(), int(song_.size())), 1);
         ASSERT_NE(live, nullptr) << Mix_GetError();
         Mix_PlayMusic(live, 0);
       },
@@ -142,8 +145,7 @@ TEST_F(MusicOutput, IsTheSameAsSdlMixerPlayingTheFileLive) {
   ASSERT_GT(reference.size(), std::size_t(kMixFrequency) * 2 * 30) << "half a minute at least";
 
   // Rendered ahead, all of it, as the game does before a match needs it.
-  std::ifstream file(song_, std::ios::binary);
-  const std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
+  const std::vector<char> bytes(song_.begin(), song_.end());
   MidiRenderer renderer(kSoundFontPath, bytes, kMixFrequency);
   renderer.Start();
   const RenderedMusic& music = renderer.Music();
@@ -188,7 +190,6 @@ TEST_F(MusicOutput, IsTheSameAsSdlMixerPlayingTheFileLive) {
               "near a peak, %zu elsewhere more than 2 steps from the live ones\n",
               long(clipped), loudest, limited, ours.size(), differ);
   EXPECT_EQ(differ, 0u);
-  std::remove(song_.c_str());
 }
 
 }  // namespace

@@ -15,13 +15,11 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
 
 #include "DialogFixture.h"
-#include "app/TfrmMain.h"
-#include "media/ExtractResource.h"
+#include "app/window/TfrmMain.h"
 #include "media/SoundTestSetup.h"
 #include "media/TGameSounds.h"
 #include "net/NetControl.h"
@@ -35,6 +33,7 @@
 #include "ui/RadioGroup.h"
 #include "ui/TfrmInfo.h"
 #include "ui/TfrmMenu.h"
+#include "StatsReveal.h"
 #include "ui/TfrmStats.h"
 #include "ui/Translations.h"
 
@@ -72,7 +71,9 @@ class TextFitTest : public DialogFixture, public ::testing::WithParamInterface<Q
       if (button->text().isEmpty()) continue;
       SCOPED_TRACE(button->text().toStdString());
       if (InALayout(*button)) {  // sized by the style, which knows its bevel
-        if (button->isVisibleTo(&dialog)) EXPECT_LE(button->sizeHint().width(), button->width());
+        if (button->isVisibleTo(&dialog)) {
+          EXPECT_LE(button->sizeHint().width(), button->width());
+        }
       } else if (qobject_cast<const QPushButton*>(button)) {
         const QFontMetrics metrics(button->font());
         // Room for the bevel and a little air on either side.
@@ -266,9 +267,10 @@ TEST_P(TextFitTest, ResultsDialogShrinksWhatWouldNotFit) {
     SCOPED_TRACE(round);
     game.RoundNo = round;
     game.RoundCount = 8;
-    TfrmStats stats(game, nullptr);
+    TfrmStats stats(StandingsOf(game), nullptr);
     stats.show();
     stats.FormActivate();
+    RevealAll(stats);
     ExpectWellSet(stats);
     auto* name = stats.findChild<QLabel*>(QStringLiteral("Name2"));
     EXPECT_EQ(name->text(), QStringLiteral("Maxmilián Ferdinand"));
@@ -301,8 +303,9 @@ TEST_P(TextFitTest, MessageBoxes) {
   for (const int round : {7, 8}) {
     game.RoundNo = round;
     game.RoundCount = 8;
-    TfrmStats stats(game, nullptr);
+    TfrmStats stats(StandingsOf(game), nullptr);
     stats.FormActivate();
+    RevealAll(stats);
     stats.findChild<QPushButton*>(QStringLiteral("bCancel"))->click();
   }
   TfrmStats::SetPause(pause);
@@ -311,8 +314,11 @@ TEST_P(TextFitTest, MessageBoxes) {
   keys.AddKey(QStringLiteral("X"), 1);
   ReportSaveFailure(nullptr, {QStringLiteral("/home/hráč/.config/Tav/Vlnovec.conf"),
                               SaveFailureReason(ENOSPC)});
-  QTemporaryDir folder;
-  ExtractResource(nullptr, "RCDATA_NONE", "mid", folder.path());
+  {
+    testing::SoundTestSetup broken("dummy");
+    TGameSounds(nullptr, {.MusicResource = "RCDATA_NONE", .SoundResource = "RCDATA_NONE"})
+        .Prepare();
+  }
   {
     testing::SoundTestSetup noDevice("no_such_driver");
     TGameSounds(nullptr).Prepare();

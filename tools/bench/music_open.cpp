@@ -7,12 +7,9 @@
 // (wall-clock and CPU time) and the memory it takes. Nothing is heard: SDL's dummy audio driver is used
 // unless SDL_AUDIODRIVER says otherwise.
 #include <QCoreApplication>
-#include <QFile>
 #include <QProcess>
 #include <algorithm>
 #include <ctime>
-#include <fstream>
-#include <iterator>
 #include <thread>
 #include <chrono>
 #include <cstdio>
@@ -21,9 +18,9 @@
 #include <vector>
 
 #include "media/AudioSystem.h"
-#include "media/ExtractResource.h"
 #include "media/MidiRenderer.h"
 #include "media/MusicPlayer.h"
+#include "resources/Resources.h"
 
 namespace {
 
@@ -44,8 +41,8 @@ double Ms(const std::function<void()>& step) {
 // Opens the music kRuns times (once with firstOnly) and rewinds it as often
 // after playing; prints the times, one a line, opening times first.
 int Measure(bool firstOnly) {
-  const std::string file = vlnovec::ExtractResource(nullptr, "RCDATA_MID1", "mid");
-  if (file.empty()) return 1;
+  const auto song = vlnovec::FindResource("RCDATA_MID1", vlnovec::kRawDataResource);
+  if (!song) return 1;
   int result = 0;
   {
     vlnovec::AudioSystem audio;
@@ -56,7 +53,7 @@ int Measure(bool firstOnly) {
     }
     for (int i = 0; result == 0 && i < (firstOnly ? 1 : kRuns); ++i) {
       bool ok = false;
-      std::printf("%f\n", Ms([&] { ok = music.Open(file); }));
+      std::printf("%f\n", Ms([&] { ok = music.Open(*song); }));
       if (!ok) {
         std::fprintf(stderr, "the music did not open: %s\n", music.ErrorText().c_str());
         result = 1;
@@ -68,7 +65,6 @@ int Measure(bool firstOnly) {
       std::printf("%f\n", Ms([&] { music.Rewind(); }));
     }
   }
-  QFile::remove(QString::fromStdString(file));
   return result;
 }
 
@@ -80,11 +76,9 @@ double CpuMs() {
 
 // Renders the whole piece once, as the game does after its window shows.
 int MeasureRendering() {
-  const std::string file = vlnovec::ExtractResource(nullptr, "RCDATA_MID1", "mid");
-  if (file.empty()) return 1;
-  std::ifstream in(file, std::ios::binary);
-  const std::vector<char> song{std::istreambuf_iterator<char>(in), {}};
-  QFile::remove(QString::fromStdString(file));
+  const auto data = vlnovec::FindResource("RCDATA_MID1", vlnovec::kRawDataResource);
+  if (!data) return 1;
+  const std::vector<char> song(data->begin(), data->end());
   vlnovec::MidiRenderer renderer(vlnovec::kSoundFontPath, song, vlnovec::kMixFrequency);
   const double cpu = CpuMs();
   double wall = Ms([&] {
