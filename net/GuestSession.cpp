@@ -349,6 +349,11 @@ QString GuestSession::NoAnswer() const {
   return tr("Hostitel %1 neodpověděl: nejspíš nemá otevřený port (router nebo firewall).").arg(hostName_);
 }
 
+void GuestSession::OnIdle() {
+  if (stage_ == Stage::Connecting || stage_ == Stage::Ended || !host_) return;
+  if (NetSocket::SilentMs(host_) > kPeerTimeoutMs) EndWith(tr("Spojení s hostitelem se přerušilo."), Farewell::None);
+}
+
 void GuestSession::EndWith(const QString& why, Farewell farewell) {
   if (stage_ == Stage::Ended) return;
   if (socket_ && host_) socket_->DisconnectNow(host_, farewell);

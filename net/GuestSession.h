@@ -64,6 +64,7 @@ class GuestSession final : public QObject, public PeerEvents {
   void OnConnect(Peer* peer, std::uint32_t data) override;
   void OnReceive(Peer* peer, std::uint8_t channel, std::span<const std::uint8_t> bytes) override;
   void OnDisconnect(Peer* peer, std::uint32_t data) override;
+  void OnIdle() override;
 
   void ConnectTo(std::uint32_t ipv4);
   bool Take(const Message& message);

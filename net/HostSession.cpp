@@ -194,7 +194,12 @@ void HostSession::SendFrames(Peer* peer, Guest& guest, std::uint32_t nowMs, bool
   frames.HostTick = timeline.Tick();
   frames.After = guest.Ack;
   for (int slot = 1; slot <= kSlotCount; ++slot) {
-    frames.Known[std::size_t(slot - 1)] = timeline.KnownThrough(slot);
+    // The message tells it as a difference from our tick. Only a slot
+    // nobody waits for (a computer, a guest gone) is known that far off;
+    // told as known nearer, it is still held as it last went.
+    frames.Known[std::size_t(slot - 1)] = std::uint32_t(std::clamp<std::int64_t>(
+        timeline.KnownThrough(slot), std::max<std::int64_t>(0, std::int64_t(frames.HostTick) - INT16_MAX),
+        std::int64_t(frames.HostTick) + INT16_MAX));
     const std::vector<TurnChange> changes = timeline.ChangesAfter(slot, std::min(guest.Ack, timeline.KnownThrough(slot)));
     frames.Changes.insert(frames.Changes.end(), changes.begin(), changes.end());
   }
@@ -273,8 +278,8 @@ void HostSession::OnConnect(Peer* peer, std::uint32_t data) {
   Guest& guest = guests_[peer];
   guest = Guest{};
   guest.Nonce = NewChallenge();
-  guest.Since.start();
   guest.Address = NetSocket::AddressOf(peer);
+  guest.Host = NetSocket::HostOf(peer);
   NetSocket::KeepTimeouts(peer);
   socket_->Send(peer, kGameChannel, Hello{kProtocolVersion, version_.toStdString(), !password_.isEmpty(), guest.Nonce});
 }
@@ -284,6 +289,8 @@ void HostSession::OnReceive(Peer* peer, std::uint8_t channel, std::span<const st
   if (found == guests_.end()) return;
   Guest& guest = found->second;
   if (guest.Refused) return;
+  // Nothing more is expected while its Join waits.
+  if (guest.Waiting) return Drop(peer, QStringLiteral("a message after its join"));
   const std::optional<Message> message = Decode(bytes);
   if (!guest.Joined) {
     // Another version may well speak another Join: its first fields say so.
@@ -305,8 +312,26 @@ void HostSession::OnReceive(Peer* peer, std::uint8_t channel, std::span<const st
 }
 
 void HostSession::TakeJoin(Peer* peer, Guest& guest, const Join& join) {
-  if (!password_.isEmpty() && !ProofMatches(join.Answer, AnswerChallenge(password_, guest.Nonce)))
-    return RefuseGuest(peer, guest, RefuseReason::Password);
+  if (!password_.isEmpty()) {
+    const qint64 now = socket_->NowMs();
+    const qint64 at = guesses_.CheckAt(guest.Host, now);
+    if (at > now) {
+      guest.Waiting = join;
+      guest.CheckAtMs = at;
+      return;
+    }
+  }
+  CheckJoin(peer, guest, join);
+}
+
+void HostSession::CheckJoin(Peer* peer, Guest& guest, const Join& join) {
+  if (!password_.isEmpty()) {
+    if (!ProofMatches(join.Answer, AnswerChallenge(password_, guest.Nonce))) {
+      guesses_.Wrong(guest.Host, socket_->NowMs());
+      return RefuseGuest(peer, guest, RefuseReason::Password);
+    }
+    guesses_.Right(guest.Host);
+  }
   if (playing_) return RefuseGuest(peer, guest, RefuseReason::Busy);
   if (int(join.Players.size()) > FreeSlots()) return RefuseGuest(peer, guest, RefuseReason::Full);
 
@@ -355,7 +380,7 @@ void HostSession::TakeTurns(Peer* peer, Guest& guest, const Turns& turns) {
 }
 
 void HostSession::RefuseGuest(Peer* peer, Guest& guest, RefuseReason reason) {
-  NetLog(QStringLiteral("refused %1: %2").arg(guest.Address, ReasonText(reason)));
+  log_.Note(guest.Host, guest.Address, QStringLiteral("refused %1: ") + ReasonText(reason), socket_->NowMs());
   guest.Refused = true;
   socket_->Send(peer, kGameChannel, Refuse{reason, std::uint8_t(FreeSlots()), version_.toStdString()});
   socket_->Disconnect(peer, Farewell::Refused);
@@ -415,14 +440,38 @@ void HostSession::ReleaseDeparted() {
 }
 
 void HostSession::OnIdle() {
-  std::vector<Peer*> late;
+  std::vector<Peer*> silent;
   for (const auto& [peer, guest] : guests_)
-    if (!guest.Joined && !guest.Refused && guest.Since.hasExpired(kJoinDeadlineMs)) late.push_back(peer);
+    if (guest.Joined && NetSocket::SilentMs(peer) > kPeerTimeoutMs) silent.push_back(peer);
+  for (Peer* peer : silent) {
+    NetLog(QStringLiteral("%1 was lost").arg(guests_[peer].Address));
+    GuestGone(peer);
+    socket_->DisconnectNow(peer, Farewell::None);
+  }
+  const qint64 now = socket_->NowMs();
+  std::vector<Peer*> late, due;
+  for (const auto& [peer, guest] : guests_) {
+    if (guest.Joined || guest.Refused) continue;
+    if (guest.Waiting) {
+      if (guest.CheckAtMs <= now) due.push_back(peer);
+    } else if (socket_->AgeMs(peer) > kJoinDeadlineMs) {
+      late.push_back(peer);
+    }
+  }
   for (Peer* peer : late) {
-    NetLog(QStringLiteral("let go of %1: it never joined").arg(guests_[peer].Address));
+    const Guest& guest = guests_[peer];
+    log_.Note(guest.Host, guest.Address, QStringLiteral("let go of %1: it never joined"), now);
     guests_.erase(peer);
     socket_->DisconnectNow(peer, Farewell::TooSlow);
   }
+  for (Peer* peer : due) {
+    const auto found = guests_.find(peer);
+    // A check may refuse or drop others of the list meanwhile.
+    if (found == guests_.end() || !found->second.Waiting) continue;
+    const Join join = *std::exchange(found->second.Waiting, std::nullopt);
+    CheckJoin(peer, found->second, join);
+  }
+  log_.Flush(now);
 }
 
 }  // namespace vlnovec::net

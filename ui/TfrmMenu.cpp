@@ -197,7 +197,6 @@ void TfrmMenu::CreateBottomControls() {
   bNet->setObjectName(QStringLiteral("bNet"));
   bNet->setGeometry(384, 300, 153, 25);
   bNet->setFont(bold);
-  bNet->setAutoDefault(false);
 }
 
 void TfrmMenu::SetTabOrder() {
@@ -208,7 +207,7 @@ void TfrmMenu::SetTabOrder() {
     order.push_back(p.eKeyL);
     order.push_back(p.eKeyR);
   }
-  order.insert(order.end(), {eRounds, cSfx, tbSpeed, bNet});
+  order.insert(order.end(), {eRounds, cSfx, StaticText2, tbSpeed, bNet});
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 

@@ -1,7 +1,5 @@
 #include "app/view/WindowCanvas.h"
 
-#include <utility>
-
 namespace vlnovec {
 
 void WindowCanvas::Ellipse(int x1, int y1, int x2, int y2) {
@@ -15,6 +13,9 @@ void WindowCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   boxes_.push_back(box);
 }
 
-std::vector<QRect> WindowCanvas::TakeBoxes() { return std::exchange(boxes_, {}); }
+void WindowCanvas::MoveBoxesTo(std::vector<QRect>& into) {
+  into.insert(into.end(), boxes_.begin(), boxes_.end());
+  boxes_.clear();
+}
 
 }  // namespace vlnovec

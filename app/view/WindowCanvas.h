@@ -19,9 +19,10 @@ class WindowCanvas final : public ISurface {
   void SetBrushColor(TColor) override {}
   void Ellipse(int x1, int y1, int x2, int y2) override;
 
-  // The boxes of the arena gathered since the last call, which starts a
-  // new gathering.
-  std::vector<QRect> TakeBoxes();
+  // Adds the boxes of the arena gathered since the last call to `into` and
+  // starts a new gathering; neither gives its memory back, as every pair of
+  // ticks comes here.
+  void MoveBoxesTo(std::vector<QRect>& into);
 
  private:
   std::vector<QRect> boxes_;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/view/ArenaView.h"
+#include "app/view/BoxRegion.h"
 #include "app/view/ImageCanvas.h"
 #include "app/view/WindowCanvas.h"
 #include "engine/Clock.h"
@@ -110,6 +111,8 @@ class TfrmMain final : public QWidget, public IGameWindow {
   // Where the arena lies in the window's device pixels, worked out again
   // whenever the window's size or scale has changed.
   void PlaceArenaInWindow();
+  // Makes the window's pixels outside its rounded outline transparent.
+  void ClearCorners(const QRect& deviceBox, QImage& pixels) const;
   // The window's own pixels that repaint a box of the arena; the arena's
   // place in the window is up to date.
   QRect LogicalBox(const QRect& box) const;
@@ -140,6 +143,9 @@ class TfrmMain final : public QWidget, public IGameWindow {
   QImage backPicture_;
   std::vector<QRect> lastRound_;  // where the last round changed the picture
   std::vector<QRect> unpainted_;  // boxes of the arena the window still shows wrong
+  // Kept for every pair of ticks' repaint, so as not to allocate anew.
+  std::vector<QRect> paintBoxes_;
+  BoxRegion paintRegion_;
   CollisionBitmap mask_;
   SteadyClock clock_;
   std::unique_ptr<TGameSounds> sounds_;
@@ -156,6 +162,9 @@ class TfrmMain final : public QWidget, public IGameWindow {
   bool unscaled_ = true;  // the arena is the window, pixel for pixel
   bool fullScreenStored_ = false;
   bool rememberFullScreen_ = false;
+  bool startedFullScreen_ = false;
+  bool translucent_ = false;  // the corners are painted transparent
+  QRegion corners_;           // device pixels outside the rounded arena, when so
   bool pointerHidden_ = false;
   bool centringDue_ = false;
   AllSlotSettings savedPlayers_;  // what the settings file is known to hold
