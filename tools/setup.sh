@@ -24,7 +24,7 @@ test_packages=(
   xvfb xdotool x11-utils procps xclip libxcb-xfixes0-dev openbox
   desktop-file-utils appstream lintian
   sway grim wtype jq util-linux
-  nftables iproute2 miniupnpd-nftables miniupnpc vde-switch vde-wirefilter iputils-ping libxcb-xtest0-dev libxcb-shm0-dev
+  nftables vde-switch vde-wirefilter iputils-ping libxcb-xtest0-dev libxcb-shm0-dev iproute2 miniupnpd-nftables miniupnpc
 )
 
 case "$mode" in

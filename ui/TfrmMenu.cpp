@@ -139,7 +139,8 @@ void TfrmMenu::CreateBottomControls() {
   eRounds = new QLineEdit(this);
   eRounds->setObjectName(QStringLiteral("eRounds"));
   eRounds->setGeometry(280, 239, 19, 21);
-  eRounds->setInputMask(QStringLiteral("99; "));
+  // Digits only, as many as the most rounds take.
+  eRounds->setInputMask(QString(QString::number(kMaxRoundCount).size(), u'9') + QStringLiteral("; "));
 
   UpDown1 = new UpDown(*eRounds, kMinRoundCount, kMaxRoundCount, this);
   UpDown1->setObjectName(QStringLiteral("UpDown1"));

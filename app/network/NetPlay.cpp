@@ -122,8 +122,9 @@ bool NetPlay::StartHosting(std::uint16_t port, const QString& password, bool lan
   host_ = std::move(host);
   connect(host_.get(), &net::HostSession::SlotsChanged, this, &NetPlay::HostSlotsChanged);
   if (menu_) host_->ShowSettings(menu_->ShownRounds(), menu_->ShownSpeed());
-  Lan().Publish(tr("Vlnovec na %1").arg(QSysInfo::machineHostName()), host_->Port());
-  lanOnly_ = lanOnly;
+  if (host_->Announced()) Lan().Publish(tr("Vlnovec na %1").arg(QSysInfo::machineHostName()), host_->Port());
+  // A host bound to one address (the tests' loopback) is no home host either.
+  lanOnly_ = lanOnly || !host_->Announced();
   if (lanOnly_)
     net::NetLog(RouterLine(false));
   else

@@ -20,9 +20,13 @@ now_ms() { date +%s%3N; }
 past() { [ "$(now_ms)" -ge "$1" ]; }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
-# A free UDP port on loopback, for a host started from its network dialog.
+# A UDP port nobody uses, for a host started from its network dialog.
 free_port() {
-  python3 -c 'import socket; s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
+  local port
+  while :; do
+    port=$((20000 + RANDOM % 40000))
+    [ -z "$(ss -Hlun "sport = :$port")" ] && echo "$port" && return
+  done
 }
 
 # Hosts from the network dialog: host_from_dialog PORT PASSWORD.
@@ -32,8 +36,8 @@ host_from_dialog() {
   menu=$(on host setup_dialog) || fail "the host's setup dialog did not appear"
   on host xdotool mousemove --window "$menu" 460 312 click 1  # "Síťová hra…"
   net=$(on host wait_window '^Síťová hra$' 20) || fail "the host's network dialog did not open"
-  # The port field has the focus; then the password, the router switch (off:
-  # this host plays on loopback) and "Hostovat".
+  # The port field has the focus; then the password, the router switch (left
+  # as it is: a host bound to loopback asks no router) and "Hostovat".
   on host keys_to "$net" ctrl+a $(sed 's/./& /g' <<<"$1") Tab
   on host xdotool type --delay 50 "$2"
   on host keys_to "$net" Tab Tab space

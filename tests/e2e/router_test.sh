@@ -37,7 +37,8 @@ upnp_lists_ours() {
 host_home() {
   local start
   NET_EXEC[$1]="ip netns exec $HOME_NS"
-  HOST_LAN_ONLY=0 players "$1" C----- "Doma"
+  NET_BIND[$1]=every
+  players "$1" C----- "Doma"
   start=$(now)
   play "$1" "${3:-main}" --host
   wait_log "$1" "$2" 20
@@ -73,6 +74,18 @@ echo "round 1 over the router: $(standings host)"
 ends_on guest TERM
 ends_on host TERM
 within 10 unmapped || fail "the mapping outlived the host's SIGTERM: $(router_mappings)"
+
+# --- a host bound to one address (as the other tests host) asks no router ---
+searches() { grep -c 'SSDP M-SEARCH\|NAT-PMP.*request received' "$WORK/miniupnpd.out"; }
+before=$(searches)
+[ "$before" -gt 0 ] || fail "miniupnpd logs no requests: the check below would see none"
+NET_EXEC[bound]="ip netns exec $HOME_NS"
+NET_BIND[bound]=$HOME_ADDRESS
+players bound C----- "Doma"
+play bound main --host
+wait_log bound 'Hra je dostupná jen v místní síti\.' 20
+ends_on bound TERM
+[ "$(searches)" = "$before" ] || fail "a host bound to one address asked the router: $(grep 'M-SEARCH\|NAT-PMP' "$WORK/miniupnpd.out" | tail -n 2)"
 
 # --- "Konec hry" ---
 host_home host2 "$FRIENDS"
