@@ -107,6 +107,8 @@ class TGame : public TGameState {
   void SortRanking();
 
   // --- this machine, not the shared state ---
+  // Off for a game that keeps its stamps elsewhere: its saved states stay small.
+  void KeepRoundStamps(bool keep) { keepRoundStamps_ = keep; }
   std::uint32_t TickStampOld = 0;
   std::uint32_t TickStamp = 0;
   bool SoundPresent = false;  // whether there is a crash sound to play
@@ -121,6 +123,9 @@ class TGame : public TGameState {
   IRandom& Rng;
   ICrashSound& CrashSound;
   const CollisionBitmap& Mask;
+
+ private:
+  bool keepRoundStamps_ = true;
 };
 
 }  // namespace vlnovec

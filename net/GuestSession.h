@@ -81,6 +81,8 @@ class GuestSession final : public QObject, public PeerEvents {
   void Verify();
   void TakeRepairPart(const RepairPart& part);
   void Differs(const char* what, std::uint32_t tick);
+  // Why a host that never answered may be out of reach.
+  QString NoAnswer() const;
   void EndWith(const QString& why, Farewell farewell = Farewell::GuestLeaves);
 
   QString version_;

@@ -57,7 +57,10 @@ struct SharedGame::State {
 
 SharedGame::SharedGame(const CollisionBitmap& mask)
     : seams_(std::make_unique<Seams>()), game_(*seams_, *seams_, *seams_, mask, kUnseeded),
-      states_(Rollback::kStatePlaces) {}
+      states_(Rollback::kStatePlaces) {
+  // Kept here with their ticks instead: a kept state stays small.
+  game_.KeepRoundStamps(false);
+}
 
 SharedGame::~SharedGame() = default;
 
@@ -106,8 +109,6 @@ bool SharedGame::Step(std::uint32_t tick, TurnFrame turns) {
   if (abandonAt_ == tick) game_.AbandonRound();
   const TTickEvents events = game_.Step();
   for (const TStamp& stamp : events.Stamps) stamps_.push_back({tick, stamp});
-  // Kept here with their ticks instead: a kept state stays small.
-  game_.RoundStamps.clear();
   return events.RoundEnded;
 }
 

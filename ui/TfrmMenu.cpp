@@ -139,7 +139,8 @@ void TfrmMenu::CreateBottomControls() {
   eRounds = new QLineEdit(this);
   eRounds->setObjectName(QStringLiteral("eRounds"));
   eRounds->setGeometry(280, 239, 19, 21);
-  eRounds->setInputMask(QStringLiteral("99; "));
+  // Digits only, as many as the most rounds take.
+  eRounds->setInputMask(QString(QString::number(kMaxRoundCount).size(), u'9') + QStringLiteral("; "));
 
   UpDown1 = new UpDown(*eRounds, kMinRoundCount, kMaxRoundCount, this);
   UpDown1->setObjectName(QStringLiteral("UpDown1"));
@@ -175,8 +176,13 @@ void TfrmMenu::CreateBottomControls() {
   StaticText1->setTextFormat(Qt::PlainText);
   StaticText1->setText(kVersionLine);
   StaticText1->setObjectName(QStringLiteral("StaticText1"));
-  StaticText1->setGeometry(384, 258, 153, 17);
-  StaticText1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // Grows upwards into the free room below the panels: a host's lines about
+  // the network (its port and guests, then the address friends type) wrap
+  // there, the version stays where it always was.
+  StaticText1->setGeometry(384, 220, 153, 54);
+  StaticText1->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+  StaticText1->setWordWrap(true);
+  StaticText1->setTextFormat(Qt::PlainText);
   SetColor(*StaticText1, QPalette::WindowText, kNavy);
 
   StaticText2 = new LinkLabel(tr("více informací..."), this);
@@ -192,7 +198,6 @@ void TfrmMenu::CreateBottomControls() {
   bNet->setObjectName(QStringLiteral("bNet"));
   bNet->setGeometry(384, 300, 153, 25);
   bNet->setFont(bold);
-  bNet->setAutoDefault(false);
 }
 
 void TfrmMenu::SetTabOrder() {
@@ -203,7 +208,7 @@ void TfrmMenu::SetTabOrder() {
     order.push_back(p.eKeyL);
     order.push_back(p.eKeyR);
   }
-  order.insert(order.end(), {eRounds, cSfx, tbSpeed, bNet});
+  order.insert(order.end(), {eRounds, cSfx, StaticText2, tbSpeed, bNet});
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 

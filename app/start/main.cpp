@@ -9,6 +9,7 @@
 #include "app/start/CloseRequestFilter.h"
 #include "app/start/CommandLine.h"
 #include "app/window/FullScreenKey.h"
+#include "app/window/ModalFocus.h"
 #include "app/network/NetPlay.h"
 #include "app/start/SignalBridge.h"
 #include "app/view/StartScale.h"
@@ -16,6 +17,7 @@
 #include "resources/Resources.h"
 #include "net/Endpoint.h"
 #include "net/NetConstants.h"
+#include "settings/NetworkSettings.h"
 #include "settings/SaveLeftovers.h"
 #include "ui/MessageBox.h"
 #include "ui/ModalDialogs.h"
@@ -48,7 +50,7 @@ void StartNetwork(vlnovec::NetPlay& net, const vlnovec::NetworkStart& start) {
   using Kind = vlnovec::NetworkStart::Kind;
   if (start.What == Kind::Host) {
     QString error;
-    if (!net.StartHosting(start.Port, QString(), &error))
+    if (!net.StartHosting(start.Port, QString(), vlnovec::ReadHostLanOnly(), &error))
       QTimer::singleShot(0, &net, [error] {
         vlnovec::ShowMessage(nullptr, {QMessageBox::Warning, QStringLiteral("Vlnovec"), error, QMessageBox::Ok});
       });
@@ -123,6 +125,7 @@ int main(int argc, char* argv[]) {
   frmMenu.SetNetworkDialog([&net] { net.OpenDialog(); });
   StartNetwork(net, commandLine.Network());
 
+  const vlnovec::ModalFocus modalFocus;
   const vlnovec::FullScreenKey fullScreenKey([&frmMain] { frmMain.ToggleFullScreen(); });
   frmMain.ShowAtStart(commandLine.FullScreen());
   const int status = QApplication::exec();

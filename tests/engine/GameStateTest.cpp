@@ -149,6 +149,11 @@ TEST(GameState, TheRoundsStampsRedrawItsPicture) {
   // A new round starts from the bare arena.
   rig.game.NextRound();
   EXPECT_TRUE(rig.game.RoundStamps.empty());
+
+  // A game that keeps its stamps elsewhere still reports them.
+  rig.game.KeepRoundStamps(false);
+  EXPECT_FALSE(rig.game.Step().Stamps.empty());
+  EXPECT_TRUE(rig.game.RoundStamps.empty());
 }
 
 }  // namespace

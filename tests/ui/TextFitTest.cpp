@@ -153,9 +153,32 @@ class TextFitTest : public DialogFixture, public ::testing::WithParamInterface<Q
     }
   }
 
+  // The title shows whole in a title bar as wide as the window, beside the
+  // caption buttons; measured in the font Qt draws its own title bars with
+  // (on Wayland): the application's, bold. A window manager's may differ,
+  // so there is some room to spare.
+  static void ExpectTitleFits(const QWidget& window) {
+    constexpr int kCaptionButtonsPx = 84;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    EXPECT_LE(QFontMetrics(font).horizontalAdvance(window.windowTitle()),
+              window.width() - kCaptionButtonsPx)
+        << "the title \"" << window.windowTitle().toStdString() << "\" is cut";
+  }
+
+  // A hint in an empty field shows whole.
+  static void ExpectHintsFit(const QWidget& dialog) {
+    for (const QLineEdit* field : dialog.findChildren<QLineEdit*>())
+      if (!field->placeholderText().isEmpty())
+        EXPECT_LE(field->fontMetrics().horizontalAdvance(field->placeholderText()), TextRoom(*field))
+            << "the hint \"" << field->placeholderText().toStdString() << "\" is cut";
+  }
+
   // Every check on a dialog as it stands.
   void ExpectWellSet(const QWidget& dialog) const {
     ExpectEveryTextFits(dialog);
+    ExpectHintsFit(dialog);
+    ExpectTitleFits(dialog);
     ExpectNothingOverlaps(dialog);
     ExpectOneLanguageIn(dialog);
   }
@@ -176,6 +199,16 @@ TEST_P(TextFitTest, SetupDialog) {
   menu.show();  // lays out the type groups
   QCoreApplication::processEvents();
   ExpectWellSet(menu);
+  // A host's status: its line, then the longest of what the router gave.
+  const auto netPlay = [](const char* text) { return QCoreApplication::translate("vlnovec::NetPlay", text); };
+  for (const QString& router :
+       {netPlay("Přátelé z internetu: %1:%2").arg(QStringLiteral("255.255.255.255")).arg(65535),
+        netPlay("Router port neotevřel"), netPlay("Ptám se routeru…"), netPlay("Jen místní síť")}) {
+    SCOPED_TRACE(router.toStdString());
+    menu.ShowNetStatus(netPlay("Hostitel, port %1, hosté: %2").arg(65535).arg(5) + u'\n' + router);
+    ExpectWellSet(menu);
+  }
+  menu.ShowNetStatus({});
 
   // Every key name fits a key field, and two digits the rounds field.
   const auto* keyField = menu.findChild<QLineEdit*>(QStringLiteral("eKeyL1"));
@@ -203,7 +236,7 @@ TEST_P(TextFitTest, NetworkDialog) {
    public:
     Mode CurrentMode() const override { return mode; }
     QString Status() const override { return status; }
-    bool StartHosting(std::uint16_t, const QString&, QString*) override { return true; }
+    bool StartHosting(std::uint16_t, const QString&, bool, QString*) override { return true; }
     void StartJoining(const net::Endpoint&, const QString&) override {}
     void StopNetwork() override {}
     Mode mode = Mode::Local;
@@ -215,7 +248,12 @@ TEST_P(TextFitTest, NetworkDialog) {
       control.mode = net::NetControl::Mode::Hosting;
       control.status = QCoreApplication::translate("vlnovec::NetPlay", "Hostitel, port %1, hosté: %2")
                            .arg(65535)
-                           .arg(5);
+                           .arg(5) +
+                       u'\n' +
+                       QCoreApplication::translate("vlnovec::NetPlay",
+                                                   "Router port neotevřel: sám je za další sítí (adresa %1), z "
+                                                   "internetu se nikdo nepřipojí.")
+                           .arg(QStringLiteral("255.255.255.255"));
     }
     net::NetDialog dialog(control, nullptr, nullptr);
     dialog.show();
@@ -264,6 +302,22 @@ TEST_P(TextFitTest, ResultsDialogShrinksWhatWouldNotFit) {
               kResultRowFontPx);
     EXPECT_EQ(stats.findChild<QLabel*>(QStringLiteral("Points6"))->text(),
               QStringLiteral("506 (+5)"));
+  }
+  TfrmStats::SetPause(pause);
+}
+
+// The caption with the largest numbers a match can have, before and after
+// its last round.
+TEST_P(TextFitTest, TheResultsCaptionFitsInEveryRound) {
+  auto pause = TfrmStats::SetPause({});
+  game.RoundCount = 99;
+  for (const int round : {98, 99}) {
+    SCOPED_TRACE(round);
+    game.RoundNo = round;
+    TfrmStats stats(StandingsOf(game), nullptr);
+    stats.show();
+    ExpectTitleFits(stats);
+    ExpectOneLanguage(stats.windowTitle());
   }
   TfrmStats::SetPause(pause);
 }
