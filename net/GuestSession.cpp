@@ -246,7 +246,7 @@ bool GuestSession::Take(const Message& message) {
     std::uint8_t own = 0;
     for (std::size_t player = 0; player < slots_.size(); ++player)
       if (players_[player].Human) own = std::uint8_t(own | (1 << (slots_[player] - 1)));
-    match_.Game().Game().RoundCount = round->RoundCount;
+    match_.Game().Game().SetRoundCount(round->RoundCount);
     match_.StartRound(round->RoundNo, round->Seed, round->Playing, own, clock_.TickCount());
     roundNo_ = round->RoundNo;
     hostEnd_.reset();
