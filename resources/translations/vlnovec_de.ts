@@ -551,6 +551,14 @@ Wollen Sie das wirklich? :-)</translation>
         <source>Spojení s hostitelem se přerušilo.</source>
         <translation>Die Verbindung zum Gastgeber ist abgebrochen.</translation>
     </message>
+    <message>
+        <source>Adresu počítače %1 se nepodařilo zjistit: jmenný server neodpověděl do %2 s.</source>
+        <translation>Die Adresse von %1 ließ sich nicht ermitteln: Der Namensserver hat nicht innerhalb von %2 s geantwortet.</translation>
+    </message>
+    <message>
+        <source>Počítač %1 byl nalezen, ale jen s adresou IPv6, a tu síťová hra nepoužívá.</source>
+        <translation>Der Rechner %1 wurde gefunden, aber nur mit einer IPv6-Adresse, und die nutzt das Netzwerkspiel nicht.</translation>
+    </message>
 </context>
 <context>
     <name>vlnovec::net::NetDialog</name>

@@ -551,6 +551,14 @@ Na pewno tego chcesz? :-)</translation>
         <source>Spojení s hostitelem se přerušilo.</source>
         <translation>Połączenie z gospodarzem zostało przerwane.</translation>
     </message>
+    <message>
+        <source>Adresu počítače %1 se nepodařilo zjistit: jmenný server neodpověděl do %2 s.</source>
+        <translation>Nie udało się ustalić adresu komputera %1: serwer nazw nie odpowiedział w ciągu %2 s.</translation>
+    </message>
+    <message>
+        <source>Počítač %1 byl nalezen, ale jen s adresou IPv6, a tu síťová hra nepoužívá.</source>
+        <translation>Komputer %1 został znaleziony, ale tylko z adresem IPv6, którego gra sieciowa nie używa.</translation>
+    </message>
 </context>
 <context>
     <name>vlnovec::net::NetDialog</name>
