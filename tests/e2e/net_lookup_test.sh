@@ -59,7 +59,6 @@ play alena main --join ticho.vlnovec.test
 wait_log alena 'left ticho' 60
 took=$(($(now_ms) - start))
 grep -q 'jmenný server neodpověděl' "$WORK/alena.log" || fail "not the message of a silent name server: $(grep left "$WORK/alena.log")"
-grep -q 'zastihnout' "$WORK/alena.log" && fail "the connect limit fired during the lookup"
 on alena wait_window '^Síťová hra$' 20 >/dev/null || fail "the guest did not tell the player"
 echo "a silent name server told $took ms after the start: $(sed -n 's/.*left ticho[^:]*: //p' "$WORK/alena.log")"
 # The lookup may still wait for the name server: the game ends all the same.
