@@ -378,9 +378,11 @@ TEST_F(Sessions, GuestsHearWhenTheHostEnds) {
 std::optional<std::uint32_t> BoundAddress(std::uint16_t port) {
   QFile table(QStringLiteral("/proc/net/udp"));
   if (!table.open(QIODevice::ReadOnly)) return std::nullopt;
-  table.readLine();  // the heading
-  while (!table.atEnd()) {
-    const QList<QByteArray> fields = table.readLine().simplified().split(' ');
+  // Read whole: the file says it is empty, so atEnd() comes after the first
+  // buffer, and with many sockets (the flood tests') the port's line is later.
+  const QList<QByteArray> lines = table.readAll().split('\n');
+  for (const QByteArray& line : lines.mid(1)) {  // after the heading
+    const QList<QByteArray> fields = line.simplified().split(' ');
     if (fields.size() < 2) continue;
     const QList<QByteArray> local = fields[1].split(':');
     if (local.size() == 2 && local[1].toUInt(nullptr, 16) == port)
