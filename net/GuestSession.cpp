@@ -19,8 +19,7 @@ GuestSession::GuestSession(QString version, std::vector<JoinPlayer> players, QSt
     : version_(std::move(version)), players_(std::move(players)), password_(std::move(password)), match_(match) {
   giveUp_.setSingleShot(true);
   connect(&giveUp_, &QTimer::timeout, this, [this] {
-    if (stage_ == Stage::Connecting)
-      EndWith(tr("Hostitele %1 se nepodařilo zastihnout.").arg(hostName_));
+    if (stage_ == Stage::Connecting) EndWith(NoAnswer());
   });
 }
 
@@ -340,9 +339,14 @@ void GuestSession::OnDisconnect(Peer*, std::uint32_t data) {
   else if (data == std::uint32_t(Farewell::Malformed))
     EndWith(tr("Hostitel ukončil spojení: nerozuměl zprávě z tohoto počítače."));
   else if (stage_ == Stage::Connecting)
-    EndWith(tr("Hostitele %1 se nepodařilo zastihnout.").arg(hostName_));
+    EndWith(NoAnswer());
   else
     EndWith(tr("Spojení s hostitelem se přerušilo."));
+}
+
+QString GuestSession::NoAnswer() const {
+  // Silence is what a host behind a router that did not open its port gives.
+  return tr("Hostitel %1 neodpověděl: nejspíš nemá otevřený port (router nebo firewall).").arg(hostName_);
 }
 
 void GuestSession::OnIdle() {
