@@ -1,7 +1,6 @@
 #include "net/GuestSession.h"
 
 #include <QHostAddress>
-#include <QHostInfo>
 #include <QPointer>
 
 #include <algorithm>
@@ -22,6 +21,13 @@ GuestSession::GuestSession(QString version, std::vector<JoinPlayer> players, QSt
   connect(&giveUp_, &QTimer::timeout, this, [this] {
     if (stage_ == Stage::Connecting) EndWith(NoAnswer());
   });
+  lookUp_.setSingleShot(true);
+  connect(&lookUp_, &QTimer::timeout, this, [this] {
+    StopLookup();
+    EndWith(tr("Adresu počítače %1 se nepodařilo zjistit: jmenný server neodpověděl do %2 s.")
+                .arg(endpoint_.Host)
+                .arg(kLookupTimeoutMs / 1000));
+  });
 }
 
 GuestSession::~GuestSession() { Leave(); }
@@ -29,8 +35,6 @@ GuestSession::~GuestSession() { Leave(); }
 void GuestSession::Start(const Endpoint& host) {
   endpoint_ = host;
   hostName_ = host.Port == kDefaultPort ? host.Host : QStringLiteral("%1:%2").arg(host.Host).arg(host.Port);
-  // Handshake included; ENet's own connect gives up a little sooner.
-  giveUp_.start(kConnectTimeoutMs + 1000);
   const QHostAddress literal(host.Host);
   if (literal.protocol() == QAbstractSocket::IPv4Protocol) {
     ConnectTo(literal.toIPv4Address());
@@ -42,14 +46,21 @@ void GuestSession::Start(const Endpoint& host) {
                               Qt::QueuedConnection);
     return;
   }
-  // Looked up aside, so a slow name server does not freeze the window.
-  QHostInfo::lookupHost(host.Host, this, [this](const QHostInfo& info) {
-    for (const QHostAddress& address : info.addresses()) {
-      if (address.protocol() != QAbstractSocket::IPv4Protocol) continue;
-      ConnectTo(address.toIPv4Address());
+  // Looked up aside, so a slow name server does not freeze the window; the
+  // lookup has a limit of its own, and the connect's starts after it.
+  lookUp_.start(kLookupTimeoutMs);
+  lookup_ = std::make_unique<NameLookup>(host.Host);
+  connect(lookup_.get(), &NameLookup::Finished, this, [this](const NameLookup::Result& found) {
+    lookUp_.stop();
+    if (!found.Ipv4.empty()) {
+      ConnectTo(found.Ipv4.front());
       return;
     }
-    EndWith(tr("Adresu %1 se nepodařilo najít.").arg(endpoint_.Host));
+    if (found.Ipv6)
+      EndWith(tr("Počítač %1 byl nalezen, ale jen s adresou IPv6, a tu síťová hra nepoužívá.")
+                  .arg(endpoint_.Host));
+    else
+      EndWith(tr("Adresu %1 se nepodařilo najít.").arg(endpoint_.Host));
   });
 }
 
@@ -64,12 +75,15 @@ void GuestSession::ConnectTo(std::uint32_t ipv4) {
     return;
   }
   NetSocket::KeepTimeouts(host_);
+  // Handshake included; ENet's own connect gives up a little sooner.
+  giveUp_.start(kConnectTimeoutMs + 1000);
 }
 
 void GuestSession::Leave() {
   if (socket_ && host_ && stage_ != Stage::Ended) socket_->DisconnectNow(host_, Farewell::GuestLeaves);
   stage_ = Stage::Ended;
   giveUp_.stop();
+  StopLookup();
   host_ = nullptr;
   socket_.reset();
 }
@@ -233,27 +247,7 @@ bool GuestSession::TakeRoundOver() {
   TGame& game = match_.Game().Game();
   if (!(timeline.Ended() && timeline.Tick() == last)) Differs("round's end", last);
   // The host's standings stand.
-  bool same = game.WormCount == hostEnd_->WormCount;
-  for (int i = 0; i < kSlotCount; ++i) {
-    const auto index = std::size_t(i);
-    const SlotScore& score = hostEnd_->Scores[index];
-    TWorm& worm = game.Worms[index];
-    same = same && worm.Total == score.Total && worm.RoundScore == score.RoundScore &&
-           game.Ranking[index].Slot == hostEnd_->Ranking[index];
-    worm.Active = score.Active;
-    worm.Total = score.Total;
-    worm.RoundScore = score.RoundScore;
-  }
-  if (!same) Differs("standings", last);
-  game.WormCount = hostEnd_->WormCount;
-  game.DeadCount = hostEnd_->WormCount;
-  game.RoundNo = hostEnd_->RoundNo;
-  game.RoundCount = hostEnd_->RoundCount;
-  game.RoundRunning = false;
-  for (int i = 0; i < kSlotCount; ++i) {
-    const int slot = hostEnd_->Ranking[std::size_t(i)];
-    game.Ranking[std::size_t(i)] = {slot, game.Worm(slot).Total};
-  }
+  if (!game.TakeOutcome(hostEnd_->Outcome)) Differs("standings", last);
   roundOver_ = true;
   return true;
 }
@@ -311,7 +305,7 @@ bool GuestSession::Take(const Message& message) {
     std::uint8_t own = 0;
     for (std::size_t player = 0; player < slots_.size(); ++player)
       if (players_[player].Human) own = std::uint8_t(own | (1 << (slots_[player] - 1)));
-    match_.Game().Game().RoundCount = round->RoundCount;
+    match_.Game().Game().SetRoundCount(round->RoundCount);
     match_.StartRound(round->RoundNo, round->Seed, round->Playing, own, clock_.TickCount());
     roundNo_ = round->RoundNo;
     hostEnd_.reset();
@@ -335,7 +329,7 @@ bool GuestSession::Take(const Message& message) {
     if (!playing) return false;
     TakeRepairPart(*part);
   } else if (const auto* end = std::get_if<RoundEnd>(&message)) {
-    if (!match_.InRound() || end->RoundNo != roundNo_ || hostEnd_) return false;
+    if (!match_.InRound() || end->Outcome.RoundNo != roundNo_ || hostEnd_) return false;
     hostEnd_ = *end;
     if (socket_) socket_->SetPolled(false);
   } else if (std::holds_alternative<net::BackToMenu>(message)) {
@@ -405,12 +399,22 @@ void GuestSession::OnIdle() {
   if (NetSocket::SilentMs(host_) > kPeerTimeoutMs) EndWith(tr("Spojení s hostitelem se přerušilo."), Farewell::None);
 }
 
+void GuestSession::StopLookup() {
+  lookUp_.stop();
+  // Not at once: this may run inside its own signal.
+  if (lookup_) {
+    lookup_->disconnect(this);
+    lookup_.release()->deleteLater();
+  }
+}
+
 void GuestSession::EndWith(const QString& why, Farewell farewell) {
   if (stage_ == Stage::Ended) return;
   if (socket_ && host_) socket_->DisconnectNow(host_, farewell);
   stage_ = Stage::Ended;
   match_.EndRound();
   giveUp_.stop();
+  StopLookup();
   host_ = nullptr;
   NetLog(QStringLiteral("left %1: %2").arg(hostName_, why));
   emit Ended(why);

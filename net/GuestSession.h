@@ -12,6 +12,7 @@
 #include "engine/Clock.h"
 #include "net/Endpoint.h"
 #include "net/Messages.h"
+#include "net/NameLookup.h"
 #include "net/NetSocket.h"
 #include "net/SharedMatch.h"
 
@@ -81,6 +82,7 @@ class GuestSession final : public QObject, public PeerEvents {
   void Verify();
   void TakeRepairPart(const RepairPart& part);
   void Differs(const char* what, std::uint32_t tick);
+  void StopLookup();
   // Why a host that never answered may be out of reach.
   QString NoAnswer() const;
   void EndWith(const QString& why, Farewell farewell = Farewell::GuestLeaves);
@@ -93,7 +95,9 @@ class GuestSession final : public QObject, public PeerEvents {
   Peer* host_ = nullptr;
   QString hostName_;
   Endpoint endpoint_;
-  QTimer giveUp_;
+  QTimer giveUp_;  // the connect and the handshake, once the address is known
+  QTimer lookUp_;  // the name server, before that
+  std::unique_ptr<NameLookup> lookup_;
   Stage stage_ = Stage::Connecting;
   bool helloSeen_ = false;
   Table table_;

@@ -81,7 +81,7 @@ void HostSession::ShowSettings(int rounds, int speedPosition) {
 
 Table HostSession::CurrentTable() const {
   Table table;
-  table.RoundCount = std::uint8_t(playing_ ? std::clamp(game_.RoundCount, kMinRoundCount, kMaxRoundCount) : shownRounds_);
+  table.RoundCount = std::uint8_t(playing_ ? std::clamp(game_.State().RoundCount, kMinRoundCount, kMaxRoundCount) : shownRounds_);
   table.Speed = std::uint8_t(shownSpeed_);
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     const TWorm& worm = game_.Worm(slot);
@@ -107,11 +107,11 @@ void HostSession::SendToGuests(const Message& message) {
 void HostSession::MatchStarted(std::uint32_t nowMs) {
   playing_ = true;
   lastLobby_.reset();
-  MatchStart start{CurrentTable(), {}, game_.SpeedFactor};
-  SharedSetup setup{start.Now.Slots, {}, game_.SpeedFactor, game_.RoundCount};
+  MatchStart start{CurrentTable(), {}, game_.State().SpeedFactor};
+  SharedSetup setup{start.Now.Slots, {}, game_.State().SpeedFactor, game_.State().RoundCount};
   for (int i = 0; i < kSlotCount; ++i)
     start.ProbeLength[std::size_t(i)] = setup.ProbeLength[std::size_t(i)] =
-        std::uint8_t(game_.Worms[std::size_t(i)].ProbeLength);
+        std::uint8_t(game_.State().Worms[std::size_t(i)].ProbeLength);
   match_.StartMatch(setup);
   gone_ = 0;
   SendToGuests(start);
@@ -119,14 +119,14 @@ void HostSession::MatchStarted(std::uint32_t nowMs) {
 }
 
 void HostSession::RoundStarted(std::uint32_t nowMs) {
-  roundNo_ = std::uint8_t(game_.RoundNo);
+  roundNo_ = std::uint8_t(game_.State().RoundNo);
   const std::uint32_t seed = std::uint32_t(game_.Rng.Random(0x7FFFFFFF));
   std::uint8_t own = 0;
   for (int slot = 1; slot <= kSlotCount; ++slot)
     if (!IsRemote(slot)) own = std::uint8_t(own | (1 << (slot - 1)));
   // The slots of guests gone stay off until the match is over.
   const std::uint8_t playing = std::uint8_t(match_.Game().Playing() & ~gone_);
-  match_.StartRound(game_.RoundNo, seed, playing, own, nowMs);
+  match_.StartRound(game_.State().RoundNo, seed, playing, own, nowMs);
   outs_.clear();
   checkTick_ = check_ = 0;
   abandonAt_ = 0;
@@ -138,7 +138,7 @@ void HostSession::RoundStarted(std::uint32_t nowMs) {
     guest.RepairSent = false;
   }
   if (socket_) socket_->SetPolled(true);
-  SendToGuests(RoundStart{roundNo_, std::uint8_t(game_.RoundCount), seed, playing});
+  SendToGuests(RoundStart{roundNo_, std::uint8_t(game_.State().RoundCount), seed, playing});
   heartbeat_.start();
 }
 
@@ -175,15 +175,7 @@ void HostSession::RoundEnded() {
   const TGame& game = match_.Game().Game();
   RoundEnd end;
   end.LastTick = match_.Timeline().Tick();
-  end.RoundNo = std::uint8_t(game.RoundNo);
-  end.RoundCount = std::uint8_t(game.RoundCount);
-  end.WormCount = std::uint8_t(game.WormCount);
-  for (int i = 0; i < kSlotCount; ++i) {
-    const auto index = std::size_t(i);
-    end.Ranking[index] = std::uint8_t(game.Ranking[index].Slot);
-    const TWorm& worm = game.Worms[index];
-    end.Scores[index] = {worm.Active, worm.Total, worm.RoundScore};
-  }
+  end.Outcome = OutcomeOf(game.State());
   SendTurns(clock_.TickCount());
   SendToGuests(end);
   Flush();

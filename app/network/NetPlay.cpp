@@ -258,8 +258,8 @@ bool NetPlay::RunShared() {
   const bool guestEnded = guest_ && guest_->RunPass(game_.Clock, turns);
   PaintShared();
   if (!hostEnded && !guestEnded) return false;
-  game_.RoundRunning = false;
-  guestStandings_ = StandingsOf(ResultsGame());
+  game_.FollowRound(false);
+  guestStandings_ = StandingsOf(ResultsGame().State());
   net::NetLog(net::StandingsLine(guestStandings_));
   if (guestEnded && following_ && pending_ == GuestEvent::None) pending_ = GuestEvent::RoundEnded;
   return hostEnded;
@@ -344,7 +344,7 @@ void NetPlay::GuestMatchStarted() {
 void NetPlay::GuestRoundStarted() {
   // As a round's set-up does here: no turn left over from before.
   for (const int slot : ownSlots_) game_.SetTurns(slot, false, false);
-  game_.RoundRunning = true;
+  game_.FollowRound(true);
   window_.LoadBackBuffer();
   window_.InvalidateAll();
   StartPicture();
