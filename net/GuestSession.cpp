@@ -19,8 +19,7 @@ GuestSession::GuestSession(QString version, std::vector<JoinPlayer> players, QSt
     : version_(std::move(version)), players_(std::move(players)), password_(std::move(password)), match_(match) {
   giveUp_.setSingleShot(true);
   connect(&giveUp_, &QTimer::timeout, this, [this] {
-    if (stage_ == Stage::Connecting)
-      EndWith(tr("Hostitele %1 se nepodařilo zastihnout.").arg(hostName_));
+    if (stage_ == Stage::Connecting) EndWith(NoAnswer());
   });
 }
 
@@ -189,27 +188,7 @@ bool GuestSession::TakeRoundOver() {
   TGame& game = match_.Game().Game();
   if (!(timeline.Ended() && timeline.Tick() == last)) Differs("round's end", last);
   // The host's standings stand.
-  bool same = game.WormCount == hostEnd_->WormCount;
-  for (int i = 0; i < kSlotCount; ++i) {
-    const auto index = std::size_t(i);
-    const SlotScore& score = hostEnd_->Scores[index];
-    TWorm& worm = game.Worms[index];
-    same = same && worm.Total == score.Total && worm.RoundScore == score.RoundScore &&
-           game.Ranking[index].Slot == hostEnd_->Ranking[index];
-    worm.Active = score.Active;
-    worm.Total = score.Total;
-    worm.RoundScore = score.RoundScore;
-  }
-  if (!same) Differs("standings", last);
-  game.WormCount = hostEnd_->WormCount;
-  game.DeadCount = hostEnd_->WormCount;
-  game.RoundNo = hostEnd_->RoundNo;
-  game.RoundCount = hostEnd_->RoundCount;
-  game.RoundRunning = false;
-  for (int i = 0; i < kSlotCount; ++i) {
-    const int slot = hostEnd_->Ranking[std::size_t(i)];
-    game.Ranking[std::size_t(i)] = {slot, game.Worm(slot).Total};
-  }
+  if (!game.TakeOutcome(hostEnd_->Outcome)) Differs("standings", last);
   roundOver_ = true;
   return true;
 }
@@ -267,7 +246,7 @@ bool GuestSession::Take(const Message& message) {
     std::uint8_t own = 0;
     for (std::size_t player = 0; player < slots_.size(); ++player)
       if (players_[player].Human) own = std::uint8_t(own | (1 << (slots_[player] - 1)));
-    match_.Game().Game().RoundCount = round->RoundCount;
+    match_.Game().Game().SetRoundCount(round->RoundCount);
     match_.StartRound(round->RoundNo, round->Seed, round->Playing, own, clock_.TickCount());
     roundNo_ = round->RoundNo;
     hostEnd_.reset();
@@ -285,7 +264,7 @@ bool GuestSession::Take(const Message& message) {
   } else if (const auto* frames = std::get_if<Frames>(&message)) {
     TakeFrames(*frames);
   } else if (const auto* end = std::get_if<RoundEnd>(&message)) {
-    if (!match_.InRound() || end->RoundNo != roundNo_ || hostEnd_) return false;
+    if (!match_.InRound() || end->Outcome.RoundNo != roundNo_ || hostEnd_) return false;
     hostEnd_ = *end;
     if (socket_) socket_->SetPolled(false);
   } else if (std::holds_alternative<net::BackToMenu>(message)) {
@@ -340,9 +319,14 @@ void GuestSession::OnDisconnect(Peer*, std::uint32_t data) {
   else if (data == std::uint32_t(Farewell::Malformed))
     EndWith(tr("Hostitel ukončil spojení: nerozuměl zprávě z tohoto počítače."));
   else if (stage_ == Stage::Connecting)
-    EndWith(tr("Hostitele %1 se nepodařilo zastihnout.").arg(hostName_));
+    EndWith(NoAnswer());
   else
     EndWith(tr("Spojení s hostitelem se přerušilo."));
+}
+
+QString GuestSession::NoAnswer() const {
+  // Silence is what a host behind a router that did not open its port gives.
+  return tr("Hostitel %1 neodpověděl: nejspíš nemá otevřený port (router nebo firewall).").arg(hostName_);
 }
 
 void GuestSession::OnIdle() {

@@ -173,15 +173,7 @@ void HostSession::RoundEnded() {
   const TGame& game = match_.Game().Game();
   RoundEnd end;
   end.LastTick = match_.Timeline().Tick();
-  end.RoundNo = std::uint8_t(game.RoundNo);
-  end.RoundCount = std::uint8_t(game.RoundCount);
-  end.WormCount = std::uint8_t(game.WormCount);
-  for (int i = 0; i < kSlotCount; ++i) {
-    const auto index = std::size_t(i);
-    end.Ranking[index] = std::uint8_t(game.Ranking[index].Slot);
-    const TWorm& worm = game.Worms[index];
-    end.Scores[index] = {worm.Active, worm.Total, worm.RoundScore};
-  }
+  end.Outcome = OutcomeOf(game.State());
   SendTurns(clock_.TickCount());
   SendToGuests(end);
   Flush();

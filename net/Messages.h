@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/MatchLimits.h"
+#include "engine/RoundOutcome.h"
 #include "engine/SlotDefaults.h"
 #include "net/NetConstants.h"
 #include "net/Rollback.h"
@@ -127,22 +128,11 @@ struct Turns {
   std::vector<TurnChange> Changes;
 };
 
-struct SlotScore {
-  bool Active = false;
-  std::int32_t Total = 0;
-  std::int32_t RoundScore = 0;
-  friend bool operator==(const SlotScore&, const SlotScore&) = default;
-};
-
 // Host to guests: the round is over; the standings as the host's results
 // dialog shows them.
 struct RoundEnd {
   std::uint32_t LastTick = 0;
-  std::uint8_t RoundNo = 1;
-  std::uint8_t RoundCount = 1;
-  std::uint8_t WormCount = 0;
-  std::array<std::uint8_t, kSlotCount> Ranking{};  // slots, best first
-  std::array<SlotScore, kSlotCount> Scores{};
+  TRoundOutcome Outcome;
 };
 
 // Host to guests: the host went back to its setup dialog.

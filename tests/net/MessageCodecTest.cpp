@@ -22,13 +22,14 @@ Table SomeTable() {
 
 RoundEnd SomeRoundEnd() {
   RoundEnd e;
-  e.RoundNo = 3;
-  e.RoundCount = 8;
-  e.WormCount = 3;
-  e.Ranking = {3, 1, 2, 4, 5, 6};
-  e.Scores[0] = {true, 7, 1};
-  e.Scores[1] = {true, 2, 0};
-  e.Scores[2] = {true, 9, 3};
+  TRoundOutcome& o = e.Outcome;
+  o.RoundNo = 3;
+  o.RoundCount = 8;
+  o.WormCount = 3;
+  o.Ranking = {3, 1, 2, 4, 5, 6};
+  o.Scores[0] = {true, 7, 1};
+  o.Scores[1] = {true, 2, 0};
+  o.Scores[2] = {true, 9, 3};
   return e;
 }
 
@@ -90,9 +91,9 @@ TEST(MessageCodec, RefusesWhatIsNotExactlyOneGoodMessage) {
   badFlags[3] = 0x08;
   std::vector<std::uint8_t> huge(2000, 8);
   RoundEnd doubled = SomeRoundEnd();
-  doubled.Ranking = {1, 1, 2, 3, 4, 5};
+  doubled.Outcome.Ranking = {1, 1, 2, 3, 4, 5};
   RoundEnd giantTotal = SomeRoundEnd();
-  giantTotal.Scores[0].Total = 1 << 30;
+  giantTotal.Outcome.Scores[0].Total = 1 << 30;
   Table tooManyRounds = SomeTable();
   tooManyRounds.RoundCount = 100;
   Join nobody{kProtocolVersion, "1.0", {}, {}};
