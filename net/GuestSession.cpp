@@ -1,7 +1,6 @@
 #include "net/GuestSession.h"
 
 #include <QHostAddress>
-#include <QHostInfo>
 #include <QPointer>
 
 #include <algorithm>
@@ -21,6 +20,13 @@ GuestSession::GuestSession(QString version, std::vector<JoinPlayer> players, QSt
   connect(&giveUp_, &QTimer::timeout, this, [this] {
     if (stage_ == Stage::Connecting) EndWith(NoAnswer());
   });
+  lookUp_.setSingleShot(true);
+  connect(&lookUp_, &QTimer::timeout, this, [this] {
+    StopLookup();
+    EndWith(tr("Adresu počítače %1 se nepodařilo zjistit: jmenný server neodpověděl do %2 s.")
+                .arg(endpoint_.Host)
+                .arg(kLookupTimeoutMs / 1000));
+  });
 }
 
 GuestSession::~GuestSession() { Leave(); }
@@ -28,8 +34,6 @@ GuestSession::~GuestSession() { Leave(); }
 void GuestSession::Start(const Endpoint& host) {
   endpoint_ = host;
   hostName_ = host.Port == kDefaultPort ? host.Host : QStringLiteral("%1:%2").arg(host.Host).arg(host.Port);
-  // Handshake included; ENet's own connect gives up a little sooner.
-  giveUp_.start(kConnectTimeoutMs + 1000);
   const QHostAddress literal(host.Host);
   if (literal.protocol() == QAbstractSocket::IPv4Protocol) {
     ConnectTo(literal.toIPv4Address());
@@ -41,14 +45,21 @@ void GuestSession::Start(const Endpoint& host) {
                               Qt::QueuedConnection);
     return;
   }
-  // Looked up aside, so a slow name server does not freeze the window.
-  QHostInfo::lookupHost(host.Host, this, [this](const QHostInfo& info) {
-    for (const QHostAddress& address : info.addresses()) {
-      if (address.protocol() != QAbstractSocket::IPv4Protocol) continue;
-      ConnectTo(address.toIPv4Address());
+  // Looked up aside, so a slow name server does not freeze the window; the
+  // lookup has a limit of its own, and the connect's starts after it.
+  lookUp_.start(kLookupTimeoutMs);
+  lookup_ = std::make_unique<NameLookup>(host.Host);
+  connect(lookup_.get(), &NameLookup::Finished, this, [this](const NameLookup::Result& found) {
+    lookUp_.stop();
+    if (!found.Ipv4.empty()) {
+      ConnectTo(found.Ipv4.front());
       return;
     }
-    EndWith(tr("Adresu %1 se nepodařilo najít.").arg(endpoint_.Host));
+    if (found.Ipv6)
+      EndWith(tr("Počítač %1 byl nalezen, ale jen s adresou IPv6, a tu síťová hra nepoužívá.")
+                  .arg(endpoint_.Host));
+    else
+      EndWith(tr("Adresu %1 se nepodařilo najít.").arg(endpoint_.Host));
   });
 }
 
@@ -63,12 +74,15 @@ void GuestSession::ConnectTo(std::uint32_t ipv4) {
     return;
   }
   NetSocket::KeepTimeouts(host_);
+  // Handshake included; ENet's own connect gives up a little sooner.
+  giveUp_.start(kConnectTimeoutMs + 1000);
 }
 
 void GuestSession::Leave() {
   if (socket_ && host_ && stage_ != Stage::Ended) socket_->DisconnectNow(host_, Farewell::GuestLeaves);
   stage_ = Stage::Ended;
   giveUp_.stop();
+  StopLookup();
   host_ = nullptr;
   socket_.reset();
 }
@@ -334,12 +348,22 @@ void GuestSession::OnIdle() {
   if (NetSocket::SilentMs(host_) > kPeerTimeoutMs) EndWith(tr("Spojení s hostitelem se přerušilo."), Farewell::None);
 }
 
+void GuestSession::StopLookup() {
+  lookUp_.stop();
+  // Not at once: this may run inside its own signal.
+  if (lookup_) {
+    lookup_->disconnect(this);
+    lookup_.release()->deleteLater();
+  }
+}
+
 void GuestSession::EndWith(const QString& why, Farewell farewell) {
   if (stage_ == Stage::Ended) return;
   if (socket_ && host_) socket_->DisconnectNow(host_, farewell);
   stage_ = Stage::Ended;
   match_.EndRound();
   giveUp_.stop();
+  StopLookup();
   host_ = nullptr;
   NetLog(QStringLiteral("left %1: %2").arg(hostName_, why));
   emit Ended(why);

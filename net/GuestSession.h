@@ -12,6 +12,7 @@
 #include "engine/Clock.h"
 #include "net/Endpoint.h"
 #include "net/Messages.h"
+#include "net/NameLookup.h"
 #include "net/NetSocket.h"
 #include "net/SharedMatch.h"
 
@@ -76,6 +77,7 @@ class GuestSession final : public QObject, public PeerEvents {
   bool TakeRoundOver();
   void Verify();
   void Differs(const char* what, std::uint32_t tick);
+  void StopLookup();
   // Why a host that never answered may be out of reach.
   QString NoAnswer() const;
   void EndWith(const QString& why, Farewell farewell = Farewell::GuestLeaves);
@@ -88,7 +90,9 @@ class GuestSession final : public QObject, public PeerEvents {
   Peer* host_ = nullptr;
   QString hostName_;
   Endpoint endpoint_;
-  QTimer giveUp_;
+  QTimer giveUp_;  // the connect and the handshake, once the address is known
+  QTimer lookUp_;  // the name server, before that
+  std::unique_ptr<NameLookup> lookup_;
   Stage stage_ = Stage::Connecting;
   bool helloSeen_ = false;
   Table table_;

@@ -80,7 +80,7 @@ void HostSession::ShowSettings(int rounds, int speedPosition) {
 
 Table HostSession::CurrentTable() const {
   Table table;
-  table.RoundCount = std::uint8_t(playing_ ? std::clamp(game_.RoundCount, kMinRoundCount, kMaxRoundCount) : shownRounds_);
+  table.RoundCount = std::uint8_t(playing_ ? std::clamp(game_.State().RoundCount, kMinRoundCount, kMaxRoundCount) : shownRounds_);
   table.Speed = std::uint8_t(shownSpeed_);
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     const TWorm& worm = game_.Worm(slot);
@@ -106,11 +106,11 @@ void HostSession::SendToGuests(const Message& message) {
 void HostSession::MatchStarted(std::uint32_t nowMs) {
   playing_ = true;
   lastLobby_.reset();
-  MatchStart start{CurrentTable(), {}, game_.SpeedFactor};
-  SharedSetup setup{start.Now.Slots, {}, game_.SpeedFactor, game_.RoundCount};
+  MatchStart start{CurrentTable(), {}, game_.State().SpeedFactor};
+  SharedSetup setup{start.Now.Slots, {}, game_.State().SpeedFactor, game_.State().RoundCount};
   for (int i = 0; i < kSlotCount; ++i)
     start.ProbeLength[std::size_t(i)] = setup.ProbeLength[std::size_t(i)] =
-        std::uint8_t(game_.Worms[std::size_t(i)].ProbeLength);
+        std::uint8_t(game_.State().Worms[std::size_t(i)].ProbeLength);
   match_.StartMatch(setup);
   gone_ = 0;
   SendToGuests(start);
@@ -118,14 +118,14 @@ void HostSession::MatchStarted(std::uint32_t nowMs) {
 }
 
 void HostSession::RoundStarted(std::uint32_t nowMs) {
-  roundNo_ = std::uint8_t(game_.RoundNo);
+  roundNo_ = std::uint8_t(game_.State().RoundNo);
   const std::uint32_t seed = std::uint32_t(game_.Rng.Random(0x7FFFFFFF));
   std::uint8_t own = 0;
   for (int slot = 1; slot <= kSlotCount; ++slot)
     if (!IsRemote(slot)) own = std::uint8_t(own | (1 << (slot - 1)));
   // The slots of guests gone stay off until the match is over.
   const std::uint8_t playing = std::uint8_t(match_.Game().Playing() & ~gone_);
-  match_.StartRound(game_.RoundNo, seed, playing, own, nowMs);
+  match_.StartRound(game_.State().RoundNo, seed, playing, own, nowMs);
   outs_.clear();
   checkTick_ = check_ = 0;
   abandonAt_ = 0;
@@ -136,7 +136,7 @@ void HostSession::RoundStarted(std::uint32_t nowMs) {
     guest.SentChanges = 0;
   }
   if (socket_) socket_->SetPolled(true);
-  SendToGuests(RoundStart{roundNo_, std::uint8_t(game_.RoundCount), seed, playing});
+  SendToGuests(RoundStart{roundNo_, std::uint8_t(game_.State().RoundCount), seed, playing});
   heartbeat_.start();
 }
 

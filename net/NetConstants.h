@@ -76,7 +76,9 @@ inline constexpr int kGuessMemoryMs = 60000;
 // Lines of the same kind about one address: at most one in this time, and
 // then how many more there were.
 inline constexpr int kLogIntervalMs = 5000;
-// How long a guest tries to reach a host.
+// How long a guest tries to reach a host, once it has its address.
 inline constexpr int kConnectTimeoutMs = 5000;
+// How long a guest waits for the name server to give the host's address.
+inline constexpr int kLookupTimeoutMs = 5000;
 
 }  // namespace vlnovec::net

@@ -253,7 +253,7 @@ bool NetPlay::RunShared() {
   PaintShared();
   if (!hostEnded && !guestEnded) return false;
   game_.FollowRound(false);
-  guestStandings_ = StandingsOf(ResultsGame());
+  guestStandings_ = StandingsOf(ResultsGame().State());
   net::NetLog(net::StandingsLine(guestStandings_));
   if (guestEnded && following_ && pending_ == GuestEvent::None) pending_ = GuestEvent::RoundEnded;
   return hostEnded;

@@ -33,14 +33,19 @@ TEST(MatchOperations, AMatchStartsAtRoundOneWithTotalsClearedAndCountsOn) {
   EXPECT_EQ(rig.window.backLoads, 2);
 }
 
-TEST(MatchOperations, AWormPutOutIsScoredAtTheNextTickOnlyInARunningRound) {
-  GameRig rig;
-  auto& g = rig.game;
+// Slots 1 to 3 on, far apart, in round 1 of a match.
+void StartThreeApart(GameRig& rig) {
   rig.Place(1, 100, 100, 0);
   rig.Place(2, 300, 100, 0);
   rig.Place(3, 500, 100, 0);
   for (int draw : {1, 0}) rig.random.Push(draw);
-  g.StartMatch();
+  rig.game.StartMatch();
+}
+
+TEST(MatchOperations, AWormPutOutIsScoredAtTheNextTickOnlyInARunningRound) {
+  GameRig rig;
+  auto& g = rig.game;
+  StartThreeApart(rig);
   g.PutOut(2);
   g.PutOut(2);  // once is enough
   g.PutOut(5);  // off: nothing to put out
@@ -85,15 +90,10 @@ TEST(MatchOperations, TurnKeysSteerTheSlotsThatHaveThemAndCodeZeroSteersNothing)
   EXPECT_EQ(g.Worm(1).KeyLeft, 65);
 }
 
-
 TEST(MatchOperations, AnOutcomeFromAnotherMachineStandsAndSaysWhetherOursAgreed) {
   GameRig rig;
   auto& g = rig.game;
-  rig.Place(1, 100, 100, 0);
-  rig.Place(2, 300, 100, 0);
-  rig.Place(3, 500, 100, 0);
-  for (int draw : {1, 0}) rig.random.Push(draw);
-  g.StartMatch();
+  StartThreeApart(rig);
   g.PutOut(2);
   g.PutOut(3);
   ASSERT_TRUE(g.RunTick().RoundEnded);
