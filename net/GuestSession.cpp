@@ -10,6 +10,7 @@
 #include "net/MessageCodec.h"
 #include "net/NetLog.h"
 #include "net/PeerName.h"
+#include "net/Snapshot.h"
 
 namespace vlnovec::net {
 
@@ -175,13 +176,27 @@ void GuestSession::TakeFrames(const Frames& frames) {
 
 void GuestSession::Verify() {
   const Rollback& timeline = match_.Timeline();
-  if (checkTick_ <= checkedTick_ || std::min(timeline.Confirmed(), timeline.Tick()) < checkTick_) return;
+  if (checkTick_ <= checkedTick_) return;
+  // Our round ended for good where the host's went on.
+  if (timeline.ConfirmedEnd() && timeline.Tick() < checkTick_) {
+    checkedTick_ = checkTick_;
+    Differs("round's end", timeline.Tick());
+    return;
+  }
+  if (std::min(timeline.Confirmed(), timeline.Tick()) < checkTick_) return;
   checkedTick_ = checkTick_;
   if (match_.Game().Checksum(Rollback::PlaceOf(checkTick_)) != check_) Differs("state", checkTick_);
 }
 
 void GuestSession::Differs(const char* what, std::uint32_t tick) {
   ++mismatches_;
+  // The host's state, once a round; until it came the round does not end here.
+  if (!repairAsked_ && socket_ && host_) {
+    repairAsked_ = true;
+    repairAskedAt_ = clock_.TickCount();
+    socket_->Send(host_, kGameChannel, RepairAsk{roundNo_});
+    socket_->Flush();
+  }
   if (std::exchange(mismatchLogged_, true)) return;
   NetLog(QStringLiteral("the %1 here differs from the host's after tick %2 of round %3")
              .arg(QString::fromLatin1(what))
@@ -189,8 +204,38 @@ void GuestSession::Differs(const char* what, std::uint32_t tick) {
              .arg(roundNo_));
 }
 
+void GuestSession::TakeRepairPart(const RepairPart& part) {
+  if (!repairAsked_ || repaired_ || part.RoundNo != roundNo_) return;
+  if (part.Index != repairParts_ || (part.Index > 0 && part.Count != repairCount_)) {
+    NetLog(QStringLiteral("the host's state came in pieces out of order"));
+    repaired_ = true;
+    return;
+  }
+  repairCount_ = part.Count;
+  ++repairParts_;
+  repairBytes_.insert(repairBytes_.end(), part.Bytes.begin(), part.Bytes.end());
+  if (repairParts_ < repairCount_) return;
+  repaired_ = true;
+  const std::optional<Snapshot> snapshot =
+      DecodeSnapshot(repairBytes_, match_.Game().Game().Mask, match_.Game().Game().Worms);
+  repairBytes_.clear();
+  if (!snapshot || snapshot->Tick % Rollback::kStateStride != 0) {
+    NetLog(QStringLiteral("the host's state came malformed"));
+    return;
+  }
+  match_.Game().Adopt(*snapshot);
+  match_.Timeline().Rebase(snapshot->Tick);
+  match_.Settle();
+  ++repairs_;
+  NetLog(QStringLiteral("took over the host's state after tick %1").arg(snapshot->Tick));
+  emit Repaired();
+}
+
 bool GuestSession::TakeRoundOver() {
   if (!hostEnd_ || roundOver_) return false;
+  // The host's state is on its way: the end is looked at with it, unless
+  // it never comes.
+  if (repairAsked_ && !repaired_ && clock_.TickCount() - repairAskedAt_ < kRepairWaitMs) return false;
   Rollback& timeline = match_.Timeline();
   const std::uint32_t last = hostEnd_->LastTick;
   if (timeline.Confirmed() < last) return false;
@@ -273,10 +318,16 @@ bool GuestSession::Take(const Message& message) {
     sentAt_ = 0;
     sentChanges_ = 0;
     mismatchLogged_ = false;
+    repairAsked_ = repaired_ = false;
+    repairParts_ = repairCount_ = 0;
+    repairBytes_.clear();
     if (socket_) socket_->SetPolled(true);
     emit RoundStarted();
   } else if (const auto* frames = std::get_if<Frames>(&message)) {
     TakeFrames(*frames);
+  } else if (const auto* part = std::get_if<RepairPart>(&message)) {
+    if (!playing) return false;
+    TakeRepairPart(*part);
   } else if (const auto* end = std::get_if<RoundEnd>(&message)) {
     if (!match_.InRound() || end->Outcome.RoundNo != roundNo_ || hostEnd_) return false;
     hostEnd_ = *end;

@@ -11,6 +11,7 @@
 #include "net/MessageCodec.h"
 #include "net/NetLog.h"
 #include "net/PeerName.h"
+#include "net/Snapshot.h"
 
 namespace vlnovec::net {
 
@@ -134,6 +135,7 @@ void HostSession::RoundStarted(std::uint32_t nowMs) {
     guest.Ack = guest.Tick = guest.SentAt = guest.SentHostTick = 0;
     guest.LagCount = 0;
     guest.SentChanges = 0;
+    guest.RepairSent = false;
   }
   if (socket_) socket_->SetPolled(true);
   SendToGuests(RoundStart{roundNo_, std::uint8_t(game_.State().RoundCount), seed, playing});
@@ -315,6 +317,9 @@ void HostSession::OnReceive(Peer* peer, std::uint8_t channel, std::span<const st
   } else if (message && channel == kTurnChannel && std::holds_alternative<Turns>(*message)) {
     TakeTurns(peer, guest, std::get<Turns>(*message));
     return;
+  } else if (message && channel == kGameChannel && std::holds_alternative<RepairAsk>(*message)) {
+    TakeRepairAsk(peer, guest, std::get<RepairAsk>(*message));
+    return;
   }
   Drop(peer, QStringLiteral("a malformed or unexpected message"));
 }
@@ -385,6 +390,26 @@ void HostSession::TakeTurns(Peer* peer, Guest& guest, const Turns& turns) {
   guest.Ack = std::max(guest.Ack, turns.Ack);
   guest.Tick = turns.Tick;
   guest.Lags[guest.LagCount++ % kSyncSamples] = std::int32_t(timeline.Tick()) - std::int32_t(turns.Tick);
+}
+
+void HostSession::TakeRepairAsk(Peer* peer, Guest& guest, const RepairAsk& ask) {
+  // Once a round, and only for the round being played: the host's own
+  // state is only read.
+  if (!match_.InRound() || ask.RoundNo != roundNo_ || guest.RepairSent) return;
+  const Rollback& timeline = match_.Timeline();
+  const std::uint32_t settled = std::min(timeline.Confirmed(), timeline.Tick());
+  const std::uint32_t tick = settled / Rollback::kStateStride * Rollback::kStateStride;
+  const std::size_t place = Rollback::PlaceOf(tick);
+  if (match_.Game().KeptTick(place) != tick) return;
+  guest.RepairSent = true;
+  const std::vector<std::uint8_t> bytes = EncodeSnapshot(match_.Game().KeptSnapshot(place));
+  const std::size_t count = (bytes.size() + kRepairPartBytes - 1) / kRepairPartBytes;
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto from = bytes.begin() + std::ptrdiff_t(i * kRepairPartBytes);
+    const auto to = bytes.begin() + std::ptrdiff_t(std::min(bytes.size(), (i + 1) * kRepairPartBytes));
+    socket_->Send(peer, kGameChannel, RepairPart{roundNo_, std::uint16_t(i), std::uint16_t(count), {from, to}});
+  }
+  NetLog(QStringLiteral("%1 takes over our state after tick %2 (%3 bytes)").arg(guest.Address).arg(tick).arg(bytes.size()));
 }
 
 void HostSession::RefuseGuest(Peer* peer, Guest& guest, RefuseReason reason) {

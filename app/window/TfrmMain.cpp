@@ -441,13 +441,16 @@ void TfrmMain::RumbleFor(const TTickEvents& events) {
   if (events.Abandoned) return;
   for (const TScored& out : events.Out) {
     const TWorm& worm = game_->Worm(out.Slot);
-    if (!worm.Human) continue;
-    // The player feels it in the pad that steers the worm: either or both keys.
-    const int left = PadOfCode(worm.KeyLeft);
-    const int right = PadOfCode(worm.KeyRight);
-    pads_->Rumble(left);
-    if (right != left) pads_->Rumble(right);
+    if (worm.Human) Rumble(worm);
   }
+}
+
+void TfrmMain::Rumble(const TWorm& worm) {
+  // The player feels it in the pad that steers the worm: either or both keys.
+  const int left = PadOfCode(worm.KeyLeft);
+  const int right = PadOfCode(worm.KeyRight);
+  pads_->Rumble(left);
+  if (right != left) pads_->Rumble(right);
 }
 
 void TfrmMain::RoundEndFlow() {
