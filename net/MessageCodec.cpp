@@ -186,6 +186,14 @@ struct Writer {
     }
   }
   void operator()(const BackToMenu&) {}
+  void operator()(const RepairAsk& m) { out.U8(m.RoundNo); }
+  void operator()(const RepairPart& m) {
+    out.U8(m.RoundNo);
+    out.U16(m.Index);
+    out.U16(m.Count);
+    out.U16(std::uint16_t(m.Bytes.size()));
+    out.Raw(m.Bytes);
+  }
 };
 
 bool ReadTag(ByteReader& in) {
@@ -386,6 +394,19 @@ std::optional<Message> Decode(std::span<const std::uint8_t> bytes) {
     case TypeOf<Turns>():
       m = ReadTurns(in);
       break;
+    case TypeOf<RepairAsk>(): {
+      const RepairAsk ask{in.U8()};
+      if (InRange(ask.RoundNo, 1, kMaxRoundCount)) m = ask;
+      break;
+    }
+    case TypeOf<RepairPart>(): {
+      RepairPart part{in.U8(), in.U16(), in.U16(), {}};
+      const std::size_t size = in.U16();
+      if (!InRange(part.RoundNo, 1, kMaxRoundCount) || part.Index >= part.Count || size > kRepairPartBytes) break;
+      part.Bytes.resize(size);
+      if (in.Raw(part.Bytes)) m = part;
+      break;
+    }
     default:
       break;
   }

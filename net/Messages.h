@@ -138,7 +138,22 @@ struct RoundEnd {
 // Host to guests: the host went back to its setup dialog.
 struct BackToMenu {};
 
+// Guest to host: its state went another way than the host's; it asks for
+// the host's. Once a round; the host only reads its own state for it.
+struct RepairAsk {
+  std::uint8_t RoundNo = 1;
+};
+
+// Host to a guest that asked: a part of its settled state (a Snapshot's
+// bytes), in order.
+struct RepairPart {
+  std::uint8_t RoundNo = 1;
+  std::uint16_t Index = 0;
+  std::uint16_t Count = 1;
+  std::vector<std::uint8_t> Bytes;
+};
+
 using Message = std::variant<Hello, Join, Welcome, Refuse, Lobby, MatchStart, RoundStart, Frames,
-                             RoundEnd, BackToMenu, Turns>;
+                             RoundEnd, BackToMenu, Turns, RepairAsk, RepairPart>;
 
 }  // namespace vlnovec::net

@@ -154,6 +154,12 @@ void NetPlay::StartJoining(const net::Endpoint& host, const QString& password) {
   });
   connect(guest_.get(), &net::GuestSession::MatchStarted, this, &NetPlay::GuestMatchStarted);
   connect(guest_.get(), &net::GuestSession::RoundStarted, this, &NetPlay::GuestRoundStarted);
+  connect(guest_.get(), &net::GuestSession::Repaired, this, [this] {
+    // Every stamp may have changed: the arena drawn anew from the bare one.
+    window_.LoadBackBuffer();
+    window_.InvalidateAll();
+    StartPicture();
+  });
   connect(guest_.get(), &net::GuestSession::BackToMenu, this, &NetPlay::GuestBackToMenu);
   connect(guest_.get(), &net::GuestSession::Ended, this, &NetPlay::GuestEnded);
   guest_->Start(host);
@@ -253,7 +259,7 @@ bool NetPlay::RunShared() {
   PaintShared();
   if (!hostEnded && !guestEnded) return false;
   game_.FollowRound(false);
-  guestStandings_ = StandingsOf(ResultsGame());
+  guestStandings_ = StandingsOf(ResultsGame().State());
   net::NetLog(net::StandingsLine(guestStandings_));
   if (guestEnded && following_ && pending_ == GuestEvent::None) pending_ = GuestEvent::RoundEnded;
   return hostEnded;
@@ -264,8 +270,17 @@ void NetPlay::PaintShared() {
   const std::uint32_t settled = std::min(timeline.Confirmed(), timeline.Tick());
   const std::vector<TStamp> crashes =
       picture_.Update(match_.Game().Stamps(), settled, window_.BackBuffer, window_.WindowCanvas());
-  // A crash taken back later keeps its sound: it has been heard.
+  // A crash taken back later keeps its sound and its rumble: they have
+  // been felt.
   if (!crashes.empty()) game_.PlayCrashSound();
+  for (const TStamp& crash : crashes) {
+    if (!((match_.OwnSlots() >> (crash.Slot - 1)) & 1)) continue;
+    if (host_) window_.Rumble(game_.Worm(crash.Slot));
+    if (!guest_) continue;
+    const std::vector<std::uint8_t>& given = guest_->Slots();
+    for (std::size_t i = 0; i < given.size() && i < ownSlots_.size(); ++i)
+      if (given[i] == crash.Slot) window_.Rumble(game_.Worm(ownSlots_[i]));
+  }
 }
 
 void NetPlay::StartPicture() { picture_.StartRound(window_.BackBuffer); }

@@ -69,6 +69,8 @@ TEST(MessageCodec, EveryKindComesBackAsItWent) {
       SomeRoundEnd(),
       BackToMenu{},
       SomeTurns(),
+      RepairAsk{4},
+      RepairPart{4, 2, 7, {1, 2, 3, 250}},
   };
   for (const Message& sent : messages) {
     SCOPED_TRACE(sent.index());
@@ -154,6 +156,9 @@ TEST(MessageCodec, RefusesWhatIsNotExactlyOneGoodMessage) {
        }()},
       {"a turn for player 6", turns([](Turns& t) { t.Changes[1].Slot = 6; })},
       {"a turn after the guest's own tick", turns([](Turns& t) { t.Changes[1].Tick = 401; })},
+      {"a part after the last", Bytes(RepairPart{4, 7, 7, {1}})},
+      {"a part larger than parts are", Bytes(RepairPart{4, 0, 1, std::vector<std::uint8_t>(kRepairPartBytes + 1, 0)})},
+      {"a repair of round 0", Bytes(RepairAsk{0})},
       {"acknowledged beyond the guest's own tick", turns([](Turns& t) { t.After = 401; t.Changes.clear(); })},
   };
   for (const auto& [what, bytes] : cases) EXPECT_FALSE(Decode(bytes).has_value()) << what;
