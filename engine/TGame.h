@@ -7,6 +7,7 @@
 
 #include "engine/GameState.h"
 #include "engine/ProbeDirections.h"
+#include "engine/RoundOutcome.h"
 #include "engine/TickEvents.h"
 
 namespace vlnovec {
@@ -18,9 +19,10 @@ class IRandom;
 
 // The match state and the rules that move it on. The game window owns one;
 // the network sessions and the simulator drive it through the same
-// operations and seams. Everything above the engine reads the state and
-// changes it only through the operations here.
-class TGame : public TGameState {
+// operations and seams. Everything above the engine reads the state through
+// State() and changes it only through the operations here or Restore: the
+// state is a private base, so nothing else compiles.
+class TGame : private TGameState {
  public:
   // Draws from the state's own generator, seeded with seed, so that saving
   // and restoring the state takes the draws along.
@@ -32,7 +34,6 @@ class TGame : public TGameState {
   TGame(const TGame&) = delete;
   TGame& operator=(const TGame&) = delete;
 
-  TWorm& Worm(int slot) { return Worms.at(std::size_t(slot - 1)); }
   const TWorm& Worm(int slot) const { return Worms.at(std::size_t(slot - 1)); }
 
   // --- the state as a value ---
@@ -60,6 +61,14 @@ class TGame : public TGameState {
   // Out as if it had crashed, when it is still in a running round (its
   // player left): the next tick draws its crash mark and scores it.
   void PutOut(int slot);
+  // Ends the round with the standings another machine ended it with (a
+  // guest takes the host's): theirs stand. Returns whether this game's own
+  // standings were the same. A ranking that misses a slot is not taken; the
+  // totals rank the slots then.
+  bool TakeOutcome(const TRoundOutcome& outcome);
+  // For a game that only shows a round another game runs (a network match
+  // in the window): whether one runs now. Its rules stay still.
+  void FollowRound(bool running);
 
   // --- the players, as the setup dialog, the keys and the network set them ---
   // The six slots from the players, built in slot order, each drawing its
@@ -125,6 +134,9 @@ class TGame : public TGameState {
   const CollisionBitmap& Mask;
 
  private:
+  // A slot's worm to change, for the operations alone.
+  TWorm& EditWorm(int slot) { return Worms.at(std::size_t(slot - 1)); }
+
   bool keepRoundStamps_ = true;
 };
 

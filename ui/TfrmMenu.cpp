@@ -176,8 +176,13 @@ void TfrmMenu::CreateBottomControls() {
   StaticText1->setTextFormat(Qt::PlainText);
   StaticText1->setText(kVersionLine);
   StaticText1->setObjectName(QStringLiteral("StaticText1"));
-  StaticText1->setGeometry(384, 258, 153, 17);
-  StaticText1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // Grows upwards into the free room below the panels: a host's lines about
+  // the network (its port and guests, then the address friends type) wrap
+  // there, the version stays where it always was.
+  StaticText1->setGeometry(384, 220, 153, 54);
+  StaticText1->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+  StaticText1->setWordWrap(true);
+  StaticText1->setTextFormat(Qt::PlainText);
   SetColor(*StaticText1, QPalette::WindowText, kNavy);
 
   StaticText2 = new LinkLabel(tr("více informací..."), this);
@@ -213,7 +218,7 @@ void TfrmMenu::FormCreate() {
     const TPlayerPanel& p = panels_[std::size_t(slot - 1)];
     FillPanel(slot, *p.eName, *p.eKeyL, *p.eKeyR, *p.rType);
   }
-  UpDown1->SetPosition(game_.RoundCount);
+  UpDown1->SetPosition(game_.State().RoundCount);
   cSfx->setChecked(game_.SoundOn);
   ShowSpeed();
 }
@@ -313,7 +318,7 @@ void TfrmMenu::tbSpeedExit() {
 }
 
 void TfrmMenu::ShowSpeed() {
-  if (const auto position = SpeedPosition(game_.SpeedFactor)) tbSpeed->setValue(*position);
+  if (const auto position = SpeedPosition(game_.State().SpeedFactor)) tbSpeed->setValue(*position);
 }
 
 void TfrmMenu::StaticText2Click() {
@@ -332,7 +337,7 @@ void TfrmMenu::bOKClick() {
   eRounds->setText(QString::number(rounds));
   game_.SetRoundCount(rounds);
 
-  const auto count = std::count_if(game_.Worms.begin(), game_.Worms.end(),
+  const auto count = std::count_if(game_.State().Worms.begin(), game_.State().Worms.end(),
                                    [](const TWorm& worm) { return worm.Active; });
   if (count == 0) {
     ShowMessage(this, {QMessageBox::Warning, tr("Žádní hráči nejsou vybráni"),
@@ -379,7 +384,7 @@ void TfrmMenu::SetGuestMode(bool guest) {
                            static_cast<QWidget*>(UpDown1), static_cast<QWidget*>(tbSpeed)})
     control->setEnabled(!guest);
   if (guest) return;
-  UpDown1->SetPosition(game_.RoundCount);
+  UpDown1->SetPosition(game_.State().RoundCount);
   ShowSpeed();
   bOK->setFocus();
 }

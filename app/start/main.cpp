@@ -18,6 +18,7 @@
 #include "resources/Resources.h"
 #include "net/Endpoint.h"
 #include "net/NetConstants.h"
+#include "settings/NetworkSettings.h"
 #include "settings/SaveLeftovers.h"
 #include "ui/MessageBox.h"
 #include "ui/ModalDialogs.h"
@@ -50,7 +51,7 @@ void StartNetwork(vlnovec::NetPlay& net, const vlnovec::NetworkStart& start) {
   using Kind = vlnovec::NetworkStart::Kind;
   if (start.What == Kind::Host) {
     QString error;
-    if (!net.StartHosting(start.Port, QString(), &error))
+    if (!net.StartHosting(start.Port, QString(), vlnovec::ReadHostLanOnly(), &error))
       QTimer::singleShot(0, &net, [error] {
         vlnovec::ShowMessage(nullptr, {QMessageBox::Warning, QStringLiteral("Vlnovec"), error, QMessageBox::Ok});
       });
@@ -58,69 +59,6 @@ void StartNetwork(vlnovec::NetPlay& net, const vlnovec::NetworkStart& start) {
     if (const auto endpoint = vlnovec::net::ParseEndpoint(start.Host, vlnovec::net::kDefaultPort))
       net.StartJoining(*endpoint, QString());
   }
-}
-
-}  // namespace
-
-namespace {
-
-// The game from the start of Qt to its orderly end; its exit status.
-int RunGame(vlnovec::CommandLine& commandLine) {
-  // The game's texts and Qt's standard buttons in one language.
-  vlnovec::Translations translations;
-  translations.Use(commandLine.Language());
-  if (const auto exitCode = vlnovec::RejectLeftoverArguments(commandLine)) return *exitCode;
-  vlnovec::SetMessageBoxHandler(vlnovec::ShowMessageBox);
-  QApplication::setApplicationName(QStringLiteral("Vlnovec"));
-  // Every dialog made anew (the results after each round) brings new palette
-  // keys, so the style's button pictures pile up in the cache to its 10 MiB
-  // limit over a long session; 1 MiB holds more than the dialogs on screen show.
-  QPixmapCache::setCacheLimit(kPixmapCacheKiB);
-  QGuiApplication::setDesktopFileName(QStringLiteral("vlnovec"));
-  QApplication::setWindowIcon(GameIcon());
-  // The game ends itself once its settings are saved and its sounds closed;
-  // closing the window only asks it to.
-  QApplication::setQuitOnLastWindowClosed(false);
-
-  vlnovec::TfrmMain* window = nullptr;
-  bool endedEarly = false;
-  const auto endFromOutside = [&] {
-    if (window) {
-      window->EndFromOutside();
-    } else {
-      // Still starting: a warning box of the start may be open.
-      endedEarly = true;
-      vlnovec::CancelOpenDialogs();
-    }
-  };
-  const vlnovec::SignalBridge signalBridge(endFromOutside);
-
-  vlnovec::RemoveSaveLeftovers();
-  vlnovec::TfrmMain frmMain;
-  window = &frmMain;
-  if (endedEarly) frmMain.EndFromOutside();
-  const vlnovec::CloseRequestFilter closeRequests(frmMain, endFromOutside);
-  QObject::connect(qApp, &QGuiApplication::commitDataRequest, &frmMain,
-                   [&frmMain](QSessionManager&) { frmMain.SaveForSession(); });
-  gRunningWindow = &frmMain;
-  std::atexit(EndAtExit);
-
-  vlnovec::TfrmMenu frmMenu(
-      frmMain.Game(), [&frmMain](bool restart) { frmMain.SetMusic(restart); }, &frmMain);
-  vlnovec::TfrmInfo frmInfo(&frmMain);
-  frmMenu.SetInfoBox(&frmInfo);
-  frmMain.SetMenu(&frmMenu);
-  vlnovec::NetPlay& net = frmMain.Net();
-  net.SetMenu(&frmMenu);
-  frmMenu.SetNetworkDialog([&net] { net.OpenDialog(); });
-  StartNetwork(net, commandLine.Network());
-
-  const vlnovec::ModalFocus modalFocus;
-  const vlnovec::FullScreenKey fullScreenKey([&frmMain] { frmMain.ToggleFullScreen(); });
-  frmMain.ShowAtStart(commandLine.FullScreen());
-  const int status = QApplication::exec();
-  gRunningWindow = nullptr;
-  return status;
 }
 
 }  // namespace
@@ -139,10 +77,66 @@ int main(int argc, char* argv[]) {
   setenv("QT_XCB_NO_MITSHM", "1", 0);
   vlnovec::ScaleForScreenBeforeStart(commandLine);
   QApplication app(argc, argv);
-  const int status = RunGame(commandLine);
-  // Qt 6.4's Wayland plugin can wait for good for its event thread while it
-  // takes its connection down. Everything of the game is saved and put away
-  // by now, so the process ends without that.
+  // The game's texts and Qt's standard buttons in one language.
+  vlnovec::Translations translations;
+  translations.Use(commandLine.Language());
+  if (const auto exitCode = vlnovec::RejectLeftoverArguments(commandLine)) return *exitCode;
+  vlnovec::SetMessageBoxHandler(vlnovec::ShowMessageBox);
+  QApplication::setApplicationName(QStringLiteral("Vlnovec"));
+  // Every dialog made anew (the results after each round) brings new palette
+  // keys, so the style's button pictures pile up in the cache to its 10 MiB
+  // limit over a long session; 1 MiB holds more than the dialogs on screen show.
+  QPixmapCache::setCacheLimit(kPixmapCacheKiB);
+  QGuiApplication::setDesktopFileName(QStringLiteral("vlnovec"));
+  QApplication::setWindowIcon(GameIcon());
+  // The game ends itself once its settings are saved and its sounds closed;
+  // closing the window only asks it to.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  int status = 0;
+  {  // the game's own objects go first, and with them its settings are saved
+    vlnovec::TfrmMain* window = nullptr;
+    bool endedEarly = false;
+    const auto endFromOutside = [&] {
+      if (window) {
+        window->EndFromOutside();
+      } else {
+        // Still starting: a warning box of the start may be open.
+        endedEarly = true;
+        vlnovec::CancelOpenDialogs();
+      }
+    };
+    const vlnovec::SignalBridge signalBridge(endFromOutside);
+
+    vlnovec::RemoveSaveLeftovers();
+    vlnovec::TfrmMain frmMain;
+    window = &frmMain;
+    if (endedEarly) frmMain.EndFromOutside();
+    const vlnovec::CloseRequestFilter closeRequests(frmMain, endFromOutside);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &frmMain,
+                     [&frmMain](QSessionManager&) { frmMain.SaveForSession(); });
+    gRunningWindow = &frmMain;
+    std::atexit(EndAtExit);
+
+    vlnovec::TfrmMenu frmMenu(
+        frmMain.Game(), [&frmMain](bool restart) { frmMain.SetMusic(restart); }, &frmMain);
+    vlnovec::TfrmInfo frmInfo(&frmMain);
+    frmMenu.SetInfoBox(&frmInfo);
+    frmMain.SetMenu(&frmMenu);
+    vlnovec::NetPlay& net = frmMain.Net();
+    net.SetMenu(&frmMenu);
+    frmMenu.SetNetworkDialog([&net] { net.OpenDialog(); });
+    StartNetwork(net, commandLine.Network());
+
+    const vlnovec::ModalFocus modalFocus;
+    const vlnovec::FullScreenKey fullScreenKey([&frmMain] { frmMain.ToggleFullScreen(); });
+    frmMain.ShowAtStart(commandLine.FullScreen());
+    status = QApplication::exec();
+    gRunningWindow = nullptr;
+  }
+  // Qt's Wayland plugin (6.4) can wait forever in its own teardown, for an
+  // event thread stuck on a read the main thread prepared; everything of
+  // ours is saved and closed by now, so the process ends without it.
   if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
     std::fflush(nullptr);
     std::_Exit(status);

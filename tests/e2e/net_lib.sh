@@ -14,21 +14,17 @@ net_setup() {
 
 net_teardown() {
   local p name
-  for p in "${NET_PID[@]}" "${NET_EXTRA_PIDS[@]}"; do kill -9 "$p" 2>/dev/null; done
+  for p in "${NET_PID[@]}" "${NET_EXTRA_PIDS[@]}"; do kill_own -9 "$p"; done
   for name in "${!NET_XVFB[@]}"; do end_xvfb "${NET_XVFB[$name]}" "${NET_DISPLAY[$name]#:}"; done
   e2e_teardown
 }
 
 # Another X server for one more machine: new_display NAME.
 new_display() {
-  local name=$1 file="$WORK/$1.display"
-  Xvfb -displayfd 6 -screen 0 1024x768x24 -nolisten tcp -noreset 6>"$file" </dev/null \
-    >"$WORK/$1.xvfb" 2>&1 &
-  NET_XVFB[$name]=$!
-  within 30 test -s "$file" || fail "Xvfb for $name did not name its display"
-  NET_DISPLAY[$name]=":$(head -n1 "$file")"
-  DISPLAY=${NET_DISPLAY[$name]} within 30 xdpyinfo_quiet || fail "Xvfb for $name does not answer"
-  note_x_socket "${NET_DISPLAY[$name]#:}"
+  local name=$1
+  start_xvfb "$WORK/$name.xvfb" 1024x768x24
+  NET_XVFB[$name]=$XVFB_STARTED_PID
+  NET_DISPLAY[$name]=":$XVFB_STARTED_NUMBER"
 }
 
 # The saved players of a machine, one letter a slot (C computer, H person,
@@ -55,18 +51,27 @@ players() {
 # NET_EXEC[NAME], when set, is the command that runs it (e.g. in a network
 # namespace); it must exec the game, so that NET_PID is the game's own.
 # A host listens on NET_BIND[NAME] only (loopback unless set) and announces
-# nothing on the real network.
+# nothing on the real network; NET_BIND[NAME]=every hosts as a player's game
+# does, on every interface (only inside a test's own namespaces).
 play() {
   local name=$1 display=${NET_DISPLAY[$2]}
   MACHINE_DISPLAY[$name]=$2
   shift 2
+  # A test whose addresses exist only in its namespaces runs nothing outside them.
+  [ -n "${NET_EXEC_ONLY:-}" ] && [ -z "${NET_EXEC[$name]:-}" ] && fail "$name has no namespace to run in"
+  local bind=("VLNOVEC_NET_BIND=${NET_BIND[$name]:-127.0.0.1}")
+  [ "${NET_BIND[$name]:-}" = every ] && bind=(-u VLNOVEC_NET_BIND)
   HOME="$WORK/$name/home" XDG_CONFIG_HOME="$WORK/$name/config" TMPDIR="$WORK/$name/tmp" \
-    VLNOVEC_NET_BIND=${NET_BIND[$name]:-127.0.0.1} \
-    DISPLAY=$display ${NET_EXEC[$name]:-} "$GAME" "$@" </dev/null >"$WORK/$name.log" 2>&1 &
+    DISPLAY=$display env "${bind[@]}" ${NET_EXEC[$name]:-} "$GAME" "$@" </dev/null >"$WORK/$name.log" 2>&1 &
   NET_PID[$name]=$!
 }
 
-log_has() { [ "$(grep -cE "$2" "$WORK/$1.log")" -ge "$3" ]; }
+# A log not made yet (the game only just started) has no lines.
+log_has() {
+  local n
+  n=$(grep -cE "$2" "$WORK/$1.log" 2>/dev/null)
+  [ "${n:-0}" -ge "$3" ]
+}
 
 # Waits until the machine's log has a line matching the regex, at least
 # COUNT times: wait_log NAME REGEX SECONDS [COUNT].

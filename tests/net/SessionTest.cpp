@@ -40,10 +40,9 @@ class Sessions : public ::testing::Test {
   // The host's own players: slot 1 a person, slot 2 the computer, by default.
   HostSession& Host(const QString& password = {}, std::vector<int> ownSlots = {1, 2}) {
     for (int slot : ownSlots) {
-      TWorm& worm = hostRig.game.Worm(slot);
-      worm.Active = true;
-      worm.Human = slot == 1;
-      worm.KeyLeft = std::uint16_t(60 + slot);
+      hostRig.game.SetActive(slot, true);
+      hostRig.game.SetHuman(slot, slot == 1);
+      hostRig.game.SetKey(slot, true, std::uint16_t(60 + slot));
     }
     host = std::make_unique<HostSession>(hostRig.game, hostMatch, QString::fromLatin1(kVersion), password);
     QString error;
@@ -78,9 +77,9 @@ class Sessions : public ::testing::Test {
   // A match of the host's players with the given speed factor, its first
   // round from a fixed seed.
   void StartMatch(int rounds = 2, double speedFactor = 0.25) {
-    hostRig.game.RoundNo = 1;
-    hostRig.game.RoundCount = rounds;
-    hostRig.game.SpeedFactor = speedFactor;
+    vlnovec::testing::EditState(hostRig.game, [&](TGameState& s) { s.RoundNo = 1; });
+    hostRig.game.SetRoundCount(rounds);
+    hostRig.game.SetSpeedFactor(speedFactor);
     hostRig.random.Push(4242);
     host->MatchStarted(clock.TickCount());
   }
@@ -158,7 +157,7 @@ TEST_F(Sessions, RefusesWithAReasonThePlayerCanRead) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    hostRig.game.Worm(3).Active = false;
+    hostRig.game.SetActive(3, false);
     Host(c.hostPassword);
     if (c.hostPlaying) StartMatch();
     GuestSession& guest = Guest({{"Host", true}}, c.guestPassword, c.guestVersion);
@@ -196,7 +195,7 @@ TEST_F(Sessions, HostAndGuestsPlayTheSameRoundWhileEachSteersOnlyItsOwnWorms) {
   ASSERT_TRUE(WaitFor([&] { return std::all_of(guestMatches.begin(), guestMatches.end(), [](const SharedMatch& m) { return m.InRound(); }); },
                       "the round started at the guests"));
   EXPECT_EQ(guestMatches.front().Game().Game().Worm(2).Name, "Anna");
-  EXPECT_EQ(guestMatches.back().Game().Game().RoundCount, 2);
+  EXPECT_EQ(guestMatches.back().Game().Game().State().RoundCount, 2);
 
   // Each machine's persons turn now and then; a machine that claims
   // another's slot is not listened to.
@@ -221,7 +220,7 @@ TEST_F(Sessions, HostAndGuestsPlayTheSameRoundWhileEachSteersOnlyItsOwnWorms) {
     EXPECT_EQ(m.Timeline().Tick(), hostMatch.Timeline().Tick());
     for (int slot = 1; slot <= kSlotCount; ++slot) {
       EXPECT_EQ(m.Game().Game().Worm(slot).Total, hostGame.Worm(slot).Total) << slot;
-      EXPECT_EQ(m.Game().Game().Ranking[std::size_t(slot - 1)].Slot, hostGame.Ranking[std::size_t(slot - 1)].Slot);
+      EXPECT_EQ(m.Game().Game().State().Ranking[std::size_t(slot - 1)].Slot, hostGame.State().Ranking[std::size_t(slot - 1)].Slot);
     }
   }
   EXPECT_EQ(anna.Mismatches() + robots.Mismatches(), 0);
@@ -231,10 +230,10 @@ TEST_F(Sessions, HostAndGuestsPlayTheSameRoundWhileEachSteersOnlyItsOwnWorms) {
   for (const TurnChange& change : first) EXPECT_NE(change.Turns, kTurnRight) << change.Tick;
 
   // The next round, from its own seed, on every machine.
-  hostRig.game.RoundNo = 2;
+  vlnovec::testing::EditState(hostRig.game, [&](TGameState& s) { s.RoundNo = 2; });
   hostRig.random.Push(99);
   host->RoundStarted(clock.TickCount());
-  ASSERT_TRUE(WaitFor([&] { return guestMatches.front().Game().Game().RoundNo == 2; }, "the second round at the guest"));
+  ASSERT_TRUE(WaitFor([&] { return guestMatches.front().Game().Game().State().RoundNo == 2; }, "the second round at the guest"));
   ASSERT_TRUE(PlayRound(turns));
   for (const SharedMatch& m : guestMatches) EXPECT_EQ(m.Game().Stamps(), hostMatch.Game().Stamps());
 
@@ -262,6 +261,31 @@ TEST_F(Sessions, TheHostBreakingARoundOffEndsItAtTheSameTickEverywhere) {
   EXPECT_EQ(there.Game().Game().Worm(1).Total, 2);
   EXPECT_EQ(there.Game().Game().Worm(2).Total, 2);
   EXPECT_EQ(anna.Mismatches(), 0);
+}
+
+TEST_F(Sessions, AGuestThatWentAnotherWayTakesOverTheHostsStateAndEndsInTheSameArena) {
+  Host({}, {1, 3});  // a person and a computer
+  GuestSession& anna = Guest({{"Anna", true}});
+  ASSERT_TRUE(WaitFor([&] { return Joined(anna); }, "the guest joined"));
+  StartMatch(2, 0.25);
+  SharedMatch& there = guestMatches.front();
+  ASSERT_TRUE(WaitFor([&] { return there.InRound(); }, "the round at the guest"));
+  // Here alone the computer goes out early: from then on this machine's
+  // round is another one.
+  there.Game().PutOut(3, 5);
+  const auto turns = [](int machine, std::uint32_t tick) {
+    SharedMatch::OwnTurns own{};
+    if (machine == 0) own[0] = (tick / 20) % 3 == 1 ? kTurnLeft : 0;
+    if (machine == 1) own[1] = (tick / 25) % 3 == 2 ? kTurnRight : 0;
+    return own;
+  };
+  ASSERT_TRUE(PlayRound(turns));
+  EXPECT_GE(anna.Mismatches(), 1);
+  EXPECT_EQ(anna.Repairs(), 1);
+  EXPECT_EQ(there.Game().Stamps(), hostMatch.Game().Stamps());
+  EXPECT_EQ(there.Timeline().Tick(), hostMatch.Timeline().Tick());
+  for (int slot = 1; slot <= kSlotCount; ++slot)
+    EXPECT_EQ(there.Game().Game().Worm(slot).Total, hostMatch.Game().Game().Worm(slot).Total) << slot;
 }
 
 TEST_F(Sessions, AGuestThatVanishesMidRoundHasItsWormGoOutAndItsSlotBack) {
@@ -373,14 +397,29 @@ TEST_F(Sessions, GuestsHearWhenTheHostEnds) {
   EXPECT_EQ(endings.back(), QStringLiteral("Hostitel ukončil síťovou hru."));
 }
 
+TEST_F(Sessions, AHostThatNeverAnswersIsToldAsAPortNotOpen) {
+  // What a guest meets when the host's router lets nothing in: silence.
+  QUdpSocket silent;
+  ASSERT_TRUE(silent.bind(QHostAddress::LocalHost, 0));
+  SharedMatch& match = guestMatches.emplace_back(arena);
+  GuestSession guest(QString::fromLatin1(kVersion), {{"Anna", true}}, {}, match);
+  QObject::connect(&guest, &GuestSession::Ended, [this](const QString& why) { endings.push_back(why); });
+  guest.Start({QStringLiteral("127.0.0.1"), silent.localPort()});
+  ASSERT_TRUE(WaitFor([&] { return Ended(guest); }, "the guest gave up", 30));
+  EXPECT_TRUE(endings.back().contains(QStringLiteral("nemá otevřený port"))) << endings.back().toStdString();
+}
+
 // The address the system shows the UDP port bound to, from /proc/net/udp
 // (host byte order); none when no socket has that port.
 std::optional<std::uint32_t> BoundAddress(std::uint16_t port) {
   QFile table(QStringLiteral("/proc/net/udp"));
   if (!table.open(QIODevice::ReadOnly)) return std::nullopt;
-  table.readLine();  // the heading
-  while (!table.atEnd()) {
-    const QList<QByteArray> fields = table.readLine().simplified().split(' ');
+  // Read whole: the file reports no size, and atEnd() can come true at the
+  // end of the first buffer once many sockets are open.
+  QList<QByteArray> lines = table.readAll().split('\n');
+  lines.removeFirst();  // the heading
+  for (const QByteArray& line : lines) {
+    const QList<QByteArray> fields = line.simplified().split(' ');
     if (fields.size() < 2) continue;
     const QList<QByteArray> local = fields[1].split(':');
     if (local.size() == 2 && local[1].toUInt(nullptr, 16) == port)

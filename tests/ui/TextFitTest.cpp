@@ -200,6 +200,16 @@ TEST_P(TextFitTest, SetupDialog) {
   menu.show();  // lays out the type groups
   QCoreApplication::processEvents();
   ExpectWellSet(menu);
+  // A host's status: its line, then the longest of what the router gave.
+  const auto netPlay = [](const char* text) { return QCoreApplication::translate("vlnovec::NetPlay", text); };
+  for (const QString& router :
+       {netPlay("Přátelé z internetu: %1:%2").arg(QStringLiteral("255.255.255.255")).arg(65535),
+        netPlay("Router port neotevřel"), netPlay("Ptám se routeru…"), netPlay("Jen místní síť")}) {
+    SCOPED_TRACE(router.toStdString());
+    menu.ShowNetStatus(netPlay("Hostitel, port %1, hosté: %2").arg(65535).arg(5) + u'\n' + router);
+    ExpectWellSet(menu);
+  }
+  menu.ShowNetStatus({});
 
   // Every key name fits a key field, and two digits the rounds field.
   const auto* keyField = menu.findChild<QLineEdit*>(QStringLiteral("eKeyL1"));
@@ -227,7 +237,7 @@ TEST_P(TextFitTest, NetworkDialog) {
    public:
     Mode CurrentMode() const override { return mode; }
     QString Status() const override { return status; }
-    bool StartHosting(std::uint16_t, const QString&, QString*) override { return true; }
+    bool StartHosting(std::uint16_t, const QString&, bool, QString*) override { return true; }
     void StartJoining(const net::Endpoint&, const QString&) override {}
     void StopNetwork() override {}
     Mode mode = Mode::Local;
@@ -239,7 +249,12 @@ TEST_P(TextFitTest, NetworkDialog) {
       control.mode = net::NetControl::Mode::Hosting;
       control.status = QCoreApplication::translate("vlnovec::NetPlay", "Hostitel, port %1, hosté: %2")
                            .arg(65535)
-                           .arg(5);
+                           .arg(5) +
+                       u'\n' +
+                       QCoreApplication::translate("vlnovec::NetPlay",
+                                                   "Router port neotevřel: sám je za další sítí (adresa %1), z "
+                                                   "internetu se nikdo nepřipojí.")
+                           .arg(QStringLiteral("255.255.255.255"));
     }
     net::NetDialog dialog(control, nullptr, nullptr);
     dialog.show();
@@ -265,18 +280,20 @@ TEST_P(TextFitTest, AboutBoxNeedsNoScrolling) {
 TEST_P(TextFitTest, ResultsDialogShrinksWhatWouldNotFit) {
   auto pause = TfrmStats::SetPause({});
   for (int slot = 1; slot <= 6; ++slot) {
-    game.Worm(slot).Active = true;
-    game.Worm(slot).Total = 500 + slot;
-    game.Worm(slot).RoundScore = slot - 1;
-    game.Ranking[std::size_t(slot - 1)] = {slot, 0};
+    game.SetActive(slot, true);
+    testing::EditState(game, [&](TGameState& s) {
+      testing::SlotWorm(s, slot).Total = 500 + slot;
+      testing::SlotWorm(s, slot).RoundScore = slot - 1;
+      s.Ranking[std::size_t(slot - 1)] = {slot, 0};
+    });
   }
-  game.Worm(2).Name = "Maxmilián Ferdinand";
-  game.WormCount = 6;
+  game.SetName(2, "Maxmilián Ferdinand");
+  testing::EditState(game, [&](TGameState& s) { s.WormCount = 6; });
   for (const int round : {7, 8}) {  // with "Pokračovat", and with "KONEC HRY" in its place
     SCOPED_TRACE(round);
-    game.RoundNo = round;
-    game.RoundCount = 8;
-    TfrmStats stats(StandingsOf(game), nullptr);
+    testing::EditState(game, [&](TGameState& s) { s.RoundNo = round; });
+    game.SetRoundCount(8);
+    TfrmStats stats(StandingsOf(game.State()), nullptr);
     stats.show();
     stats.FormActivate();
     RevealAll(stats);
@@ -296,11 +313,11 @@ TEST_P(TextFitTest, ResultsDialogShrinksWhatWouldNotFit) {
 // its last round.
 TEST_P(TextFitTest, TheResultsCaptionFitsInEveryRound) {
   auto pause = TfrmStats::SetPause({});
-  game.RoundCount = 99;
+  game.SetRoundCount(99);
   for (const int round : {98, 99}) {
     SCOPED_TRACE(round);
-    game.RoundNo = round;
-    TfrmStats stats(StandingsOf(game), nullptr);
+    testing::EditState(game, [&](TGameState& s) { s.RoundNo = round; });
+    TfrmStats stats(StandingsOf(game.State()), nullptr);
     stats.show();
     ExpectTitleFits(stats);
     ExpectOneLanguage(stats.windowTitle());
@@ -318,17 +335,17 @@ TEST_P(TextFitTest, MessageBoxes) {
   }
   {
     TfrmMenu menu(game, {});
-    for (int slot = 1; slot <= 6; ++slot) game.Worm(slot).Active = false;
+    for (int slot = 1; slot <= 6; ++slot) game.SetActive(slot, false);
     menu.findChild<QPushButton*>(QStringLiteral("bOK"))->click();  // no player
-    game.Worm(1).Active = true;
+    game.SetActive(1, true);
     menu.findChild<QPushButton*>(QStringLiteral("bOK"))->click();  // one player
   }
   auto pause = TfrmStats::SetPause({});
-  game.WormCount = 1;
+  testing::EditState(game, [&](TGameState& s) { s.WormCount = 1; });
   for (const int round : {7, 8}) {
-    game.RoundNo = round;
-    game.RoundCount = 8;
-    TfrmStats stats(StandingsOf(game), nullptr);
+    testing::EditState(game, [&](TGameState& s) { s.RoundNo = round; });
+    game.SetRoundCount(8);
+    TfrmStats stats(StandingsOf(game.State()), nullptr);
     stats.FormActivate();
     RevealAll(stats);
     stats.findChild<QPushButton*>(QStringLiteral("bCancel"))->click();
