@@ -190,7 +190,10 @@ void NetPlay::EnteringMenu() {
   pending_ = GuestEvent::None;
   if (host_) host_->ReleaseDeparted();
   ShowMenuState();
-  if (guest_ && menu_) menu_->ShowHostSettings(guest_->HostTable().RoundCount, guest_->HostTable().Speed);
+  // Only a host that let us in has settings to show; while we still wait
+  // for one, the dialog keeps its own.
+  if (CurrentMode() == Mode::Joined && menu_)
+    menu_->ShowHostSettings(guest_->HostTable().RoundCount, guest_->HostTable().Speed);
 }
 
 void NetPlay::LeftMenu(int result) {
