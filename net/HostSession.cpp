@@ -89,6 +89,9 @@ void HostSession::MatchStarted() {
 
 void HostSession::RoundStarted() {
   tickNumber_ = 0;
+  inRound_ = true;
+  roundClock_.start();
+  lastRead_.invalidate();
   if (socket_) socket_->SetPolled(true);
   SendToGuests(RoundStart{std::uint8_t(game_.RoundNo), std::uint8_t(game_.RoundCount)});
 }
@@ -97,6 +100,7 @@ void HostSession::TickDone(std::vector<Stamp> stamps, bool roundEnded) {
   ++tickNumber_;
   SendToGuests(Tick{tickNumber_, game_.Delay, std::move(stamps)});
   if (!roundEnded) return;
+  inRound_ = false;
   if (socket_) socket_->SetPolled(false);
   RoundEnd end;
   end.RoundNo = std::uint8_t(game_.RoundNo);
@@ -113,6 +117,7 @@ void HostSession::TickDone(std::vector<Stamp> stamps, bool roundEnded) {
 
 void HostSession::BackToMenu() {
   playing_ = false;
+  inRound_ = false;
   if (socket_) socket_->SetPolled(false);
   ReleaseDeparted();
   SendToGuests(net::BackToMenu{});
@@ -124,7 +129,25 @@ void HostSession::Flush() {
 }
 
 void HostSession::ReadBeforeTick() {
-  if (socket_) socket_->Service();
+  if (!socket_) return;
+  socket_->Service();
+  if (!inRound_) return;
+  // Counted from the round's start too, or from a pause of our own (a
+  // question over the arena): without ticks there is nothing to answer.
+  if (lastRead_.isValid() && lastRead_.elapsed() > kRoundSilenceMs / 2) roundClock_.start();
+  lastRead_.start();
+  const auto sinceStart = std::uint32_t(roundClock_.elapsed());
+  std::vector<Peer*> silent;
+  for (const auto& [peer, guest] : guests_)
+    if (guest.Joined && std::min(NetSocket::SilentMs(peer), sinceStart) > kRoundSilenceMs)
+      silent.push_back(peer);
+  for (Peer* peer : silent) {
+    NetLog(QStringLiteral("%1 was lost: silent for %2 ms in a round")
+               .arg(guests_[peer].Address)
+               .arg(std::min(NetSocket::SilentMs(peer), sinceStart)));
+    GuestGone(peer);
+    socket_->DisconnectNow(peer, Farewell::None);
+  }
 }
 
 void HostSession::Close() {

@@ -111,6 +111,9 @@ class HostSession final : public QObject, public PeerEvents {
   int shownSpeed_ = 5;
   std::optional<Table> lastLobby_;
   std::uint32_t tickNumber_ = 0;
+  bool inRound_ = false;
+  QElapsedTimer roundClock_;
+  QElapsedTimer lastRead_;
 };
 
 }  // namespace vlnovec::net

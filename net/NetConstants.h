@@ -37,6 +37,11 @@ inline constexpr std::size_t kMaxMessageSize = 1024;
 // A peer that answers nothing for this long is given up: within five
 // seconds of going silent, and never for a few lost datagrams in a row.
 inline constexpr std::uint32_t kPeerTimeoutMs = 4500;
+// While a round runs a guest acknowledges every tick, many times a second:
+// one silent this long has lost its link, and its worms go out now rather
+// than play on until the general time-out. No run of lost datagrams at
+// 15 % loss comes near it.
+inline constexpr std::uint32_t kRoundSilenceMs = 1000;
 // A connected peer that has not joined by then is let go.
 inline constexpr int kJoinDeadlineMs = 5000;
 // How long a guest tries to reach a host.

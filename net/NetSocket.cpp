@@ -1,6 +1,7 @@
 #include "net/NetSocket.h"
 
 #include <enet/enet.h>
+#include <enet/time.h>
 
 #include <QHostAddress>
 #include <QtEndian>
@@ -131,6 +132,10 @@ QString NetSocket::AddressOf(const Peer* peer) {
 }
 
 std::uint32_t NetSocket::RoundTripMs(const Peer* peer) { return peer->roundTripTime; }
+
+std::uint32_t NetSocket::SilentMs(const Peer* peer) {
+  return ENET_TIME_DIFFERENCE(enet_time_get(), peer->lastReceiveTime);
+}
 
 NetSocket::Totals NetSocket::TakeTotals() {
   Totals t{host_->totalSentData, host_->totalReceivedData, host_->totalSentPackets,

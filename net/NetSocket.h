@@ -77,6 +77,8 @@ class NetSocket final : public QObject {
   // Takes in what arrived and sends what is due: resends, pings, acks.
   void Service();
   static std::uint32_t RoundTripMs(const Peer* peer);
+  // How long ago the peer's last datagram came, ms.
+  static std::uint32_t SilentMs(const Peer* peer);
 
   // ENet's counts of what went over the wire (headers of UDP and IP aside).
   struct Totals {
