@@ -22,7 +22,7 @@ netns_setup
 new_display guest
 
 median_of() { sed -n 's/^median \([0-9.]*\) samples \([0-9]*\).*/\1 (n=\2)/p' "$1"; }
-gap_of() { sed -n 's/.* longest-gap \([0-9]*\).*/\1/p' "$1"; }
+gap_of() { sed -n 's/.* longest-gap \([0-9]*\) over-50ms \([0-9.]*%\).*/\1 ms (\2 over 50)/p' "$1"; }
 
 # One match per condition, the machines made anew for each.
 measure() {
@@ -60,7 +60,7 @@ measure() {
   local h g
   h=$(median_of "$WORK/probe-host.txt")
   g=$(median_of "$WORK/probe-guest.txt")
-  printf '%-14s rtt %7s ms  host %-13s guest %-13s guest-host %6s ms  longest stall host %s guest %s ms\n' \
+  printf '%-14s rtt %7s ms  host %-13s guest %-13s guest-host %6s ms  longest gap host %s guest %s\n' \
     "$delay±$jitter ms $loss%" "$rtt" "${h:-none}" "${g:-none}" \
     "$(awk -v a="${g%% *}" -v b="${h%% *}" 'BEGIN {printf "%+.1f", a - b}')" \
     "$(gap_of "$WORK/probe-host.txt")" "$(gap_of "$WORK/probe-guest.txt")"

@@ -5,8 +5,9 @@
 //   turn_latency WINDOW-ID SLOT SAMPLES SECONDS [LEFT-KEYSYM RIGHT-KEYSYM]
 // SLOT is the worm's slot in the arena (its colour); the keys are the
 // player's own (default the arrows). Prints one line per turn, "turn MS",
-// then "median MS samples N longest-gap MS polls-per-second P", the gap
-// being the longest time between two heads shown while the worm ran.
+// then "median MS samples N longest-gap MS over-50ms PERCENT
+// polls-per-second P": the longest time between two heads shown while the
+// worm ran at its pace, and the share of such times over 50 ms.
 #include <sys/ipc.h>
 #include <sys/shm.h>
 #include <xcb/shm.h>
@@ -43,6 +44,9 @@ constexpr double kStraightSlack = 0.8;
 constexpr double kTurnShown = 1.5;
 constexpr double kGiveUpSeconds = 1.5;   // no turn seen: the worm went out
 constexpr double kLostSeconds = 1.0;     // no new head pixels: round over
+// A round's first ticks are slow by design; after these many the pace holds.
+constexpr int kPacedHeads = 60;
+constexpr double kLongGapSeconds = 0.05;
 constexpr int kKeysymLeft = 0xff51;
 constexpr int kKeysymRight = 0xff53;
 
@@ -198,7 +202,12 @@ int main(int argc, char* argv[]) {
   int gap = 0;  // ticks to let pass before the next press, spreading its phase
   screen.Reset();
   Clock::time_point lastNew = Clock::now();
-  double longestGap = 0;  // between two heads shown, while the worm runs
+  // Gaps between two heads shown, once a round's ticks have come down to
+  // their pace; not across our own pause before a press.
+  double longestGap = 0;
+  long gaps = 0, longGaps = 0;
+  int roundHeads = 0;
+  bool paused = false;
   while (int(samples.size()) < wanted && Seconds(Clock::now() - start) < limit) {
     std::optional<Head> head;
     if (heads.empty()) {
@@ -215,6 +224,7 @@ int main(int argc, char* argv[]) {
         pressed = false;
         heads.clear();
         screen.Reset();
+        roundHeads = 0;
       }
       if (heads.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
       continue;
@@ -225,7 +235,13 @@ int main(int argc, char* argv[]) {
       pressed = false;
       continue;
     }
-    if (!heads.empty()) longestGap = std::max(longestGap, Seconds(now - lastNew));
+    if (++roundHeads > kPacedHeads && !paused) {
+      const double gap = Seconds(now - lastNew);
+      longestGap = std::max(longestGap, gap);
+      ++gaps;
+      if (gap > kLongGapSeconds) ++longGaps;
+    }
+    paused = false;
     lastNew = now;
     if (pressed) {
       const std::vector<Head> run(heads.begin(), heads.begin() + kStraightHeads);
@@ -256,6 +272,7 @@ int main(int argc, char* argv[]) {
     heads.erase(heads.begin(), heads.end() - kStraightHeads);
     // Part of a tick later each time, so that presses fall all over it.
     std::this_thread::sleep_for(std::chrono::milliseconds(3 * (samples.size() % 7)));
+    paused = true;
     xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
     Key(c, keys[side], true);
     pressed = true;
@@ -264,8 +281,9 @@ int main(int argc, char* argv[]) {
   if (pressed) Key(c, keys[side], false);
   std::sort(samples.begin(), samples.end());
   const double median = samples.empty() ? 0 : samples[samples.size() / 2];
-  std::printf("median %.1f samples %zu longest-gap %.0f polls-per-second %.0f\n", median,
-              samples.size(), 1000 * longestGap, double(screen.Polls()) / Seconds(Clock::now() - start));
+  std::printf("median %.1f samples %zu longest-gap %.0f over-50ms %.1f%% polls-per-second %.0f\n",
+              median, samples.size(), 1000 * longestGap, gaps ? 100.0 * double(longGaps) / double(gaps) : 0.0,
+              double(screen.Polls()) / Seconds(Clock::now() - start));
   xcb_disconnect(c);
   return samples.empty() ? 1 : 0;
 }
