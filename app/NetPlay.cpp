@@ -76,8 +76,11 @@ QString NetPlay::Status() const {
       return tr("Hostitel, port %1, hosté: %2").arg(host_->Port()).arg(host_->GuestCount());
     case Mode::Joining:
       return tr("Připojuji se k %1…").arg(guest_->HostName());
-    case Mode::Joined:
-      return tr("Host u %1").arg(guest_->HostName());
+    case Mode::Joined: {
+      // The host's own name where it gave one, as the local network's list does.
+      const std::string& name = guest_->HostTable().HostName;
+      return tr("Host u %1").arg(name.empty() ? guest_->HostName() : QString::fromStdString(name));
+    }
     case Mode::Local:
       break;
   }
@@ -94,7 +97,9 @@ bool NetPlay::StartHosting(std::uint16_t port, const QString& password, QString*
   }
   host_ = std::move(host);
   connect(host_.get(), &net::HostSession::SlotsChanged, this, &NetPlay::HostSlotsChanged);
+  connect(host_.get(), &net::HostSession::TableChanged, this, &NetPlay::ShowTable);
   if (menu_) host_->ShowSettings(menu_->ShownRounds(), menu_->ShownSpeed());
+  host_->SetHostName(QSysInfo::machineHostName());
   Lan().Publish(tr("Vlnovec na %1").arg(QSysInfo::machineHostName()), host_->Port());
   ShowMenuState();
   return true;
@@ -127,6 +132,7 @@ void NetPlay::StartJoining(const net::Endpoint& host, const QString& password) {
   connect(guest_.get(), &net::GuestSession::Joined, this, &NetPlay::GuestJoined);
   connect(guest_.get(), &net::GuestSession::TableChanged, this, [this] {
     if (menu_) menu_->ShowHostSettings(guest_->HostTable().RoundCount, guest_->HostTable().Speed);
+    ShowMenuState();
   });
   connect(guest_.get(), &net::GuestSession::MatchStarted, this, &NetPlay::GuestMatchStarted);
   connect(guest_.get(), &net::GuestSession::RoundStarted, this, &NetPlay::GuestRoundStarted);
@@ -172,14 +178,48 @@ void NetPlay::ShowMenuState() {
   if (menu_) {
     menu_->SetGuestMode(guest_ && CurrentMode() == Mode::Joined);
     menu_->ShowNetStatus(Status());
+    ShowTable();
   }
   emit Changed();
 }
 
-void NetPlay::HostSlotsChanged() {
-  if (menu_)
-    for (int slot = 1; slot <= kSlotCount; ++slot) menu_->ShowSlot(slot, host_ && host_->IsRemote(slot));
-  ShowMenuState();
+void NetPlay::HostSlotsChanged() { ShowMenuState(); }
+
+QString NetPlay::MachineName(int machine) {
+  return machine == 0 ? tr("Hostitel") : tr("Host %1").arg(machine);
+}
+
+void NetPlay::ShowTable() {
+  if (!menu_) return;
+  if (host_) {
+    const net::Table table = host_->CurrentTable();
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+      const net::RosterSlot& s = table.Slots[std::size_t(slot - 1)];
+      if (!s.Remote) {
+        menu_->ShowSlot(slot, host_->IsRemote(slot));
+        continue;
+      }
+      menu_->ShowNetSlot(slot, {s.Active, s.Human, s.Name, 0, MachineName(s.Machine),
+                                int(table.RoundTripMs[s.Machine])});
+    }
+    return;
+  }
+  if (!guest_ || CurrentMode() != Mode::Joined) {
+    for (int slot = 1; slot <= kSlotCount; ++slot) menu_->ShowSlot(slot, false);
+    return;
+  }
+  const net::Table& table = guest_->HostTable();
+  const std::vector<std::uint8_t>& ours = guest_->Slots();
+  // Our own number, for the round trip of our link, which the host's slots show.
+  const int us = ours.empty() ? 0 : table.Slots[std::size_t(ours.front() - 1)].Machine;
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    const net::RosterSlot& s = table.Slots[std::size_t(slot - 1)];
+    NetSlotView view{s.Active, s.Human, s.Name, 0, MachineName(s.Machine),
+                     int(table.RoundTripMs[s.Remote ? s.Machine : us])};
+    for (std::size_t i = 0; i < ours.size() && i < ownSlots_.size(); ++i)
+      if (ours[i] == slot) view.OwnSlot = ownSlots_[i];
+    menu_->ShowNetSlot(slot, view);
+  }
 }
 
 // --- around the setup dialog ---

@@ -55,14 +55,28 @@ void HostSession::ShowSettings(int rounds, int speedPosition) {
   SendLobbyIfChanged();
 }
 
+void HostSession::SetHostName(const QString& name) {
+  hostName_ = name;
+  SendLobbyIfChanged();
+}
+
 Table HostSession::CurrentTable() const {
   Table table;
   table.RoundCount = std::uint8_t(playing_ ? std::clamp(game_.RoundCount, 1, 99) : shownRounds_);
   table.Speed = std::uint8_t(shownSpeed_);
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     const TWorm& worm = game_.Worm(slot);
-    table.Slots[std::size_t(slot - 1)] = {worm.Active, worm.Human, IsRemote(slot), worm.Name};
+    Peer* owner = slots_[std::size_t(slot - 1)].Owner;
+    const auto guest = owner ? guests_.find(owner) : guests_.end();
+    // A slot whose guest has gone is still remote until released, on no machine.
+    const bool remote = guest != guests_.end();
+    table.Slots[std::size_t(slot - 1)] = {worm.Active, worm.Human, remote, worm.Name,
+                                          remote ? guest->second.Number : std::uint8_t(0)};
+    if (remote)
+      table.RoundTripMs[guest->second.Number] = std::uint16_t(
+          std::min<std::uint32_t>(guest->second.ShownRoundTripMs, kShownRoundTripMaxMs));
   }
+  table.HostName = hostName_.toStdString();
   return table;
 }
 
@@ -72,6 +86,7 @@ void HostSession::SendLobbyIfChanged() {
   if (lastLobby_ == table) return;
   lastLobby_ = table;
   SendToGuests(Lobby{table});
+  emit TableChanged();
 }
 
 void HostSession::SendToGuests(const Message& message) {
@@ -239,6 +254,12 @@ void HostSession::TakeJoin(Peer* peer, Guest& guest, const Join& join) {
     placed << QStringLiteral("'%1' in slot %2").arg(QString::fromStdString(player.Name)).arg(slot);
   }
   guest.Joined = true;
+  guest.Number = 1;
+  while (std::any_of(guests_.begin(), guests_.end(), [&](const auto& other) {
+    return &other.second != &guest && other.second.Joined && other.second.Number == guest.Number;
+  }))
+    ++guest.Number;
+  guest.ShownRoundTripMs = NetSocket::RoundTripMs(peer);
   NetLog(QStringLiteral("%1 joined: %2").arg(guest.Address, placed.join(QStringLiteral(", "))));
   socket_->Send(peer, kGameChannel, welcome);
   lastLobby_.reset();  // the newcomer needs the table too
@@ -327,6 +348,13 @@ void HostSession::ReleaseDeparted() {
 }
 
 void HostSession::OnIdle() {
+  // The round trips the table shows, taken afresh now and then: every change
+  // of ENet's running figure would send the table anew.
+  if (!tripsTaken_.isValid() || tripsTaken_.hasExpired(kRoundTripRefreshMs)) {
+    tripsTaken_.start();
+    for (auto& [peer, guest] : guests_) guest.ShownRoundTripMs = NetSocket::RoundTripMs(peer);
+    SendLobbyIfChanged();
+  }
   std::vector<Peer*> late;
   for (const auto& [peer, guest] : guests_)
     if (!guest.Joined && !guest.Refused && guest.Since.hasExpired(kJoinDeadlineMs)) late.push_back(peer);

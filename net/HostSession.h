@@ -39,6 +39,10 @@ class HostSession final : public QObject, public PeerEvents {
   // Whether a guest's player has (or had, until released) the slot.
   bool IsRemote(int slot) const;
 
+  // This machine's name, as the local network's list of games gives it.
+  void SetHostName(const QString& name);
+  // The table as guests see it; its round trips are taken once a second.
+  Table CurrentTable() const;
   // What the setup dialog shows now; guests see it too.
   void ShowSettings(int rounds, int speedPosition);
   void MatchStarted();
@@ -67,6 +71,8 @@ class HostSession final : public QObject, public PeerEvents {
  signals:
   // Guests came or went: slots changed hands.
   void SlotsChanged();
+  // The table guests see changed (round trips included).
+  void TableChanged();
 
  private:
   struct Guest {
@@ -77,6 +83,8 @@ class HostSession final : public QObject, public PeerEvents {
     std::vector<std::uint8_t> Slots;  // per player, in the order it joined with
     std::vector<bool> Human;
     QString Address;
+    std::uint8_t Number = 0;  // 1..kMaxGuests, while joined
+    std::uint32_t ShownRoundTripMs = 0;
   };
   struct SlotHolder {
     Peer* Owner = nullptr;  // the guest; null once it left
@@ -96,7 +104,6 @@ class HostSession final : public QObject, public PeerEvents {
   void GuestGone(Peer* peer);
   void Release(int slot);
   int FreeSlots() const;
-  Table CurrentTable() const;
   void SendLobbyIfChanged();
   void SendToGuests(const Message& message);
 
@@ -112,6 +119,8 @@ class HostSession final : public QObject, public PeerEvents {
   std::optional<Table> lastLobby_;
   std::uint32_t tickNumber_ = 0;
   bool inRound_ = false;
+  QString hostName_;
+  QElapsedTimer tripsTaken_;
   QElapsedTimer roundClock_;
   QElapsedTimer lastRead_;
 };

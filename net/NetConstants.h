@@ -10,7 +10,7 @@ namespace vlnovec::net {
 inline constexpr std::uint16_t kDefaultPort = 24642;
 
 // Raised whenever a message changes shape; both sides must agree on it.
-inline constexpr std::uint16_t kProtocolVersion = 1;
+inline constexpr std::uint16_t kProtocolVersion = 2;
 // Opens the first message each way, so that another program's ENet peer is
 // told apart from an older or newer Vlnovec.
 inline constexpr std::array<std::uint8_t, 4> kGameTag = {'V', 'L', 'N', 'V'};
@@ -42,6 +42,9 @@ inline constexpr std::uint32_t kPeerTimeoutMs = 4500;
 // than play on until the general time-out. No run of lost datagrams at
 // 15 % loss comes near it.
 inline constexpr std::uint32_t kRoundSilenceMs = 1000;
+// The table's round trips: taken afresh this often, shown up to this much.
+inline constexpr int kRoundTripRefreshMs = 1000;
+inline constexpr std::uint32_t kShownRoundTripMaxMs = 9999;
 // A connected peer that has not joined by then is let go.
 inline constexpr int kJoinDeadlineMs = 5000;
 // How long a guest tries to reach a host.

@@ -309,6 +309,14 @@ Grund: %1</translation>
         <source>Síťová hra</source>
         <translation>Netzwerkspiel</translation>
     </message>
+    <message>
+        <source>Hostitel</source>
+        <translation>Gastgeber</translation>
+    </message>
+    <message>
+        <source>Host %1</source>
+        <translation>Gast %1</translation>
+    </message>
 </context>
 <context>
     <name>vlnovec::TfrmInfo</name>
@@ -449,6 +457,18 @@ Wollen Sie das wirklich? :-)</translation>
     <message>
         <source>Hráč na jiném počítači</source>
         <translation>Spieler an einem anderen Rechner</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Pomalé spojení: odezva přes %1 ms</source>
+        <translation>Langsame Verbindung: Antwortzeit über %1 ms</translation>
+    </message>
+    <message>
+        <source>Hráč na jiném počítači: %1</source>
+        <translation>Spieler an einem anderen Rechner: %1</translation>
     </message>
 </context>
 <context>

@@ -309,6 +309,14 @@ Reason: %1</translation>
         <source>Síťová hra</source>
         <translation>Network Game</translation>
     </message>
+    <message>
+        <source>Hostitel</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Host %1</source>
+        <translation>Guest %1</translation>
+    </message>
 </context>
 <context>
     <name>vlnovec::TfrmInfo</name>
@@ -449,6 +457,18 @@ Do you really want that? :-)</translation>
     <message>
         <source>Hráč na jiném počítači</source>
         <translation>Player on another computer</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Pomalé spojení: odezva přes %1 ms</source>
+        <translation>Slow link: round trip over %1 ms</translation>
+    </message>
+    <message>
+        <source>Hráč na jiném počítači: %1</source>
+        <translation>Player on another computer: %1</translation>
     </message>
 </context>
 <context>

@@ -309,6 +309,14 @@ Powód: %1</translation>
         <source>Síťová hra</source>
         <translation>Gra sieciowa</translation>
     </message>
+    <message>
+        <source>Hostitel</source>
+        <translation>Gospodarz</translation>
+    </message>
+    <message>
+        <source>Host %1</source>
+        <translation>Gość %1</translation>
+    </message>
 </context>
 <context>
     <name>vlnovec::TfrmInfo</name>
@@ -449,6 +457,18 @@ Na pewno tego chcesz? :-)</translation>
     <message>
         <source>Hráč na jiném počítači</source>
         <translation>Gracz na innym komputerze</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Pomalé spojení: odezva přes %1 ms</source>
+        <translation>Wolne połączenie: czas odpowiedzi ponad %1 ms</translation>
+    </message>
+    <message>
+        <source>Hráč na jiném počítači: %1</source>
+        <translation>Gracz na innym komputerze: %1</translation>
     </message>
 </context>
 <context>

@@ -11,10 +11,10 @@
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 BUILD=${1:-build/dev}
-GAME="$BUILD/app/vlnovec"
+GAME=${GAME:-$BUILD/app/vlnovec}  # another build's game, e.g. for figures before a change
 PROBE="$BUILD/tools/bench/turn_latency"
 SAMPLES=${SAMPLES:-30}
-CONDITIONS=${CONDITIONS:-"0:0:0 50:10:0 100:20:0 50:10:5 50:10:15 100:20:15"}
+CONDITIONS=${CONDITIONS:-"0:0:0 50:10:0 100:20:0 0:0:5 50:10:5 100:20:5 0:0:15 50:10:15 100:20:15"}
 export E2E_LIMIT=${E2E_LIMIT:-3000}
 export WINDOW_PIXEL="$BUILD/tests/e2e/window_pixel"
 . tests/e2e/netns_lib.sh
@@ -45,9 +45,9 @@ measure() {
   on host keys_to "$menu" Return
   on host wait_gone "$menu" || fail "the match did not start"
   garena=$(on guest arena_window) || fail "no arena on the guest"
-  DISPLAY=${NET_DISPLAY[main]} "$PROBE" "$arena" 1 "$SAMPLES" 240 >"$WORK/probe-host.txt" 2>&1 &
+  DISPLAY=${NET_DISPLAY[main]} "$PROBE" "$arena" 1 "$SAMPLES" 120 >"$WORK/probe-host.txt" 2>&1 &
   local hp=$!
-  DISPLAY=${NET_DISPLAY[guest]} "$PROBE" "$garena" "$slot" "$SAMPLES" 240 >"$WORK/probe-guest.txt" 2>&1 &
+  DISPLAY=${NET_DISPLAY[guest]} "$PROBE" "$garena" "$slot" "$SAMPLES" 120 >"$WORK/probe-guest.txt" 2>&1 &
   local gp=$!
   # The host goes on from each round's results.
   while kill -0 "$hp" 2>/dev/null || kill -0 "$gp" 2>/dev/null; do
@@ -60,10 +60,11 @@ measure() {
   local h g
   h=$(median_of "$WORK/probe-host.txt")
   g=$(median_of "$WORK/probe-guest.txt")
-  printf '%-14s rtt %7s ms  host %-13s guest %-13s guest-host %6s ms  longest gap host %s guest %s\n' \
+  printf '%-14s rtt %7s ms  host %-13s guest %-13s guest-host %6s ms  longest gap host %s guest %s%s\n' \
     "$delay±$jitter ms $loss%" "$rtt" "${h:-none}" "${g:-none}" \
     "$(awk -v a="${g%% *}" -v b="${h%% *}" 'BEGIN {printf "%+.1f", a - b}')" \
-    "$(gap_of "$WORK/probe-host.txt")" "$(gap_of "$WORK/probe-guest.txt")"
+    "$(gap_of "$WORK/probe-host.txt")" "$(gap_of "$WORK/probe-guest.txt")" \
+    "$(grep -q 'was lost' "$WORK/host.log" && echo '  GUEST DROPPED')"
   for who in host guest; do
     kill -9 "${NET_PID[$who]}" 2>/dev/null
     unset "NET_PID[$who]"

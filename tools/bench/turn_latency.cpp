@@ -37,8 +37,8 @@ constexpr int kHeight = vlnovec::kArenaHeight;
 // The head moves 3 pixels a tick; the box keeps a few ticks of it around.
 constexpr int kBox = 48;
 // Heads this many in a row on one line count as running straight.
-constexpr std::size_t kStraightHeads = 5;
-constexpr double kStraightSlack = 0.8;
+constexpr std::size_t kStraightHeads = 8;
+constexpr double kStraightSlack = 0.6;
 // Off the line by this much, the turn shows: the third turned tick's stamp,
 // whatever the rounding of the ones before.
 constexpr double kTurnShown = 1.5;
