@@ -1,49 +1,34 @@
 #include "engine/DrawWorm.h"
 
-#include "engine/GameSeams.h"
+#include <cstdint>
+
+#include "engine/GameState.h"
 #include "engine/Rounding.h"
-#include "engine/TGame.h"
 
 namespace vlnovec {
 
-namespace {
-void Box(ISurface& surface, int px, int py, int half) {
-  surface.Ellipse(px - half, py - half, px + half, py + half);
-}
-}  // namespace
-
-void DrawWorm(TWorm& worm, TGame& game) {
+void DrawWorm(int slot, TGameState& state, TTickEvents& events) {
+  TWorm& worm = state.Worms.at(std::size_t(slot - 1));
   // A worm that is out is stamped again where it stopped, every tick.
   if (!worm.Active) return;
   const int px = RoundHalfEven(worm.X);
   const int py = RoundHalfEven(worm.Y);
+  const auto stamp = [&](bool crash) {
+    events.Stamps.push_back({std::uint8_t(slot), crash, std::int16_t(px), std::int16_t(py)});
+  };
 
-  ISurface& window = game.Window.WindowCanvas();
-  ISurface& back = game.Window.BackBufferCanvas();
-  window.SetBrushColor(worm.FillColor);
-  window.SetPenColor(worm.Color);
-  back.SetBrushColor(worm.FillColor);
-  back.SetPenColor(worm.Color);
-
-  Box(window, px, py, kHeadStampHalf);
-  Box(back, px, py, kHeadStampHalf);
+  stamp(false);
   // Pen and brush of the collision map stay white from the round set-up.
-  Box(game.CollisionMap, px, py, kCollisionStampHalf);
+  state.CollisionMap.Ellipse(px - kCollisionStampHalf, py - kCollisionStampHalf,
+                             px + kCollisionStampHalf, py + kCollisionStampHalf);
 
   if (!worm.Crashed) return;
   // The crash mark is only a picture, no obstacle.
-  Box(window, px, py, kCrashMarkHalf);
-  Box(back, px, py, kCrashMarkHalf);
-
-  ++game.DeadCount;
+  stamp(true);
+  ++state.DeadCount;
   worm.Total = worm.Total + worm.RoundScore;
   worm.Crashed = false;
-
-  if (game.SoundPresent && game.SoundOn) {
-    game.CrashSound.Stop();
-    game.CrashSound.Rewind();
-    game.CrashSound.Play();
-  }
+  events.Out.push_back({slot, worm.RoundScore});
 }
 
 }  // namespace vlnovec

@@ -24,6 +24,7 @@ constexpr double kStartDelay = 100;  // ms at speed factor 1
 void TGame::NewRound() {
   Window.LoadBackBuffer();
   CollisionMap.LoadPixels(Mask);
+  RoundStamps.clear();
   // Everything a worm leaves in the collision map is an obstacle.
   CollisionMap.SetBrushColor(clWhite);
   CollisionMap.SetPenColor(clWhite);

@@ -60,11 +60,6 @@ bool PointInside(double x, double y, double dx, double dy, std::int32_t k) {
 }
 }  // namespace
 
-std::int32_t ProbeReach(const CollisionBitmap& map, double x, double y, double h,
-                        std::int32_t probeLength) {
-  return ProbeAlong(map, x, y, std::sin(h), std::cos(h), probeLength);
-}
-
 std::int32_t ProbeAlong(const CollisionBitmap& map, double x, double y, double sinH, double cosH,
                         std::int32_t probeLength) {
   // The shortcut rounding holds while no probed point lies too far out.

@@ -20,6 +20,9 @@ class MtRandom final : public IRandom {
 
   static std::uint32_t SeedFromClock();
 
+  // Equal generators draw the same numbers from here on.
+  friend bool operator==(const MtRandom& a, const MtRandom& b) { return a.engine_ == b.engine_; }
+
  private:
   std::mt19937 engine_;
 };

@@ -63,15 +63,6 @@ TTurnChoice DecideTurn(const TVotes& votes) {
   return TTurnChoice::Straight;
 }
 
-void ProbeHeadings(const TWorm& worm, const CollisionBitmap& map, std::int32_t probeLength,
-                   std::int32_t spreadIndex, TVotes& votes) {
-  const double sigma = SpreadAngle(spreadIndex);
-  const std::int32_t straight = ProbeReach(map, worm.X, worm.Y, worm.Heading, probeLength);
-  const std::int32_t left = ProbeReach(map, worm.X, worm.Y, worm.Heading + sigma, probeLength);
-  const std::int32_t right = ProbeReach(map, worm.X, worm.Y, worm.Heading - sigma, probeLength);
-  CastVotes(straight, left, right, votes);
-}
-
 TVotes CountVotes(const TWorm& worm, const CollisionBitmap& map,
                   TProbeDirectionCache& directions) {
   using D = TProbeDirections;

@@ -33,14 +33,10 @@ void CastVotes(std::int32_t straightReach, std::int32_t leftReach, std::int32_t 
 // Undecided when the largest total is shared, else the unique winner.
 TTurnChoice DecideTurn(const TVotes& votes);
 
-// Probes straight on and both sides at spreadIndex * 0.1 rad from the worm's
-// heading and adds the votes.
-void ProbeHeadings(const TWorm& worm, const CollisionBitmap& map, std::int32_t probeLength,
-                   std::int32_t spreadIndex, TVotes& votes);
-
-// The votes of the ten spreads of one step, as ten ProbeHeadings calls give
-// them, with the straight probe done only once and the directions of a
-// heading worked out only once.
+// The votes of the ten spreads of one step: for each, the reaches straight
+// on and to both sides at the spread's angle from the worm's heading. The
+// straight probe is done only once and the directions of a heading are
+// worked out only once.
 TVotes CountVotes(const TWorm& worm, const CollisionBitmap& map,
                   TProbeDirectionCache& directions);
 

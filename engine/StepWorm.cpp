@@ -8,15 +8,11 @@
 
 namespace vlnovec {
 
-namespace {
-// Points are fixed at going out: DeadCount only moves in the drawing pass,
-// so every worm out in the same tick scores the same.
-void GoOut(TWorm& worm, const TGame& game) {
+void GoOut(TWorm& worm, const TGameState& state) {
   worm.Alive = false;
   worm.Crashed = true;
-  worm.RoundScore = game.DeadCount;
+  worm.RoundScore = state.DeadCount;
 }
-}  // namespace
 
 void StepWorm(TWorm& worm, TGame& game) {
   if (!worm.Active || !worm.Alive) return;

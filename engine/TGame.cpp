@@ -1,9 +1,51 @@
 #include "engine/TGame.h"
 
+#include "engine/GameSeams.h"
+#include "engine/StepWorm.h"
+
 namespace vlnovec {
+
+TGame::TGame(IGameWindow& window, IClock& clock, ICrashSound& crashSound,
+             const CollisionBitmap& mask, std::uint32_t seed)
+    : Window(window), Clock(clock), Rng(Generator), CrashSound(crashSound), Mask(mask) {
+  Generator = MtRandom(seed);
+}
 
 TGame::TGame(IGameWindow& window, IClock& clock, IRandom& random, ICrashSound& crashSound,
              const CollisionBitmap& mask)
     : Window(window), Clock(clock), Rng(random), CrashSound(crashSound), Mask(mask) {}
+
+void TGame::StartMatch() {
+  RoundNo = 1;
+  for (TWorm& w : Worms) w.Total = 0;
+  NewRound();
+}
+
+void TGame::NextRound() {
+  ++RoundNo;
+  RoundRunning = true;
+  NewRound();
+}
+
+void TGame::AbandonRound() { DeadCount = WormCount; }
+
+void TGame::PutOut(int slot) {
+  TWorm& worm = Worm(slot);
+  if (RoundRunning && worm.Alive) GoOut(worm, *this);
+}
+
+void TGame::PlayCrashSound() {
+  if (!SoundPresent || !SoundOn) return;
+  CrashSound.Stop();
+  CrashSound.Rewind();
+  CrashSound.Play();
+}
+
+void TGame::Show(std::span<const TStamp> stamps) {
+  DrawStamps(Window.WindowCanvas(), stamps);
+  DrawStamps(Window.BackBufferCanvas(), stamps);
+  for (const TStamp& stamp : stamps)
+    if (stamp.Crash) PlayCrashSound();
+}
 
 }  // namespace vlnovec

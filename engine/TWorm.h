@@ -36,6 +36,8 @@ class TWorm {
   std::int32_t WanderCount = 0;
   std::int32_t WanderLimit = 0;
   std::int32_t ProbeLength = 0;
+
+  friend bool operator==(const TWorm&, const TWorm&) = default;
 };
 
 }  // namespace vlnovec

@@ -16,33 +16,46 @@ bool TGame::TickDue() {
   return std::int64_t(elapsed) > std::int64_t(Delay);
 }
 
-bool TGame::RunTick() {
+TTickEvents TGame::Step() {
+  TTickEvents events;
+  events.Abandoned = DeadCount >= WormCount;
   Delay = RampDelay(Delay, SpeedFactor, WormCount - DeadCount);
   // Every worm moves before any is drawn, so none sees another's dot of this
   // tick, and all that go out in it score alike.
   for (TWorm& w : Worms) StepWorm(w, *this);
-  for (TWorm& w : Worms) DrawWorm(w, *this);
-  TickStampOld = TickStamp;
-  TickStamp = Clock.TickCount();
+  for (int slot = 1; slot <= int(Worms.size()); ++slot) DrawWorm(slot, *this, events);
+  RoundStamps.insert(RoundStamps.end(), events.Stamps.begin(), events.Stamps.end());
   if (WormCount - DeadCount <= 1) {
-    EndRound();
-    return true;
+    events.Survivors = EndRound();
+    events.RoundEnded = true;
   }
-  return false;
+  return events;
 }
 
-void TGame::EndRound() {
+TTickEvents TGame::RunTick() {
+  TTickEvents events = Step();
+  Show(events.Stamps);
+  TickStampOld = TickStamp;
+  TickStamp = Clock.TickCount();
+  return events;
+}
+
+std::vector<TScored> TGame::EndRound() {
   DeadCount = WormCount;
+  std::vector<TScored> survivors;
   // On Alive alone: a slot that is off can still carry it from its
   // construction; nobody sees those points and the next match clears them.
-  for (TWorm& w : Worms) {
+  for (int slot = 1; slot <= int(Worms.size()); ++slot) {
+    TWorm& w = Worm(slot);
     if (!w.Alive) continue;
     w.RoundScore = DeadCount;
     w.Total = w.Total + DeadCount;
     w.Alive = false;
+    survivors.push_back({slot, DeadCount});
   }
   RoundRunning = false;
   SortRanking();
+  return survivors;
 }
 
 }  // namespace vlnovec

@@ -200,8 +200,6 @@ GamePads::~GamePads() {
   SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-bool GamePads::IsAvailable() const { return devices_->Available; }
-
 int GamePads::Count() const { return devices_->Count(); }
 
 bool GamePads::IsConnected(int pad) const {

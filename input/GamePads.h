@@ -23,8 +23,6 @@ class GamePads final : public QObject {
   GamePads(const GamePads&) = delete;
   GamePads& operator=(const GamePads&) = delete;
 
-  // False when SDL could not start its game-controller support: no pads then.
-  bool IsAvailable() const;
   // How many pads have a number.
   int Count() const;
   bool IsConnected(int pad) const;

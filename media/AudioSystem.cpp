@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "media/MixLimiter.h"
+
 namespace vlnovec {
 
 namespace {
@@ -24,10 +26,16 @@ AudioSystem::AudioSystem() {
   }
   open_ = true;
   Mix_ReserveChannels(kCrashChannel + 1);
+  Mix_Volume(kCrashChannel, MIX_MAX_VOLUME / kMixHeadroom);
+  limiter_ = std::make_unique<MixLimiter>();
+  Mix_SetPostMix(&MixLimiter::PostMix, limiter_.get());
 }
 
 AudioSystem::~AudioSystem() {
-  if (open_) Mix_CloseAudio();
+  if (open_) {
+    Mix_SetPostMix(nullptr, nullptr);
+    Mix_CloseAudio();
+  }
   if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 

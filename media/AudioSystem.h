@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace vlnovec {
@@ -11,10 +12,17 @@ inline constexpr int kMixFrequency = 22050;
 // About 46 ms a buffer: short enough for a crash to sound at once, long
 // enough that the synthesiser keeps up while the game loop runs.
 inline constexpr int kMixBufferFrames = 1024;
+// Each sound enters the mix at this fraction of its level and the mixed sum
+// is brought back up under a limiter (MixLimiter), so that sounds that play
+// together never clip.
+inline constexpr int kMixHeadroom = 2;
+
+class MixLimiter;
 
 // SDL's audio and the mixer, open for as long as this object lives: the
 // output device, stereo 16-bit at kMixFrequency, with one mixing channel kept
-// for the crash sound. Only one should exist at a time.
+// for the crash sound at 1/kMixHeadroom of its volume, and the MixLimiter
+// last in the mix. Only one should exist at a time.
 class AudioSystem {
  public:
   AudioSystem();
@@ -30,6 +38,7 @@ class AudioSystem {
   bool sdlStarted_ = false;
   bool open_ = false;
   std::string error_;
+  std::unique_ptr<MixLimiter> limiter_;
 };
 
 // The channel that no automatic channel choice takes; the crash sound plays on it.

@@ -1,6 +1,7 @@
 #include "media/MidiRenderer.h"
 
 #include <fluidsynth.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -68,6 +69,9 @@ void MidiRenderer::Render() {
                        .toLocal8Bit()
                        .constData());
   }  // the soundfont's samples go as soon as the music is done
+  // What the synthesiser freed would otherwise stay resident, kept by this
+  // thread's heap for allocations that never come.
+  ::malloc_trim(0);
   music_.Finish();
 }
 

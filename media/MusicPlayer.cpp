@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "media/AudioSystem.h"
 #include "media/MidiRenderer.h"
 
 namespace vlnovec {
@@ -113,8 +114,9 @@ void MusicPlayer::Mix(std::int16_t* out, std::size_t frames) {
     if (got == 0) break;  // at the end
     std::int16_t* to = out + done * std::size_t(outputChannels_);
     for (std::size_t i = 0; i < got; ++i) {
-      const std::int16_t left = stereo[2 * i];
-      const std::int16_t right = stereo[2 * i + 1];
+      // Leaves room in the mix for the crash sound.
+      const std::int16_t left = std::int16_t(stereo[2 * i] / kMixHeadroom);
+      const std::int16_t right = std::int16_t(stereo[2 * i + 1] / kMixHeadroom);
       if (outputChannels_ == 1) {
         to[i] = std::int16_t((int(left) + right) / 2);
       } else {

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <utility>
 
-#include "input/MessageRequest.h"
+#include "notify/MessageRequest.h"
 #include "resources/Resources.h"
 
 namespace vlnovec {

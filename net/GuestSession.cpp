@@ -2,9 +2,10 @@
 
 #include <QHostAddress>
 #include <QHostInfo>
+#include <QPointer>
 
-#include "engine/DrawWorm.h"
-#include "engine/GameSeams.h"
+#include <algorithm>
+
 #include "engine/TGame.h"
 #include "net/JoinProof.h"
 #include "net/MessageCodec.h"
@@ -14,14 +15,8 @@
 namespace vlnovec::net {
 
 GuestSession::GuestSession(QString version, std::vector<JoinPlayer> players, QString password,
-                           IGameWindow& window, TGame& mirror, std::function<void()> crash)
-    : version_(std::move(version)),
-      players_(std::move(players)),
-      password_(std::move(password)),
-      window_(window),
-      mirror_(mirror),
-      crash_(std::move(crash)),
-      sentTurns_(players_.size()) {
+                           SharedMatch& match)
+    : version_(std::move(version)), players_(std::move(players)), password_(std::move(password)), match_(match) {
   giveUp_.setSingleShot(true);
   connect(&giveUp_, &QTimer::timeout, this, [this] {
     if (stage_ == Stage::Connecting)
@@ -79,12 +74,144 @@ void GuestSession::Leave() {
   socket_.reset();
 }
 
-void GuestSession::SendTurns(std::size_t player, bool left, bool right) {
-  if (stage_ != Stage::Playing || player >= sentTurns_.size()) return;
-  if (sentTurns_[player] == std::pair{left, right}) return;
-  sentTurns_[player] = {left, right};
-  socket_->Send(host_, kInputChannel, Input{std::uint8_t(player), left, right});
+bool GuestSession::RunPass(IClock& clock, const std::function<SharedMatch::OwnTurns()>& ownTurns) {
+  if (!match_.InRound() || roundOver_) return false;
+  // Read in what came; the host's messages may end the session.
+  const QPointer<GuestSession> alive(this);
+  if (socket_) socket_->Service();
+  if (!alive || !match_.InRound()) return false;
+  match_.Settle();
+  match_.RunDueTicks(clock, ownTurns);
+  SendTurns(clock.TickCount());
+  return TakeRoundOver();
+}
+
+void GuestSession::SendTurns(std::uint32_t nowMs) {
+  if (stage_ != Stage::Playing || !match_.InRound() || roundOver_ || !socket_ || !host_) return;
+  const Rollback& timeline = match_.Timeline();
+  Turns turns;
+  turns.RoundNo = roundNo_;
+  turns.Tick = timeline.Tick();
+  turns.After = std::min(hostAck_, turns.Tick);
+  turns.Ack = std::min(timeline.Confirmed(), timeline.Tick());
+  for (std::size_t player = 0; player < slots_.size(); ++player) {
+    if (!players_[player].Human) continue;
+    for (TurnChange change : timeline.ChangesAfter(slots_[player], turns.After)) {
+      if (change.Tick > turns.Tick) break;
+      change.Slot = std::uint8_t(player);
+      turns.Changes.push_back(change);
+    }
+  }
+  std::stable_sort(turns.Changes.begin(), turns.Changes.end(),
+                   [](const TurnChange& a, const TurnChange& b) { return a.Tick < b.Tick; });
+  const std::uint32_t since = nowMs - sentAt_;
+  const bool fresh = turns.Changes.size() != sentChanges_;
+  const bool due = since >= kTurnHeartbeatMs || (!turns.Changes.empty() && since >= kTurnRepeatMs);
+  if (!fresh && !due) return;
+  if (turns.Changes.size() > kMaxTurnChanges) {
+    const std::uint32_t cut = turns.Changes[kMaxTurnChanges].Tick;
+    std::erase_if(turns.Changes, [cut](const TurnChange& c) { return c.Tick >= cut; });
+    turns.Tick = cut - 1;
+  }
+  sentAt_ = nowMs;
+  sentChanges_ = turns.Changes.size();
+  socket_->SendUnreliable(host_, kTurnChannel, turns);
   socket_->Flush();
+}
+
+void GuestSession::TakeFrames(const Frames& frames) {
+  // Late from a round before, or ahead of this round's start.
+  if (!match_.InRound() || roundOver_ || frames.RoundNo != roundNo_) return;
+  Rollback& timeline = match_.Timeline();
+  for (const SlotOut& out : frames.Outs) {
+    if (std::find(outs_.begin(), outs_.end(), out) != outs_.end()) continue;
+    outs_.push_back(out);
+    match_.Game().PutOut(out.Slot, out.Tick);
+    timeline.StopWaiting(out.Slot);
+    timeline.Redo(out.Tick);
+  }
+  if (frames.AbandonAt != 0 && abandonAt_ == 0) {
+    abandonAt_ = frames.AbandonAt;
+    match_.Game().AbandonAt(abandonAt_);
+    timeline.Redo(abandonAt_);
+  }
+  std::uint32_t ours = UINT32_MAX;
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    std::vector<TurnChange> changes;
+    for (const TurnChange& change : frames.Changes)
+      if (change.Slot == slot) changes.push_back(change);
+    const std::uint32_t known = frames.Known[std::size_t(slot - 1)];
+    // Our own persons' turns come back only where the host had the last
+    // word on them (a round it broke off).
+    timeline.Take(slot, frames.After, known, changes);
+    if ((match_.OwnSlots() >> (slot - 1)) & 1) ours = std::min(ours, known);
+  }
+  if (ours != UINT32_MAX) hostAck_ = std::max(hostAck_, ours);
+  match_.Settle();
+  lags_[lagCount_++ % kSyncSamples] = std::int32_t(timeline.Tick()) - std::int32_t(frames.HostTick);
+  // The least difference each way is the one least held up on the way;
+  // their mean is how far our ticks are ahead of the host's.
+  const std::int32_t least = *std::min_element(lags_.begin(), lags_.begin() + std::ptrdiff_t(std::min(lagCount_, kSyncSamples)));
+  match_.SetAhead((least - frames.Lag) / 2);
+  if (frames.CheckTick > checkTick_) {
+    checkTick_ = frames.CheckTick;
+    check_ = frames.Check;
+  }
+  Verify();
+}
+
+void GuestSession::Verify() {
+  const Rollback& timeline = match_.Timeline();
+  if (checkTick_ <= checkedTick_ || std::min(timeline.Confirmed(), timeline.Tick()) < checkTick_) return;
+  checkedTick_ = checkTick_;
+  if (match_.Game().Checksum(Rollback::PlaceOf(checkTick_)) != check_) Differs("state", checkTick_);
+}
+
+void GuestSession::Differs(const char* what, std::uint32_t tick) {
+  ++mismatches_;
+  if (std::exchange(mismatchLogged_, true)) return;
+  NetLog(QStringLiteral("the %1 here differs from the host's after tick %2 of round %3")
+             .arg(QString::fromLatin1(what))
+             .arg(tick)
+             .arg(roundNo_));
+}
+
+bool GuestSession::TakeRoundOver() {
+  if (!hostEnd_ || roundOver_) return false;
+  Rollback& timeline = match_.Timeline();
+  const std::uint32_t last = hostEnd_->LastTick;
+  if (timeline.Confirmed() < last) return false;
+  if (!timeline.Ended() && timeline.Tick() < last) {
+    // Every turn is known: run on to the host's end at once.
+    while (!timeline.Ended() && timeline.Tick() < last) timeline.Advance();
+  }
+  Verify();
+  TGame& game = match_.Game().Game();
+  if (!(timeline.Ended() && timeline.Tick() == last)) Differs("round's end", last);
+  // The host's standings stand.
+  bool same = game.WormCount == hostEnd_->WormCount;
+  for (int i = 0; i < kSlotCount; ++i) {
+    const auto index = std::size_t(i);
+    const SlotScore& score = hostEnd_->Scores[index];
+    TWorm& worm = game.Worms[index];
+    same = same && worm.Total == score.Total && worm.RoundScore == score.RoundScore &&
+           game.Ranking[index].Slot == hostEnd_->Ranking[index];
+    worm.Active = score.Active;
+    worm.Total = score.Total;
+    worm.RoundScore = score.RoundScore;
+  }
+  if (!same) Differs("standings", last);
+  game.WormCount = hostEnd_->WormCount;
+  game.DeadCount = hostEnd_->WormCount;
+  game.RoundNo = hostEnd_->RoundNo;
+  game.RoundCount = hostEnd_->RoundCount;
+  game.RoundRunning = false;
+  for (int i = 0; i < kSlotCount; ++i) {
+    const int slot = hostEnd_->Ranking[std::size_t(i)];
+    game.Ranking[std::size_t(i)] = {slot, game.Worm(slot).Total};
+  }
+  roundOver_ = true;
+  return true;
 }
 
 void GuestSession::OnConnect(Peer*, std::uint32_t) {}
@@ -101,7 +228,9 @@ void GuestSession::OnReceive(Peer*, std::uint8_t channel, std::span<const std::u
       return;
     }
   }
-  if (channel == kGameChannel && message && Take(*message)) return;
+  // Turns come on their own channel, everything else in order on the game's.
+  const bool turns = message && std::holds_alternative<Frames>(*message);
+  if (message && (channel == kTurnChannel) == turns && Take(*message)) return;
   NetLog(QStringLiteral("the host %1 sent a malformed or unexpected message").arg(hostName_));
   EndWith(tr("Od hostitele přišla poškozená zpráva, spojení je ukončeno."), Farewell::Malformed);
 }
@@ -130,29 +259,40 @@ bool GuestSession::Take(const Message& message) {
   } else if (const auto* start = std::get_if<MatchStart>(&message)) {
     if (playing) return false;
     TakeTable(start->Now);
+    match_.StartMatch({start->Now.Slots, start->ProbeLength, start->SpeedFactor, start->Now.RoundCount});
     stage_ = Stage::Playing;
     emit MatchStarted();
   } else if (const auto* round = std::get_if<RoundStart>(&message)) {
     if (!playing) return false;
-    mirror_.RoundNo = round->RoundNo;
-    mirror_.RoundCount = round->RoundCount;
-    inRound_ = true;
-    lastTick_ = 0;
-    // The host clears every turn at a round's start.
-    std::fill(sentTurns_.begin(), sentTurns_.end(), std::pair{false, false});
-    window_.LoadBackBuffer();
-    window_.InvalidateAll();
+    std::uint8_t own = 0;
+    for (std::size_t player = 0; player < slots_.size(); ++player)
+      if (players_[player].Human) own = std::uint8_t(own | (1 << (slots_[player] - 1)));
+    match_.Game().Game().RoundCount = round->RoundCount;
+    match_.StartRound(round->RoundNo, round->Seed, round->Playing, own, clock_.TickCount());
+    roundNo_ = round->RoundNo;
+    hostEnd_.reset();
+    roundOver_ = false;
+    hostAck_ = 0;
+    lagCount_ = 0;
+    checkTick_ = check_ = checkedTick_ = 0;
+    outs_.clear();
+    abandonAt_ = 0;
+    sentAt_ = 0;
+    sentChanges_ = 0;
+    mismatchLogged_ = false;
+    if (socket_) socket_->SetPolled(true);
     emit RoundStarted();
-  } else if (const auto* tick = std::get_if<Tick>(&message)) {
-    if (!inRound_) return false;
-    Draw(*tick);
+  } else if (const auto* frames = std::get_if<Frames>(&message)) {
+    TakeFrames(*frames);
   } else if (const auto* end = std::get_if<RoundEnd>(&message)) {
-    if (!inRound_) return false;
-    TakeRoundEnd(*end);
+    if (!match_.InRound() || end->RoundNo != roundNo_ || hostEnd_) return false;
+    hostEnd_ = *end;
+    if (socket_) socket_->SetPolled(false);
   } else if (std::holds_alternative<net::BackToMenu>(message)) {
     if (!playing) return false;
     stage_ = Stage::Joined;
-    inRound_ = false;
+    match_.EndRound();
+    if (socket_) socket_->SetPolled(false);
     emit BackToMenu();
   } else {
     return false;
@@ -190,57 +330,7 @@ void GuestSession::TakeRefuse(const Refuse& refuse) {
   }
 }
 
-void GuestSession::TakeTable(const Table& table) {
-  table_ = table;
-  // The results dialog shows the host's slots with the host's names.
-  for (int slot = 1; slot <= kSlotCount; ++slot) {
-    const RosterSlot& shown = table.Slots[std::size_t(slot - 1)];
-    TWorm& worm = mirror_.Worm(slot);
-    worm.Active = shown.Active;
-    worm.Human = shown.Human;
-    worm.Name = shown.Name;
-  }
-  mirror_.RoundCount = table.RoundCount;
-}
-
-void GuestSession::Draw(const Tick& tick) {
-  ISurface& window = window_.WindowCanvas();
-  ISurface& back = window_.BackBufferCanvas();
-  for (const Stamp& stamp : tick.Stamps) {
-    const TColor color = SlotColor(stamp.Slot);
-    for (ISurface* surface : {&window, &back}) {
-      surface->SetBrushColor(color / 2);
-      surface->SetPenColor(color);
-      const int half = stamp.Crash ? kCrashMarkHalf : kHeadStampHalf;
-      surface->Ellipse(stamp.X - half, stamp.Y - half, stamp.X + half, stamp.Y + half);
-    }
-    if (stamp.Crash && crash_) crash_();
-  }
-  lastTick_ = tick.Number;
-  emit TickDrawn(tick.Number);
-}
-
-void GuestSession::TakeRoundEnd(const RoundEnd& end) {
-  inRound_ = false;
-  mirror_.RoundNo = end.RoundNo;
-  mirror_.RoundCount = end.RoundCount;
-  mirror_.WormCount = end.WormCount;
-  mirror_.DeadCount = end.WormCount;
-  mirror_.RoundRunning = false;
-  for (int i = 0; i < kSlotCount; ++i) {
-    const auto index = std::size_t(i);
-    const SlotScore& score = end.Scores[index];
-    TWorm& worm = mirror_.Worms[index];
-    worm.Active = score.Active;
-    worm.Total = score.Total;
-    worm.RoundScore = score.RoundScore;
-  }
-  for (int i = 0; i < kSlotCount; ++i) {
-    const int slot = end.Ranking[std::size_t(i)];
-    mirror_.Ranking[std::size_t(i)] = {slot, mirror_.Worm(slot).Total};
-  }
-  emit RoundEnded();
-}
+void GuestSession::TakeTable(const Table& table) { table_ = table; }
 
 void GuestSession::OnDisconnect(Peer*, std::uint32_t data) {
   if (stage_ == Stage::Ended) return;
@@ -259,7 +349,7 @@ void GuestSession::EndWith(const QString& why, Farewell farewell) {
   if (stage_ == Stage::Ended) return;
   if (socket_ && host_) socket_->DisconnectNow(host_, farewell);
   stage_ = Stage::Ended;
-  inRound_ = false;
+  match_.EndRound();
   giveUp_.stop();
   host_ = nullptr;
   NetLog(QStringLiteral("left %1: %2").arg(hostName_, why));

@@ -3,49 +3,50 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <array>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <vector>
 
+#include "engine/Clock.h"
 #include "net/Endpoint.h"
 #include "net/Messages.h"
 #include "net/NetSocket.h"
-
-namespace vlnovec {
-class IGameWindow;
-class TGame;
-}  // namespace vlnovec
+#include "net/SharedMatch.h"
 
 namespace vlnovec::net {
 
-// A guest's side of a network game. It runs no rules: it draws what the
-// host's ticks drew, keeps the standings the host sends in a mirror of the
-// match for the results dialog, and sends its persons' turn inputs.
+// A guest's side of a network game. It runs the shared match from the
+// host's settings and seeds, sends its persons' turns and takes everybody
+// else's from the host; the host's word settles the round's end and the
+// standings, and its checksums tell when this machine went another way.
 class GuestSession final : public QObject, public PeerEvents {
   Q_OBJECT
 
  public:
   enum class Stage { Connecting, Joined, Playing, Ended };
 
-  // mirror: a match state that only shows the host's table and standings;
-  // crash: plays the crash sound, where this machine has it on.
-  GuestSession(QString version, std::vector<JoinPlayer> players, QString password,
-               IGameWindow& window, TGame& mirror, std::function<void()> crash);
+  // match: what a match runs here.
+  GuestSession(QString version, std::vector<JoinPlayer> players, QString password, SharedMatch& match);
   ~GuestSession() override;
 
   void Start(const Endpoint& host);
   // Leaves politely; Ended is not emitted.
   void Leave();
 
-  // A player's turn keys as they are now; only changes go to the host.
-  void SendTurns(std::size_t player, bool left, bool right);
+  // One pass of the game's loop in a round: the host's turns in, the ticks
+  // due, ours out. True, once, when the round is over here as the host
+  // says; the shared game then holds the host's standings.
+  bool RunPass(IClock& clock, const std::function<SharedMatch::OwnTurns()>& ownTurns);
+  // Times this machine's settled state differed from the host's.
+  int Mismatches() const { return mismatches_; }
 
   Stage CurrentStage() const { return stage_; }
   QString HostName() const { return hostName_; }
   const Table& HostTable() const { return table_; }
   // The host's slots of our players, in the order we brought them.
   const std::vector<std::uint8_t>& Slots() const { return slots_; }
-  std::uint32_t LastTick() const { return lastTick_; }
 
   NetSocket::Totals TakeTotals() { return socket_ ? socket_->TakeTotals() : NetSocket::Totals{}; }
 
@@ -54,8 +55,6 @@ class GuestSession final : public QObject, public PeerEvents {
   void TableChanged();
   void MatchStarted();
   void RoundStarted();
-  void TickDrawn(quint32 number);
-  void RoundEnded();
   void BackToMenu();
   // Once, for whatever reason the session ends but Leave(): what to tell
   // the player.
@@ -71,16 +70,17 @@ class GuestSession final : public QObject, public PeerEvents {
   bool TakeHello(const Hello& hello);
   void TakeRefuse(const Refuse& refuse);
   void TakeTable(const Table& table);
-  void Draw(const Tick& tick);
-  void TakeRoundEnd(const RoundEnd& end);
+  void TakeFrames(const Frames& frames);
+  void SendTurns(std::uint32_t nowMs);
+  bool TakeRoundOver();
+  void Verify();
+  void Differs(const char* what, std::uint32_t tick);
   void EndWith(const QString& why, Farewell farewell = Farewell::GuestLeaves);
 
   QString version_;
   std::vector<JoinPlayer> players_;
   QString password_;
-  IGameWindow& window_;
-  TGame& mirror_;
-  std::function<void()> crash_;
+  SharedMatch& match_;
   std::unique_ptr<NetSocket> socket_;
   Peer* host_ = nullptr;
   QString hostName_;
@@ -88,11 +88,25 @@ class GuestSession final : public QObject, public PeerEvents {
   QTimer giveUp_;
   Stage stage_ = Stage::Connecting;
   bool helloSeen_ = false;
-  bool inRound_ = false;
   Table table_;
   std::vector<std::uint8_t> slots_;
-  std::vector<std::pair<bool, bool>> sentTurns_;
-  std::uint32_t lastTick_ = 0;
+  // The round now: its number, the host's end and what we have of it.
+  std::uint8_t roundNo_ = 0;
+  std::optional<RoundEnd> hostEnd_;
+  bool roundOver_ = false;
+  std::uint32_t hostAck_ = 0;  // the host has our turns through this tick
+  std::array<std::int32_t, kSyncSamples> lags_{};
+  std::size_t lagCount_ = 0;
+  std::uint32_t checkTick_ = 0;
+  std::uint32_t check_ = 0;
+  std::uint32_t checkedTick_ = 0;
+  std::vector<SlotOut> outs_;
+  std::uint32_t abandonAt_ = 0;
+  std::uint32_t sentAt_ = 0;
+  std::size_t sentChanges_ = 0;
+  int mismatches_ = 0;
+  SteadyClock clock_;
+  bool mismatchLogged_ = false;
 };
 
 }  // namespace vlnovec::net

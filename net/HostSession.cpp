@@ -1,7 +1,9 @@
 #include "net/HostSession.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "engine/MatchLimits.h"
 #include "engine/TGame.h"
 #include "net/JoinProof.h"
 #include "net/MessageCodec.h"
@@ -28,8 +30,13 @@ QString ReasonText(RefuseReason reason) {
 
 }  // namespace
 
-HostSession::HostSession(TGame& game, QString version, QString password)
-    : game_(game), version_(std::move(version)), password_(std::move(password)) {}
+HostSession::HostSession(TGame& game, SharedMatch& match, QString version, QString password)
+    : game_(game), match_(match), version_(std::move(version)), password_(std::move(password)) {
+  // Also while a dialog is open: the guests' last turns of a round, and
+  // that nothing changed since, must reach them.
+  heartbeat_.setInterval(int(kTurnHeartbeatMs));
+  connect(&heartbeat_, &QTimer::timeout, this, [this] { SendTurns(clock_.TickCount()); });
+}
 
 HostSession::~HostSession() { Close(); }
 
@@ -50,8 +57,8 @@ int HostSession::GuestCount() const {
 bool HostSession::IsRemote(int slot) const { return slots_.at(std::size_t(slot - 1)).Remote; }
 
 void HostSession::ShowSettings(int rounds, int speedPosition) {
-  shownRounds_ = std::clamp(rounds, 1, 99);
-  shownSpeed_ = std::clamp(speedPosition, 0, 10);
+  shownRounds_ = std::clamp(rounds, kMinRoundCount, kMaxRoundCount);
+  shownSpeed_ = std::clamp(speedPosition, 0, kSpeedPositions - 1);
   SendLobbyIfChanged();
 }
 
@@ -62,7 +69,7 @@ void HostSession::SetHostName(const QString& name) {
 
 Table HostSession::CurrentTable() const {
   Table table;
-  table.RoundCount = std::uint8_t(playing_ ? std::clamp(game_.RoundCount, 1, 99) : shownRounds_);
+  table.RoundCount = std::uint8_t(playing_ ? std::clamp(game_.RoundCount, kMinRoundCount, kMaxRoundCount) : shownRounds_);
   table.Speed = std::uint8_t(shownSpeed_);
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     const TWorm& worm = game_.Worm(slot);
@@ -95,44 +102,148 @@ void HostSession::SendToGuests(const Message& message) {
     if (guest.Joined) socket_->Send(peer, kGameChannel, message);
 }
 
-void HostSession::MatchStarted() {
+void HostSession::MatchStarted(std::uint32_t nowMs) {
   playing_ = true;
   lastLobby_.reset();
-  SendToGuests(MatchStart{CurrentTable()});
-  RoundStarted();
+  MatchStart start{CurrentTable(), {}, game_.SpeedFactor};
+  SharedSetup setup{start.Now.Slots, {}, game_.SpeedFactor, game_.RoundCount};
+  for (int i = 0; i < kSlotCount; ++i)
+    start.ProbeLength[std::size_t(i)] = setup.ProbeLength[std::size_t(i)] =
+        std::uint8_t(game_.Worms[std::size_t(i)].ProbeLength);
+  match_.StartMatch(setup);
+  gone_ = 0;
+  SendToGuests(start);
+  RoundStarted(nowMs);
 }
 
-void HostSession::RoundStarted() {
-  tickNumber_ = 0;
-  inRound_ = true;
+void HostSession::RoundStarted(std::uint32_t nowMs) {
+  roundNo_ = std::uint8_t(game_.RoundNo);
+  const std::uint32_t seed = std::uint32_t(game_.Rng.Random(0x7FFFFFFF));
+  std::uint8_t own = 0;
+  for (int slot = 1; slot <= kSlotCount; ++slot)
+    if (!IsRemote(slot)) own = std::uint8_t(own | (1 << (slot - 1)));
+  // The slots of guests gone stay off until the match is over.
+  const std::uint8_t playing = std::uint8_t(match_.Game().Playing() & ~gone_);
+  match_.StartRound(game_.RoundNo, seed, playing, own, nowMs);
+  outs_.clear();
+  checkTick_ = check_ = 0;
+  abandonAt_ = 0;
+  endSent_ = false;
   roundClock_.start();
   lastRead_.invalidate();
+  for (auto& [peer, guest] : guests_) {
+    guest.Ack = guest.Tick = guest.SentAt = guest.SentHostTick = 0;
+    guest.LagCount = 0;
+    guest.SentChanges = 0;
+  }
   if (socket_) socket_->SetPolled(true);
-  SendToGuests(RoundStart{std::uint8_t(game_.RoundNo), std::uint8_t(game_.RoundCount)});
+  SendToGuests(RoundStart{roundNo_, std::uint8_t(game_.RoundCount), seed, playing});
+  heartbeat_.start();
 }
 
-void HostSession::TickDone(std::vector<Stamp> stamps, bool roundEnded) {
-  ++tickNumber_;
-  SendToGuests(Tick{tickNumber_, game_.Delay, std::move(stamps)});
-  if (!roundEnded) return;
-  inRound_ = false;
+void HostSession::PutOut(int slot) {
+  Rollback& timeline = match_.Timeline();
+  const std::uint32_t tick = timeline.Tick() + 1;
+  match_.Game().PutOut(slot, tick);
+  timeline.StopWaiting(slot);
+  timeline.Redo(tick);
+  outs_.push_back({std::uint8_t(slot), tick});
+}
+
+void HostSession::Abandon() {
+  Rollback& timeline = match_.Timeline();
+  abandonAt_ = timeline.Tick() + 1;
+  timeline.DecideThrough(abandonAt_);
+  match_.Game().AbandonAt(abandonAt_);
+}
+
+bool HostSession::RunPass(IClock& clock, const std::function<SharedMatch::OwnTurns()>& ownTurns) {
+  if (!match_.InRound() || endSent_) return false;
+  ReadBeforeTick();
+  match_.Settle();
+  match_.RunDueTicks(clock, ownTurns);
+  SendTurns(clock.TickCount());
+  if (!match_.Timeline().ConfirmedEnd()) return false;
+  endSent_ = true;
+  RoundEnded();
+  return true;
+}
+
+void HostSession::RoundEnded() {
   if (socket_) socket_->SetPolled(false);
+  const TGame& game = match_.Game().Game();
   RoundEnd end;
-  end.RoundNo = std::uint8_t(game_.RoundNo);
-  end.RoundCount = std::uint8_t(game_.RoundCount);
-  end.WormCount = std::uint8_t(game_.WormCount);
+  end.LastTick = match_.Timeline().Tick();
+  end.RoundNo = std::uint8_t(game.RoundNo);
+  end.RoundCount = std::uint8_t(game.RoundCount);
+  end.WormCount = std::uint8_t(game.WormCount);
   for (int i = 0; i < kSlotCount; ++i) {
     const auto index = std::size_t(i);
-    end.Ranking[index] = std::uint8_t(game_.Ranking[index].Slot);
-    const TWorm& worm = game_.Worms[index];
+    end.Ranking[index] = std::uint8_t(game.Ranking[index].Slot);
+    const TWorm& worm = game.Worms[index];
     end.Scores[index] = {worm.Active, worm.Total, worm.RoundScore};
   }
+  SendTurns(clock_.TickCount());
   SendToGuests(end);
+  Flush();
+}
+
+void HostSession::KeepCheck() {
+  const Rollback& timeline = match_.Timeline();
+  const std::uint32_t settled = std::min(timeline.Confirmed(), timeline.Tick());
+  const std::uint32_t tick = settled / kCheckEvery * kCheckEvery;
+  if (tick == 0 || tick == checkTick_) return;
+  checkTick_ = tick;
+  check_ = match_.Game().Checksum(Rollback::PlaceOf(tick));
+}
+
+void HostSession::SendTurns(std::uint32_t nowMs) {
+  if (!socket_ || !playing_ || roundNo_ == 0) return;
+  KeepCheck();
+  for (auto& [peer, guest] : guests_)
+    if (guest.Joined) SendFrames(peer, guest, nowMs, false);
+}
+
+void HostSession::SendFrames(Peer* peer, Guest& guest, std::uint32_t nowMs, bool always) {
+  const Rollback& timeline = match_.Timeline();
+  Frames frames;
+  frames.RoundNo = roundNo_;
+  frames.HostTick = timeline.Tick();
+  frames.After = guest.Ack;
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    frames.Known[std::size_t(slot - 1)] = timeline.KnownThrough(slot);
+    const std::vector<TurnChange> changes = timeline.ChangesAfter(slot, std::min(guest.Ack, timeline.KnownThrough(slot)));
+    frames.Changes.insert(frames.Changes.end(), changes.begin(), changes.end());
+  }
+  std::stable_sort(frames.Changes.begin(), frames.Changes.end(),
+                   [](const TurnChange& a, const TurnChange& b) { return a.Tick < b.Tick; });
+  const std::uint32_t since = nowMs - guest.SentAt;
+  const bool fresh = frames.Changes.size() != guest.SentChanges || frames.HostTick < guest.SentHostTick;
+  const bool due = since >= kTurnHeartbeatMs || (!frames.Changes.empty() && since >= kTurnRepeatMs);
+  if (!always && !fresh && !due) return;
+  if (frames.Changes.size() > kMaxTurnChanges) {
+    // The rest in the next one: known only up to the first change left out.
+    const std::uint32_t cut = frames.Changes[kMaxTurnChanges].Tick;
+    std::erase_if(frames.Changes, [cut](const TurnChange& c) { return c.Tick >= cut; });
+    for (std::uint32_t& known : frames.Known) known = std::min(known, cut - 1);
+  }
+  frames.Outs = outs_;
+  frames.AbandonAt = abandonAt_;
+  if (guest.LagCount > 0)
+    frames.Lag = std::int16_t(std::clamp(*std::min_element(guest.Lags.begin(), guest.Lags.begin() + std::ptrdiff_t(std::min(guest.LagCount, kSyncSamples))), -30000, 30000));
+  frames.CheckTick = checkTick_;
+  frames.Check = check_;
+  guest.SentAt = nowMs;
+  guest.SentHostTick = frames.HostTick;
+  guest.SentChanges = frames.Changes.size();
+  socket_->SendUnreliable(peer, kTurnChannel, frames);
 }
 
 void HostSession::BackToMenu() {
   playing_ = false;
-  inRound_ = false;
+  roundNo_ = 0;
+  heartbeat_.stop();
+  match_.EndRound();
   if (socket_) socket_->SetPolled(false);
   ReleaseDeparted();
   SendToGuests(net::BackToMenu{});
@@ -146,7 +257,7 @@ void HostSession::Flush() {
 void HostSession::ReadBeforeTick() {
   if (!socket_) return;
   socket_->Service();
-  if (!inRound_) return;
+  if (!match_.InRound() || endSent_) return;
   // Counted from the round's start too, or from a pause of our own (a
   // question over the arena): without ticks there is nothing to answer.
   if (lastRead_.isValid() && lastRead_.elapsed() > kRoundSilenceMs / 2) roundClock_.start();
@@ -221,8 +332,8 @@ void HostSession::OnReceive(Peer* peer, std::uint8_t channel, std::span<const st
       TakeJoin(peer, guest, std::get<Join>(*message));
       return;
     }
-  } else if (message && channel == kInputChannel && std::holds_alternative<Input>(*message)) {
-    TakeInput(peer, guest, std::get<Input>(*message));
+  } else if (message && channel == kTurnChannel && std::holds_alternative<Turns>(*message)) {
+    TakeTurns(peer, guest, std::get<Turns>(*message));
     return;
   }
   Drop(peer, QStringLiteral("a malformed or unexpected message"));
@@ -239,15 +350,11 @@ void HostSession::TakeJoin(Peer* peer, Guest& guest, const Join& join) {
   int slot = 1;
   for (const JoinPlayer& player : join.Players) {
     while (game_.Worm(slot).Active || IsRemote(slot)) ++slot;
-    TWorm& worm = game_.Worm(slot);
+    const TWorm& worm = game_.Worm(slot);
     SlotHolder& holder = slots_[std::size_t(slot - 1)];
     holder = {peer, true, {worm.Name, worm.KeyLeft, worm.KeyRight, worm.Active, worm.Human}};
-    worm.Name = player.Name;
     // No key of this machine steers a guest's worm.
-    worm.KeyLeft = worm.KeyRight = 0;
-    worm.TurnLeft = worm.TurnRight = false;
-    worm.Active = true;
-    worm.Human = player.Human;
+    game_.SetPlayer(slot, {player.Name, 0, 0, true, player.Human});
     guest.Slots.push_back(std::uint8_t(slot));
     guest.Human.push_back(player.Human);
     welcome.Slots.push_back(std::uint8_t(slot));
@@ -267,13 +374,25 @@ void HostSession::TakeJoin(Peer* peer, Guest& guest, const Join& join) {
   emit SlotsChanged();
 }
 
-void HostSession::TakeInput(Peer* peer, const Guest& guest, const Input& input) {
+void HostSession::TakeTurns(Peer* peer, Guest& guest, const Turns& turns) {
   // A guest steers its own persons and nothing else.
-  if (input.Player >= guest.Slots.size() || !guest.Human[input.Player])
-    return Drop(peer, QStringLiteral("a turn for a player it does not have"));
-  TWorm& worm = game_.Worm(guest.Slots[input.Player]);
-  worm.TurnLeft = input.Left;
-  worm.TurnRight = input.Right;
+  for (const TurnChange& change : turns.Changes)
+    if (change.Slot >= guest.Slots.size() || !guest.Human[change.Slot])
+      return Drop(peer, QStringLiteral("a turn for a player it does not have"));
+  // Late from a round before, or before this one started here.
+  if (!match_.InRound() || turns.RoundNo != roundNo_) return;
+  Rollback& timeline = match_.Timeline();
+  for (std::size_t player = 0; player < guest.Slots.size(); ++player) {
+    const int slot = guest.Slots[player];
+    if (!guest.Human[player] || !timeline.Waited(slot)) continue;
+    std::vector<TurnChange> changes;
+    for (const TurnChange& change : turns.Changes)
+      if (change.Slot == player) changes.push_back({change.Tick, std::uint8_t(slot), change.Turns});
+    timeline.Take(slot, turns.After, turns.Tick, changes);
+  }
+  guest.Ack = std::max(guest.Ack, turns.Ack);
+  guest.Tick = turns.Tick;
+  guest.Lags[guest.LagCount++ % kSyncSamples] = std::int32_t(timeline.Tick()) - std::int32_t(turns.Tick);
 }
 
 void HostSession::RefuseGuest(Peer* peer, Guest& guest, RefuseReason reason) {
@@ -309,14 +428,8 @@ void HostSession::GuestGone(Peer* peer) {
     SlotHolder& holder = slots_[std::size_t(slot - 1)];
     if (holder.Owner != peer) continue;
     holder.Owner = nullptr;
-    TWorm& worm = game_.Worm(slot);
-    worm.TurnLeft = worm.TurnRight = false;
-    if (game_.RoundRunning && worm.Alive) {
-      // Out as if it had crashed: the next tick draws and scores it.
-      worm.Alive = false;
-      worm.Crashed = true;
-      worm.RoundScore = game_.DeadCount;
-    }
+    gone_ = std::uint8_t(gone_ | (1 << (slot - 1)));
+    if (match_.InRound()) PutOut(slot);
     if (!playing_) Release(slot);
   }
   SendLobbyIfChanged();
@@ -326,12 +439,7 @@ void HostSession::GuestGone(Peer* peer) {
 void HostSession::Release(int slot) {
   SlotHolder& holder = slots_[std::size_t(slot - 1)];
   if (!holder.Remote || holder.Owner) return;
-  TWorm& worm = game_.Worm(slot);
-  worm.Name = holder.Own.Name;
-  worm.KeyLeft = holder.Own.KeyLeft;
-  worm.KeyRight = holder.Own.KeyRight;
-  worm.Active = holder.Own.Active;
-  worm.Human = holder.Own.Human;
+  game_.SetPlayer(slot, holder.Own);
   holder = SlotHolder{};
 }
 

@@ -3,15 +3,19 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "engine/Clock.h"
 #include "engine/SlotDefaults.h"
 #include "net/Messages.h"
 #include "net/NetSocket.h"
+#include "net/SharedMatch.h"
 
 namespace vlnovec {
 class TGame;
@@ -19,17 +23,18 @@ class TGame;
 
 namespace vlnovec::net {
 
-// The host's side of a network game. The game runs here exactly as in local
-// play; guests' players take the free slots (steered by their guests' turn
-// inputs, or by the computer here), and after every tick the guests are
-// told what it drew. A guest that leaves has its worms go out and its slots
-// handed back to the host's own players once the round is over.
+// The host's side of a network game. Guests' players take the free slots;
+// in a match every machine runs the same shared game, and the host passes
+// every slot's turns on, says which ticks are settled and when a round
+// ends. A guest that leaves has its worms go out and its slots handed back
+// to the host's own players once the round is over.
 class HostSession final : public QObject, public PeerEvents {
   Q_OBJECT
 
  public:
-  // password: empty for none. version: the game's own, which guests must share.
-  HostSession(TGame& game, QString version, QString password);
+  // password: empty for none. version: the game's own, which guests must
+  // share. game: the host's slots and settings; match: what a match runs.
+  HostSession(TGame& game, SharedMatch& match, QString version, QString password);
   ~HostSession() override;
 
   // Opens the port (0: any free one). False, with the reason, on failure.
@@ -45,10 +50,17 @@ class HostSession final : public QObject, public PeerEvents {
   Table CurrentTable() const;
   // What the setup dialog shows now; guests see it too.
   void ShowSettings(int rounds, int speedPosition);
-  void MatchStarted();
-  void RoundStarted();
-  // After each tick: what it drew, and whether it ended the round.
-  void TickDone(std::vector<Stamp> stamps, bool roundEnded);
+  // game's round number and count are set; the shared match starts too.
+  void MatchStarted(std::uint32_t nowMs);
+  void RoundStarted(std::uint32_t nowMs);
+  // Esc's "Ano": the round is broken off at the next tick, on every machine.
+  void Abandon();
+  // One pass of the game's loop in a round: the guests' turns in, the ticks
+  // due, the turns out. True, once, when the round is over with every turn
+  // known: the guests have been told.
+  bool RunPass(IClock& clock, const std::function<SharedMatch::OwnTurns()>& ownTurns);
+  // The turns to the guests that need them.
+  void SendTurns(std::uint32_t nowMs);
   void BackToMenu();
   // Gives slots whose guests left back to the host's own players.
   void ReleaseDeparted();
@@ -66,7 +78,6 @@ class HostSession final : public QObject, public PeerEvents {
 
   // For the benchmark.
   NetSocket::Totals TakeTotals() { return socket_ ? socket_->TakeTotals() : NetSocket::Totals{}; }
-  std::uint32_t TickNumber() const { return tickNumber_; }
 
  signals:
   // Guests came or went: slots changed hands.
@@ -85,6 +96,15 @@ class HostSession final : public QObject, public PeerEvents {
     QString Address;
     std::uint8_t Number = 0;  // 1..kMaxGuests, while joined
     std::uint32_t ShownRoundTripMs = 0;
+    // In a round: what it has of our turns, its tick as it reported it,
+    // and when it was last sent any.
+    std::uint32_t Ack = 0;
+    std::uint32_t Tick = 0;
+    std::array<std::int32_t, kSyncSamples> Lags{};
+    std::size_t LagCount = 0;
+    std::uint32_t SentAt = 0;
+    std::uint32_t SentHostTick = 0;
+    std::size_t SentChanges = 0;
   };
   struct SlotHolder {
     Peer* Owner = nullptr;  // the guest; null once it left
@@ -98,7 +118,12 @@ class HostSession final : public QObject, public PeerEvents {
   void OnIdle() override;
 
   void TakeJoin(Peer* peer, Guest& guest, const Join& join);
-  void TakeInput(Peer* peer, const Guest& guest, const Input& input);
+  void TakeTurns(Peer* peer, Guest& guest, const Turns& turns);
+  void SendFrames(Peer* peer, Guest& guest, std::uint32_t nowMs, bool always);
+  void KeepCheck();
+  void RoundEnded();
+  // Out at our next tick, on every machine: its machine is gone.
+  void PutOut(int slot);
   void RefuseGuest(Peer* peer, Guest& guest, RefuseReason reason);
   void Drop(Peer* peer, const QString& why);
   void GuestGone(Peer* peer);
@@ -108,6 +133,7 @@ class HostSession final : public QObject, public PeerEvents {
   void SendToGuests(const Message& message);
 
   TGame& game_;
+  SharedMatch& match_;
   QString version_;
   QString password_;
   std::unique_ptr<NetSocket> socket_;
@@ -123,6 +149,15 @@ class HostSession final : public QObject, public PeerEvents {
   QElapsedTimer tripsTaken_;
   QElapsedTimer roundClock_;
   QElapsedTimer lastRead_;
+  std::uint8_t roundNo_ = 0;
+  std::vector<SlotOut> outs_;
+  std::uint32_t checkTick_ = 0;
+  std::uint32_t check_ = 0;
+  std::uint32_t abandonAt_ = 0;
+  bool endSent_ = false;
+  std::uint8_t gone_ = 0;  // slots whose guests left during the match
+  SteadyClock clock_;
+  QTimer heartbeat_;
 };
 
 }  // namespace vlnovec::net

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/Arena.h"
-#include "engine/DrawWorm.h"
+#include <bit>
+#include <cmath>
+
+#include "engine/MatchLimits.h"
 #include "net/Bytes.h"
 #include "net/PeerName.h"
 
@@ -13,13 +15,12 @@ namespace {
 
 constexpr std::size_t kMaxVersionBytes = 32;
 constexpr std::size_t kMaxNameBytes = 4 * kNameLength;
-constexpr int kMaxRounds = 99;
-constexpr int kSpeedPositions = 11;
 // Every slot scores at most one worm count a round.
-constexpr std::int32_t kMaxTotal = kMaxRounds * kSlotCount;
-// A head never leaves the arena by more than a step and a mark.
-constexpr int kCoordinateMargin = 16;
-constexpr std::int32_t kMaxDelay = 1000;
+constexpr std::int32_t kMaxTotal = kMaxRoundCount * kSlotCount;
+// What the probes' reach can be.
+constexpr int kProbeLengthLow = 32;
+constexpr int kProbeLengthHigh = 63;
+constexpr int kTurnBits = 3;
 
 // The message's type byte: its place in the variant, from 1.
 template <typename T, std::size_t I = 0>
@@ -61,7 +62,7 @@ void WriteTable(ByteWriter& out, const Table& table) {
 bool ReadTable(ByteReader& in, Table& table) {
   table.RoundCount = in.U8();
   table.Speed = in.U8();
-  bool ok = InRange(table.RoundCount, 1, kMaxRounds) && table.Speed < kSpeedPositions;
+  bool ok = InRange(table.RoundCount, kMinRoundCount, kMaxRoundCount) && table.Speed < kSpeedPositions;
   for (RosterSlot& slot : table.Slots) {
     std::array<bool, 3> f{};
     ok = ReadFlags(in, 3, f) && ok;
@@ -76,6 +77,33 @@ bool ReadTable(ByteReader& in, Table& table) {
   table.HostName = ReadName(in);
   for (std::uint16_t& ms : table.RoundTripMs) ms = in.U16();
   return ok && table.RoundTripMs[0] == 0;
+}
+
+void WriteChanges(ByteWriter& out, const std::vector<TurnChange>& changes) {
+  out.U8(std::uint8_t(changes.size()));
+  for (const TurnChange& c : changes) {
+    out.U32(c.Tick);
+    out.U8(std::uint8_t(c.Slot | (c.Turns << 4)));
+  }
+}
+
+// Changes in tick order, each after `after`, of slots (or players) from
+// `first` to `first + kSlotCount - 1`.
+bool ReadChanges(ByteReader& in, std::uint32_t after, int first, std::vector<TurnChange>& changes) {
+  const int count = in.U8();
+  if (count > int(kMaxTurnChanges)) return false;
+  std::uint32_t last = after;
+  for (int i = 0; i < count; ++i) {
+    const std::uint32_t tick = in.U32();
+    const std::uint8_t byte = in.U8();
+    const int who = byte & 0x0F;
+    const int turns = byte >> 4;
+    if (tick <= after || tick < last || !InRange(who, first, first + kSlotCount - 1) || turns > kTurnBits)
+      return false;
+    last = tick;
+    changes.push_back({tick, std::uint8_t(who), std::uint8_t(turns)});
+  }
+  return true;
 }
 
 struct Writer {
@@ -109,22 +137,44 @@ struct Writer {
     out.Text(m.Version);
   }
   void operator()(const Lobby& m) { WriteTable(out, m.Now); }
-  void operator()(const MatchStart& m) { WriteTable(out, m.Now); }
+  void operator()(const MatchStart& m) {
+    WriteTable(out, m.Now);
+    for (const std::uint8_t length : m.ProbeLength) out.U8(length);
+    const auto bits = std::bit_cast<std::uint64_t>(m.SpeedFactor);
+    out.U32(std::uint32_t(bits));
+    out.U32(std::uint32_t(bits >> 32));
+  }
   void operator()(const RoundStart& m) {
     out.U8(m.RoundNo);
     out.U8(m.RoundCount);
+    out.U32(m.Seed);
+    out.U8(m.Playing);
   }
-  void operator()(const Tick& m) {
-    out.U32(m.Number);
-    out.I32(m.Delay);
-    out.U8(std::uint8_t(m.Stamps.size()));
-    for (const Stamp& s : m.Stamps) {
-      out.U8(std::uint8_t(s.Slot | (s.Crash ? 0x80 : 0)));
-      out.I16(s.X);
-      out.I16(s.Y);
+  void operator()(const Frames& m) {
+    out.U8(m.RoundNo);
+    out.U32(m.HostTick);
+    out.U32(m.After);
+    for (const std::uint32_t known : m.Known) out.U32(known);
+    WriteChanges(out, m.Changes);
+    out.U8(std::uint8_t(m.Outs.size()));
+    for (const SlotOut& o : m.Outs) {
+      out.U8(o.Slot);
+      out.U32(o.Tick);
     }
+    out.U32(m.AbandonAt);
+    out.I16(m.Lag);
+    out.U32(m.CheckTick);
+    out.U32(m.Check);
+  }
+  void operator()(const Turns& m) {
+    out.U8(m.RoundNo);
+    out.U32(m.Tick);
+    out.U32(m.After);
+    out.U32(m.Ack);
+    WriteChanges(out, m.Changes);
   }
   void operator()(const RoundEnd& m) {
+    out.U32(m.LastTick);
     out.U8(m.RoundNo);
     out.U8(m.RoundCount);
     out.U8(m.WormCount);
@@ -136,10 +186,6 @@ struct Writer {
     }
   }
   void operator()(const BackToMenu&) {}
-  void operator()(const Input& m) {
-    out.U8(m.Player);
-    out.U8(Flags(m.Left, m.Right));
-  }
 };
 
 bool ReadTag(ByteReader& in) {
@@ -200,30 +246,62 @@ std::optional<Message> ReadRefuse(ByteReader& in) {
   return m;
 }
 
-std::optional<Message> ReadTick(ByteReader& in) {
-  Tick m;
-  m.Number = in.U32();
-  m.Delay = in.I32();
-  const int count = in.U8();
-  // A head stamp for every slot and a crash mark for each that went out.
-  if (!InRange(m.Delay, 0, kMaxDelay) || count > 2 * kSlotCount) return std::nullopt;
-  for (int i = 0; i < count; ++i) {
-    const std::uint8_t kind = in.U8();
-    Stamp s{std::uint8_t(kind & 0x7F), (kind & 0x80) != 0, in.I16(), in.I16()};
-    if (!IsSlot(s.Slot) || !InRange(s.X, -kCoordinateMargin, kArenaWidth + kCoordinateMargin) ||
-        !InRange(s.Y, -kCoordinateMargin, kArenaHeight + kCoordinateMargin))
-      return std::nullopt;
-    m.Stamps.push_back(s);
+std::optional<Message> ReadMatchStart(ByteReader& in) {
+  MatchStart m;
+  bool ok = ReadTable(in, m.Now);
+  for (std::uint8_t& length : m.ProbeLength) {
+    length = in.U8();
+    ok = ok && InRange(length, kProbeLengthLow, kProbeLengthHigh);
   }
+  const std::uint64_t low = in.U32();
+  const std::uint64_t high = in.U32();
+  m.SpeedFactor = std::bit_cast<double>(low | (high << 32));
+  ok = ok && std::isfinite(m.SpeedFactor) && m.SpeedFactor >= kSpeedFactors.back() && m.SpeedFactor <= kSpeedFactors.front();
+  if (!ok) return std::nullopt;
+  return m;
+}
+
+std::optional<Message> ReadFrames(ByteReader& in) {
+  Frames m;
+  m.RoundNo = in.U8();
+  m.HostTick = in.U32();
+  m.After = in.U32();
+  for (std::uint32_t& known : m.Known) known = in.U32();
+  bool ok = InRange(m.RoundNo, 1, kMaxRoundCount) && ReadChanges(in, m.After, 1, m.Changes);
+  for (const TurnChange& c : m.Changes) ok = ok && c.Tick <= m.Known[std::size_t(c.Slot - 1)];
+  const int outs = in.U8();
+  ok = ok && outs <= kSlotCount;
+  for (int i = 0; ok && i < outs; ++i) {
+    m.Outs.push_back({in.U8(), in.U32()});
+    ok = IsSlot(m.Outs.back().Slot) && m.Outs.back().Tick > 0;
+  }
+  m.AbandonAt = in.U32();
+  m.Lag = in.I16();
+  m.CheckTick = in.U32();
+  m.Check = in.U32();
+  if (!ok) return std::nullopt;
+  return m;
+}
+
+std::optional<Message> ReadTurns(ByteReader& in) {
+  Turns m;
+  m.RoundNo = in.U8();
+  m.Tick = in.U32();
+  m.After = in.U32();
+  m.Ack = in.U32();
+  bool ok = InRange(m.RoundNo, 1, kMaxRoundCount) && m.After <= m.Tick && ReadChanges(in, m.After, 0, m.Changes);
+  for (const TurnChange& c : m.Changes) ok = ok && c.Tick <= m.Tick;
+  if (!ok) return std::nullopt;
   return m;
 }
 
 std::optional<Message> ReadRoundEnd(ByteReader& in) {
   RoundEnd m;
+  m.LastTick = in.U32();
   m.RoundNo = in.U8();
   m.RoundCount = in.U8();
   m.WormCount = in.U8();
-  bool ok = InRange(m.RoundCount, 1, kMaxRounds) && InRange(m.RoundNo, 1, m.RoundCount) &&
+  bool ok = InRange(m.RoundCount, kMinRoundCount, kMaxRoundCount) && InRange(m.RoundNo, 1, m.RoundCount) &&
             m.WormCount <= kSlotCount;
   for (std::uint8_t& slot : m.Ranking) slot = in.U8();
   std::array<std::uint8_t, kSlotCount> sorted = m.Ranking;
@@ -272,18 +350,18 @@ std::optional<Message> Decode(std::span<const std::uint8_t> bytes) {
       if (ReadTable(in, lobby.Now)) m = lobby;
       break;
     }
-    case TypeOf<MatchStart>(): {
-      MatchStart start;
-      if (ReadTable(in, start.Now)) m = start;
+    case TypeOf<MatchStart>():
+      m = ReadMatchStart(in);
       break;
-    }
     case TypeOf<RoundStart>(): {
-      RoundStart r{in.U8(), in.U8()};
-      if (InRange(r.RoundCount, 1, kMaxRounds) && InRange(r.RoundNo, 1, r.RoundCount)) m = r;
+      RoundStart r{in.U8(), in.U8(), in.U32(), in.U8()};
+      if (InRange(r.RoundCount, kMinRoundCount, kMaxRoundCount) && InRange(r.RoundNo, 1, r.RoundCount) &&
+          r.Playing < (1 << kSlotCount))
+        m = r;
       break;
     }
-    case TypeOf<Tick>():
-      m = ReadTick(in);
+    case TypeOf<Frames>():
+      m = ReadFrames(in);
       break;
     case TypeOf<RoundEnd>():
       m = ReadRoundEnd(in);
@@ -291,17 +369,9 @@ std::optional<Message> Decode(std::span<const std::uint8_t> bytes) {
     case TypeOf<BackToMenu>():
       m = BackToMenu{};
       break;
-    case TypeOf<Input>(): {
-      Input input;
-      input.Player = in.U8();
-      std::array<bool, 3> f{};
-      if (ReadFlags(in, 2, f) && input.Player < kSlotCount) {
-        input.Left = f[0];
-        input.Right = f[1];
-        m = input;
-      }
+    case TypeOf<Turns>():
+      m = ReadTurns(in);
       break;
-    }
     default:
       break;
   }

@@ -6,8 +6,10 @@
 #include <variant>
 #include <vector>
 
+#include "engine/MatchLimits.h"
 #include "engine/SlotDefaults.h"
 #include "net/NetConstants.h"
+#include "net/Rollback.h"
 
 namespace vlnovec::net {
 
@@ -66,8 +68,8 @@ struct RosterSlot {
 // The host's table: its slots, the match settings it shows, and the machines
 // that play.
 struct Table {
-  std::uint8_t RoundCount = 1;  // 1..99
-  std::uint8_t Speed = 5;       // the speed track bar's position, 0..10
+  std::uint8_t RoundCount = kMinRoundCount;  // up to kMaxRoundCount
+  std::uint8_t Speed = kNormalSpeedPosition;  // the speed track bar's position, below kSpeedPositions
   std::array<RosterSlot, kSlotCount> Slots{};
   std::string HostName;  // the host machine's name, as its local network entry gives it
   // Each guest's round trip to the host as the host measures it, by number
@@ -81,32 +83,54 @@ struct Lobby {
   Table Now;
 };
 
-// Host to guests: a match starts with this table.
+// Host to guests: a match starts with this table. Every machine runs the
+// match itself, so it gets what the host drew for its slots too.
 struct MatchStart {
   Table Now;
+  std::array<std::uint8_t, kSlotCount> ProbeLength{};
+  double SpeedFactor = 1.0;
 };
 
-// Host to guests: a round starts; the arena is bare again.
+// Host to guests: a round starts from this seed with these slots (bit
+// slot - 1; the slots of guests gone are off); the arena is bare again.
 struct RoundStart {
   std::uint8_t RoundNo = 1;
   std::uint8_t RoundCount = 1;
+  std::uint32_t Seed = 0;
+  std::uint8_t Playing = 0;
 };
 
-// One dot a tick drew: a head's stamp, or the crash mark of a worm that went
-// out, around the pixel (X, Y) in the slot's colours.
-struct Stamp {
+// A worm put out by the host at a tick (its guest left).
+struct SlotOut {
   std::uint8_t Slot = 1;
-  bool Crash = false;
-  std::int16_t X = 0;
-  std::int16_t Y = 0;
-  friend bool operator==(const Stamp&, const Stamp&) = default;
+  std::uint32_t Tick = 0;
+  friend bool operator==(const SlotOut&, const SlotOut&) = default;
 };
 
-// Host to guests: what one tick drew, in the order it drew it.
-struct Tick {
-  std::uint32_t Number = 0;  // counted from 1 in each round
-  std::int32_t Delay = 0;    // the pace after this tick, ms
-  std::vector<Stamp> Stamps;
+// Host to a guest, unreliable and sent again and again: the turns of every
+// slot as the host knows them, from the tick after the guest's last
+// acknowledgement on. Ticks count from 1 in each round.
+struct Frames {
+  std::uint8_t RoundNo = 1;
+  std::uint32_t HostTick = 0;  // the host's last tick run
+  std::uint32_t After = 0;     // the guest's acknowledgement these changes follow
+  std::array<std::uint32_t, kSlotCount> Known{};  // each slot's turns known through
+  std::vector<TurnChange> Changes;                // in tick order, ticks after After
+  std::vector<SlotOut> Outs;
+  std::uint32_t AbandonAt = 0;  // the tick the host broke the round off at, 0 for none
+  std::int16_t Lag = 0;  // the least host tick minus guest tick on arrival, lately
+  std::uint32_t CheckTick = 0;  // a confirmed tick, 0 for none
+  std::uint32_t Check = 0;      // the host's state after it
+};
+
+// Guest to host, unreliable and sent again and again: its persons' turns
+// after what the host acknowledged; Slot is the index among its players.
+struct Turns {
+  std::uint8_t RoundNo = 1;
+  std::uint32_t Tick = 0;   // the guest's last tick run: its turns known through
+  std::uint32_t After = 0;  // the host's acknowledgement these changes follow
+  std::uint32_t Ack = 0;    // every slot's turns known here through this tick
+  std::vector<TurnChange> Changes;
 };
 
 struct SlotScore {
@@ -119,6 +143,7 @@ struct SlotScore {
 // Host to guests: the round is over; the standings as the host's results
 // dialog shows them.
 struct RoundEnd {
+  std::uint32_t LastTick = 0;
   std::uint8_t RoundNo = 1;
   std::uint8_t RoundCount = 1;
   std::uint8_t WormCount = 0;
@@ -129,14 +154,7 @@ struct RoundEnd {
 // Host to guests: the host went back to its setup dialog.
 struct BackToMenu {};
 
-// Guest to host: one of its players' turn keys changed.
-struct Input {
-  std::uint8_t Player = 0;  // index into the players it joined with
-  bool Left = false;
-  bool Right = false;
-};
-
-using Message = std::variant<Hello, Join, Welcome, Refuse, Lobby, MatchStart, RoundStart, Tick,
-                             RoundEnd, BackToMenu, Input>;
+using Message = std::variant<Hello, Join, Welcome, Refuse, Lobby, MatchStart, RoundStart, Frames,
+                             RoundEnd, BackToMenu, Turns>;
 
 }  // namespace vlnovec::net

@@ -10,17 +10,30 @@ namespace vlnovec::net {
 inline constexpr std::uint16_t kDefaultPort = 24642;
 
 // Raised whenever a message changes shape; both sides must agree on it.
-inline constexpr std::uint16_t kProtocolVersion = 2;
+inline constexpr std::uint16_t kProtocolVersion = 3;
 // Opens the first message each way, so that another program's ENet peer is
 // told apart from an older or newer Vlnovec.
 inline constexpr std::array<std::uint8_t, 4> kGameTag = {'V', 'L', 'N', 'V'};
 
-// Channel 0 carries the host's stream in order (table, rounds, ticks,
-// results) and the guest's join; channel 1 the guests' turn inputs. Both
-// reliable and sequenced.
+// Channel 0 carries, reliable and in order, the host's stream (table,
+// rounds, results) and the guest's join; channel 1, unreliable, the turns
+// both ways, each datagram repeating what was not acknowledged yet.
 inline constexpr std::uint8_t kGameChannel = 0;
-inline constexpr std::uint8_t kInputChannel = 1;
+inline constexpr std::uint8_t kTurnChannel = 1;
+// The most turn changes one message carries; more wait for the next one.
+inline constexpr std::size_t kMaxTurnChanges = 96;
 inline constexpr std::size_t kChannelCount = 2;
+
+// Turns go out at once when they change, again this often while they are
+// not acknowledged, and this often at the least so that the other side
+// knows every tick since was without a change.
+inline constexpr std::uint32_t kTurnRepeatMs = 20;
+inline constexpr std::uint32_t kTurnHeartbeatMs = 50;
+// How many of the last tick differences the clocks' offset is taken from.
+inline constexpr std::size_t kSyncSamples = 16;
+// Every this many ticks the host's settled state goes to the guests as a
+// checksum; a multiple of the rollback's state stride.
+inline constexpr std::uint32_t kCheckEvery = 64;
 
 inline constexpr int kMaxGuests = 5;
 // Peers beyond the guests, so that one more machine can still be told that
@@ -37,8 +50,8 @@ inline constexpr std::size_t kMaxMessageSize = 1024;
 // A peer that answers nothing for this long is given up: within five
 // seconds of going silent, and never for a few lost datagrams in a row.
 inline constexpr std::uint32_t kPeerTimeoutMs = 4500;
-// While a round runs a guest acknowledges every tick, many times a second:
-// one silent this long has lost its link, and its worms go out now rather
+// While a round runs a guest sends its turns at least every heartbeat: one
+// silent this long has lost its link, and its worms go out now rather
 // than play on until the general time-out. No run of lost datagrams at
 // 15 % loss comes near it.
 inline constexpr std::uint32_t kRoundSilenceMs = 1000;

@@ -13,6 +13,7 @@
 #include "net/LanBrowser.h"
 #include "net/NetConstants.h"
 #include "net/NetControl.h"
+#include "ui/DialogLook.h"
 #include "ui/Fonts.h"
 #include "ui/Palette.h"
 
@@ -29,11 +30,7 @@ NetDialog::NetDialog(NetControl& control, LanBrowser* lan, QWidget* parent)
       lan_(lan) {
   setObjectName(QStringLiteral("frmNet"));
   setWindowTitle(tr("Síťová hra"));
-  setFont(DialogFont(kDialogFontPx));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kSkyBlue);
-  setPalette(palette);
-  setAutoFillBackground(true);
+  UseDialogLook(*this);
 
   auto* hosting = new QGroupBox(tr("Hostovat hru na tomto počítači"), this);
   auto* hostForm = new QFormLayout(hosting);
@@ -75,10 +72,10 @@ NetDialog::NetDialog(NetControl& control, LanBrowser* lan, QWidget* parent)
 
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("status"));
+  // Reasons carry host names and versions from outside: shown as they are.
+  status_->setTextFormat(Qt::PlainText);
   status_->setWordWrap(true);
-  QPalette navy = status_->palette();
-  navy.setColor(QPalette::WindowText, kNavy);
-  status_->setPalette(navy);
+  SetColor(*status_, QPalette::WindowText, kNavy);
 
   auto* buttons = new QDialogButtonBox(this);
   stopButton_ = buttons->addButton(tr("Ukončit síťovou hru"), QDialogButtonBox::ActionRole);
@@ -117,7 +114,6 @@ NetDialog::NetDialog(NetControl& control, LanBrowser* lan, QWidget* parent)
   ShowState();
 }
 
-void NetDialog::SetAddress(const QString& address) { address_->setText(address); }
 
 void NetDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);

@@ -22,9 +22,6 @@ class NetDialog final : public QDialog {
  public:
   NetDialog(NetControl& control, LanBrowser* lan, QWidget* parent);
 
-  // Opens with the address field filled in, e.g. after a refused join.
-  void SetAddress(const QString& address);
-
  protected:
   void showEvent(QShowEvent* event) override;
 

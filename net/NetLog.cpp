@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <cstdio>
 
-#include "engine/TGame.h"
+#include "engine/Standings.h"
 
 namespace vlnovec::net {
 
@@ -12,20 +12,18 @@ void NetLog(const QString& line) {
   std::fflush(stderr);
 }
 
-QString StandingsLine(const TGame& game) {
+QString StandingsLine(const TStandings& standings) {
   QStringList rows;
-  for (const TRankEntry& entry : game.Ranking) {
-    if (entry.Slot < 1 || entry.Slot > kSlotCount || !game.Worm(entry.Slot).Active) continue;
-    const TWorm& worm = game.Worm(entry.Slot);
+  for (const TStandingRow& row : standings.Rows) {
     rows << QStringLiteral("%1. %2 %3 (+%4)")
                 .arg(rows.size() + 1)
-                .arg(QString::fromStdString(worm.Name))
-                .arg(worm.Total)
-                .arg(worm.RoundScore);
+                .arg(QString::fromStdString(row.Name))
+                .arg(row.Total)
+                .arg(row.RoundScore);
   }
   return QStringLiteral("standings after round %1 of %2: %3")
-      .arg(game.RoundNo)
-      .arg(game.RoundCount)
+      .arg(standings.RoundNo)
+      .arg(standings.RoundCount)
       .arg(rows.join(QStringLiteral("; ")));
 }
 

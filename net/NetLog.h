@@ -3,7 +3,7 @@
 #include <QString>
 
 namespace vlnovec {
-class TGame;
+struct TStandings;
 }
 
 namespace vlnovec::net {
@@ -14,6 +14,6 @@ void NetLog(const QString& line);
 
 // The standings after a round as the results dialog shows them, in one
 // line: every machine of a network game logs it, so they can be compared.
-QString StandingsLine(const TGame& game);
+QString StandingsLine(const TStandings& standings);
 
 }  // namespace vlnovec::net

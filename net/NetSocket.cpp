@@ -93,15 +93,25 @@ Peer* NetSocket::Connect(std::uint32_t ipv4, std::uint16_t port) {
   return enet_host_connect(host_, &address, kChannelCount, kConnectMagic);
 }
 
-bool NetSocket::Send(Peer* peer, std::uint8_t channel, const Message& message) {
+namespace {
+bool SendPacket(Peer* peer, std::uint8_t channel, const Message& message, std::uint32_t flags) {
   const std::vector<std::uint8_t> bytes = Encode(message);
-  ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+  ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
   if (!packet) return false;
   if (enet_peer_send(peer, channel, packet) != 0) {
     enet_packet_destroy(packet);
     return false;
   }
   return true;
+}
+}  // namespace
+
+bool NetSocket::Send(Peer* peer, std::uint8_t channel, const Message& message) {
+  return SendPacket(peer, channel, message, ENET_PACKET_FLAG_RELIABLE);
+}
+
+bool NetSocket::SendUnreliable(Peer* peer, std::uint8_t channel, const Message& message) {
+  return SendPacket(peer, channel, message, 0);
 }
 
 void NetSocket::Flush() { enet_host_flush(host_); }

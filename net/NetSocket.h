@@ -60,6 +60,8 @@ class NetSocket final : public QObject {
   Peer* Connect(std::uint32_t ipv4, std::uint16_t port);
   // Queued; it goes out at the next Flush or service.
   bool Send(Peer* peer, std::uint8_t channel, const Message& message);
+  // Unreliable: lost or overtaken by a newer one, it is gone.
+  bool SendUnreliable(Peer* peer, std::uint8_t channel, const Message& message);
   void Flush();
   // Politely: the peer hears why once what was queued for it has gone.
   void Disconnect(Peer* peer, Farewell why);

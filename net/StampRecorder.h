@@ -3,12 +3,22 @@
 #include <vector>
 
 #include "engine/Surface.h"
-#include "net/Messages.h"
+#include <cstdint>
 
 namespace vlnovec::net {
 
-// Stands in for the host's off-screen copy: passes every drawing on and
-// keeps, as stamps, what a tick drew there, so the guests can draw the same.
+// One dot a tick drew: a head's stamp, or the crash mark of a worm that went
+// out, around the pixel (X, Y) in the slot's colours.
+struct Stamp {
+  std::uint8_t Slot = 1;
+  bool Crash = false;
+  std::int16_t X = 0;
+  std::int16_t Y = 0;
+  friend bool operator==(const Stamp&, const Stamp&) = default;
+};
+
+// Stands in for an off-screen copy: passes every drawing on and keeps, as
+// stamps, what a tick drew there.
 class StampRecorder final : public ISurface {
  public:
   explicit StampRecorder(ISurface& inner) : inner_(inner) {}

@@ -89,10 +89,6 @@ AllSlotSettings ReadSlotSettings() {
   return settings;
 }
 
-std::vector<TWorm> LoadSettings(IRandom& random) {
-  return BuildSlots(ReadSlotSettings(), random);
-}
-
 AllSlotSettings SlotSettingsOf(const std::vector<TWorm>& worms) {
   AllSlotSettings players;
   for (std::size_t i = 0; i < players.size(); ++i) {
@@ -123,10 +119,6 @@ std::optional<SaveFailure> SaveValues(const IniValues& values, FileWrites& io) {
 std::optional<SaveFailure> SaveSettings(const AllSlotSettings& players) {
   FileWrites io;
   return SaveSettings(players, io);
-}
-
-std::optional<SaveFailure> SaveSettings(const std::vector<TWorm>& worms) {
-  return SaveSettings(SlotSettingsOf(worms));
 }
 
 }  // namespace vlnovec

@@ -12,7 +12,6 @@
 namespace vlnovec {
 
 class FileWrites;
-class IRandom;
 
 // What went wrong when the players could not be saved.
 struct SaveFailure {
@@ -24,9 +23,6 @@ struct SaveFailure {
 // each value falling back to its own default when missing or unreadable.
 AllSlotSettings ReadSlotSettings();
 
-// Reads the stored players and builds the six slots from them.
-std::vector<TWorm> LoadSettings(IRandom& random);
-
 // What of the slots is kept between runs.
 AllSlotSettings SlotSettingsOf(const std::vector<TWorm>& worms);
 
@@ -36,7 +32,6 @@ AllSlotSettings SlotSettingsOf(const std::vector<TWorm>& worms);
 // is saving there.
 std::optional<SaveFailure> SaveSettings(const AllSlotSettings& players);
 std::optional<SaveFailure> SaveSettings(const AllSlotSettings& players, FileWrites& io);
-std::optional<SaveFailure> SaveSettings(const std::vector<TWorm>& worms);
 
 // The same all-or-nothing save for any top-level values; the rest of the
 // file stays as it is.

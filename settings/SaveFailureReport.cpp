@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "settings/PlayerSettings.h"
-#include "input/MessageRequest.h"
+#include "notify/MessageRequest.h"
 
 namespace vlnovec {
 

@@ -52,29 +52,6 @@ void RemoveScratchFiles(const QString& settingsFile) {
   }
 }
 
-// Earlier versions edited the file in "vlnovec-XXXXXX" in the temporary
-// folder, as edited.conf and check.conf. A folder holding anything else is
-// not theirs and stays whole.
-void RemoveOldScratchFolders() {
-  const QString temporary = QDir::tempPath();
-  if (temporary.isEmpty()) return;
-  const QString inside = QStringLiteral("(edited|check)\\.conf(\\.lock|\\.") + kUnique +
-                         QStringLiteral(")?");
-  for (const QString& name : Matching(QDir(temporary), QStringLiteral("vlnovec-") + kUnique)) {
-    const QDir scratch(QDir(temporary).filePath(name));
-    if (!IsOwn(scratch.path(), true)) continue;
-    const QStringList all =
-        scratch.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    const QStringList ours = Matching(scratch, inside);
-    if (ours.size() != all.size()) continue;
-    bool allOwn = true;
-    for (const QString& file : ours) allOwn = allOwn && IsOwn(scratch.filePath(file), false);
-    if (!allOwn) continue;
-    for (const QString& file : ours) QFile::remove(scratch.filePath(file));
-    QDir(temporary).rmdir(name);
-  }
-}
-
 }  // namespace
 
 void RemoveSaveLeftovers() {
@@ -82,7 +59,6 @@ void RemoveSaveLeftovers() {
   SettingsLock lock(file);
   if (lock.Take(std::chrono::milliseconds(0)) != SettingsLock::Outcome::Taken) return;
   RemoveScratchFiles(QFile::decodeName(FollowLinks(Encoded(file)).c_str()));
-  RemoveOldScratchFolders();
 }
 
 }  // namespace vlnovec

@@ -21,10 +21,11 @@ class SettingsLock {
 
   explicit SettingsLock(const QString& settingsFile);
 
-  // Waits at most wait for another holder to let go. Anything at the lock's
-  // path that is not a regular file counts as held by another program and is
-  // never opened: reading a named pipe could block for good, a device never
-  // end.
+  // Waits at most wait for another holder to let go. A lock file that no
+  // process holds and that has not been written for a second is taken over.
+  // Anything at the lock's path that is not a regular file counts as held by
+  // another program and is never opened: reading a named pipe could block
+  // for good, a device never end.
   Outcome Take(std::chrono::milliseconds wait);
 
  private:

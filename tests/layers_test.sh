@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Layers only look down. Every folder with C++ sources has a place in the
 # order below and may include its own headers and those of lower layers only;
-# media/ and settings/ stand side by side and include neither each other.
+# input/ and notify/ stand side by side, as do media/ and settings/, and
+# include neither each other. Each layer is a library that links only those
+# below it, so the linker refuses the same; this also catches a header-only
+# look upwards.
 # The tests, the benchmarks and the dialog pictures drive the whole program
 # and may include anything; the simulator is the rules alone. A new folder
 # must be given its place here before it passes.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-declare -A rank=([resources]=0 [engine]=1 [input]=2 [media]=3 [settings]=3 [ui]=4 [net]=5 [app]=6)
+declare -A rank=([resources]=0 [engine]=1 [input]=2 [notify]=2 [media]=3 [settings]=3 [ui]=4 [net]=5 [app]=6)
 declare -A anything=([tests]=1 [tools/bench]=1 [tools/settings_bench]=1 [tools/shots]=1)
 declare -A only=([tools/sim]="resources engine tools/sim")
 
@@ -22,6 +25,20 @@ allowed() {
   fi
   [ "$from" = "$to" ] && return 0
   [ -n "${rank[$to]:-}" ] && [ "${rank[$to]}" -lt "${rank[$from]}" ]
+}
+
+# The sources: in a git checkout the tracked files only, whatever build or
+# scratch folders stand beside them; elsewhere (a tarball) every file but
+# the build folder and hidden ones.
+sources() {
+  local patterns=('*.h' '*.cpp' '*.h.in' '*.cpp.in')
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files -- "${patterns[@]}" | sort
+  else
+    find . \( -path ./build -o -path './.*' \) -prune -o -type f \
+      \( -name '*.h' -o -name '*.cpp' -o -name '*.h.in' -o -name '*.cpp.in' \) -print |
+      sed 's|^\./||' | sort
+  fi
 }
 
 status=0
@@ -41,8 +58,7 @@ while IFS= read -r file; do
       status=1
     fi
   done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\/[^"]*\)".*/\1/p' "$file")
-done < <(find . \( -path ./build -o -path './.*' \) -prune -o -type f \
-  \( -name '*.h' -o -name '*.cpp' -o -name '*.h.in' -o -name '*.cpp.in' \) -print | sed 's|^\./||' | sort)
+done < <(sources)
 
 [ "$status" -eq 0 ] && echo "layers: every include looks down"
 exit $status

@@ -15,11 +15,13 @@ game_packages=(
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   libenet-dev libavahi-client-dev
   fonts-dejavu-core fonts-liberation
+  # what `cpack -G DEB` needs to make the package from a play build
+  dpkg-dev file
 )
 test_packages=(
   googletest libgtest-dev
   xvfb xdotool x11-utils procps xclip libxcb-xfixes0-dev openbox
-  dpkg-dev file desktop-file-utils appstream lintian
+  desktop-file-utils appstream lintian
   nftables vde-switch vde-wirefilter iputils-ping libxcb-xtest0-dev libxcb-shm0-dev
 )
 
@@ -50,7 +52,13 @@ summarise_apt() {
 if ((${#missing[@]})); then
   echo "setup: installing ${#missing[@]} Debian packages: ${missing[*]}"
   sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      echo "setup: there is no sudo here: install these as root (apt-get install ${missing[*]}) or run $0 as root" >&2
+      exit 1
+    fi
+    sudo="sudo"
+  fi
   # sudo drops the environment, so the front end is set behind it.
   apt_get() {
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get -q -o DPkg::Lock::Timeout=600 "$@" </dev/null
@@ -60,7 +68,11 @@ if ((${#missing[@]})); then
   if ! { apt_get update && apt_get install -y --no-install-recommends "${missing[@]}"; } 2>&1 |
     tee "$log" | summarise_apt; then
     cat "$log" >&2
-    echo "setup: installing the packages failed" >&2
+    if [ -n "$sudo" ]; then
+      echo "setup: installing the packages failed: install them as root (apt-get install ${missing[*]}) or run $0 as root" >&2
+    else
+      echo "setup: installing the packages failed" >&2
+    fi
     exit 1
   fi
 fi

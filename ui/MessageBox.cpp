@@ -76,7 +76,11 @@ QString MessageBoxText(const QMessageBox& box) {
 }
 
 QMessageBox::StandardButton ShowMessageBox(QWidget* parent, const MessageRequest& request) {
-  QMessageBox box(request.Icon, request.Caption, request.Text, request.Buttons, parent);
+  QMessageBox box(request.Icon, request.Caption, QString(), request.Buttons, parent);
+  // Texts carry names, versions and reasons from peers and files: markup in
+  // them is shown as it is, whoever calls.
+  box.setTextFormat(Qt::PlainText);
+  box.setText(request.Text);
   new PadAnswers(box);
   new CopyAsText(box);
   return QMessageBox::StandardButton(box.exec());

@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-#include "input/MessageRequest.h"
+#include "notify/MessageRequest.h"
 
 class QWidget;
 

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDialog>
 
+#include "ui/DialogResult.h"
+
 namespace vlnovec {
 
 void CancelOpenDialogs() { CancelDialogsAbove(nullptr); }
@@ -15,7 +17,7 @@ void CancelDialogsAbove(const QWidget* keep) {
   for (int i = 0; i < kMostNestedDialogs; ++i) {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (!dialog || dialog == keep) break;
-    dialog->done(0);
+    dialog->done(DialogNone);
   }
 }
 

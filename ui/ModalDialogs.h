@@ -5,7 +5,7 @@ class QWidget;
 namespace vlnovec {
 
 // Ends every modal dialog and message box that is open, innermost first, as
-// if each were cancelled (result 0), so that nothing keeps the game waiting
+// if each were cancelled (DialogNone), so that nothing keeps the game waiting
 // once it has been told to end.
 void CancelOpenDialogs();
 

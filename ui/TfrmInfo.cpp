@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QTextDocument>
 
+#include "ui/DialogLook.h"
 #include "ui/DialogPlace.h"
+#include "ui/DialogResult.h"
 #include "ui/Fonts.h"
 #include "ui/Palette.h"
 
@@ -18,18 +20,14 @@ TfrmInfo::TfrmInfo(QWidget* parent)
   setObjectName(QStringLiteral("frmInfo"));
   setWindowTitle(tr("Informace o hře Vlnovec"));
   setFixedSize(391, 374);
-  setFont(DialogFont(kDialogFontPx));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kSkyBlue);
-  setPalette(palette);
-  setAutoFillBackground(true);
+  UseDialogLook(*this);
 
   //: A joke: "close the window and stop airing the room".
   bClose = new QPushButton(tr("Zavřít okno a přestat větrat"), this);
   bClose->setObjectName(QStringLiteral("bClose"));
   bClose->setGeometry(8, 328, 377, 25);
   bClose->setDefault(true);
-  connect(bClose, &QPushButton::clicked, this, [this] { done(1); });
+  connect(bClose, &QPushButton::clicked, this, [this] { done(DialogOk); });
 
   AddLabel(QStringLiteral("Label1"), tr("Informace:"), {8, 10, 61, 13});
   QWidget* info =
@@ -64,9 +62,7 @@ QLabel* TfrmInfo::AddLabel(const QString& objectName, const QString& text, const
   auto* label = new QLabel(text, this);
   label->setObjectName(objectName);
   label->setFont(DialogFont(kDialogFontPx, true));
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, kNavy);
-  label->setPalette(palette);
+  SetColor(*label, QPalette::WindowText, kNavy);
   label->setGeometry(place);
   label->adjustSize();  // a label takes the size of its text
   return label;
@@ -100,7 +96,7 @@ void TfrmInfo::showEvent(QShowEvent* event) {
 void TfrmInfo::reject() {}
 
 void TfrmInfo::closeEvent(QCloseEvent* event) {
-  done(2);
+  done(DialogCancel);
   event->accept();
 }
 

@@ -15,11 +15,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/MatchLimits.h"
 #include "engine/TGame.h"
 #include "input/PadCodes.h"
 #include "input/PadEvent.h"
 #include "input/VirtualKey.h"
+#include "ui/DialogLook.h"
 #include "ui/DialogPlace.h"
+#include "ui/DialogResult.h"
 #include "ui/Fonts.h"
 #include "ui/LinkLabel.h"
 #include "ui/MessageBox.h"
@@ -32,10 +35,6 @@ namespace vlnovec {
 
 namespace {
 
-// Speed factor of each track-bar position: left is slowest, 5 is normal.
-constexpr std::array<double, 11> kSpeedFactors = {8.0, 4.0,       2.0, 1.5,  1.25,  1.0,
-                                                  0.8, 2.0 / 3.0, 0.5, 0.25, 0.125};
-
 constexpr int kPanelWidth = 177;
 constexpr int kPanelHeight = 104;
 constexpr int kPanelLefts[] = {8, 187, 366};
@@ -43,12 +42,6 @@ constexpr int kPanelTops[] = {8, 113};
 const QString kVersionLine = QStringLiteral("Vlnovec 1.0");
 
 QString Name(const char* base, int slot) { return QLatin1String(base) + QString::number(slot); }
-
-void SetColor(QWidget& widget, QPalette::ColorRole role, const QColor& color) {
-  QPalette palette = widget.palette();
-  palette.setColor(role, color);
-  widget.setPalette(palette);
-}
 
 QLabel* AddLabel(QWidget* parent, const QString& text, const QRect& place, bool bold = false) {
   auto* label = new QLabel(text, parent);
@@ -69,11 +62,7 @@ TfrmMenu::TfrmMenu(TGame& game, std::function<void(bool)> setMusic, QWidget* par
   setObjectName(QStringLiteral("frmMenu"));
   setWindowTitle(QStringLiteral("Vlnovec"));
   setFixedSize(552, 330);
-  setFont(DialogFont(kDialogFontPx));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kSkyBlue);
-  setPalette(palette);
-  setAutoFillBackground(true);
+  UseDialogLook(*this);
 
   for (int slot = 1; slot <= kSlotCount; ++slot) CreatePanel(slot);
   CreateBottomControls();
@@ -153,7 +142,7 @@ void TfrmMenu::CreateBottomControls() {
   eRounds->setGeometry(280, 239, 19, 21);
   eRounds->setInputMask(QStringLiteral("99; "));
 
-  UpDown1 = new UpDown(*eRounds, 1, 99, this);
+  UpDown1 = new UpDown(*eRounds, kMinRoundCount, kMaxRoundCount, this);
   UpDown1->setObjectName(QStringLiteral("UpDown1"));
   UpDown1->setGeometry(299, 239, 15, 21);
 
@@ -175,14 +164,17 @@ void TfrmMenu::CreateBottomControls() {
   // The style draws the ticks at the bottom edge; a lower box keeps them
   // right under the slider, where they belong.
   tbSpeed->setGeometry(265, 286, 53, 26);
-  tbSpeed->setRange(0, 10);
+  tbSpeed->setRange(0, kSpeedPositions - 1);
   tbSpeed->setSingleStep(1);
   tbSpeed->setPageStep(2);
   tbSpeed->setTickPosition(QSlider::TicksBelow);
   tbSpeed->setTickInterval(1);
   tbSpeed->installEventFilter(this);
 
-  StaticText1 = new QLabel(kVersionLine, this);
+  StaticText1 = new QLabel(this);
+  // It also shows the address a player typed: as it is, never as markup.
+  StaticText1->setTextFormat(Qt::PlainText);
+  StaticText1->setText(kVersionLine);
   StaticText1->setObjectName(QStringLiteral("StaticText1"));
   StaticText1->setGeometry(384, 258, 153, 17);
   StaticText1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -224,8 +216,7 @@ void TfrmMenu::FormCreate() {
   }
   UpDown1->SetPosition(game_.RoundCount);
   cSfx->setChecked(game_.SoundOn);
-  const auto found = std::find(kSpeedFactors.begin(), kSpeedFactors.end(), game_.SpeedFactor);
-  if (found != kSpeedFactors.end()) tbSpeed->setValue(int(found - kSpeedFactors.begin()));
+  ShowSpeed();
 }
 
 void TfrmMenu::FillPanel(int slot, QLineEdit& name, QLineEdit& keyLeft, QLineEdit& keyRight,
@@ -262,11 +253,11 @@ void TfrmMenu::ConnectHandlers() {
   // A button's result is set before its handler, which may take it back to
   // keep the dialog open.
   connect(bOK, &QPushButton::clicked, this, [this] {
-    setResult(1);
+    setResult(DialogOk);
     bOKClick();
-    if (result() == 1) done(1);
+    if (result() == DialogOk) done(DialogOk);
   });
-  connect(bExit, &QPushButton::clicked, this, [this] { done(2); });
+  connect(bExit, &QPushButton::clicked, this, [this] { done(DialogCancel); });
 }
 
 QString TfrmMenu::KeyName(std::uint16_t code) const {
@@ -275,40 +266,38 @@ QString TfrmMenu::KeyName(std::uint16_t code) const {
 }
 
 void TfrmMenu::eNameChange(int slot) {
-  game_.Worm(slot).Name = panels_[std::size_t(slot - 1)].eName->text().toStdString();
+  game_.SetName(slot, panels_[std::size_t(slot - 1)].eName->text().toStdString());
 }
 
 void TfrmMenu::eKeyKeyDown(int slot, bool left, std::uint16_t code) {
   const QString name = KeyName(code);
   LastKeyName_ = name;
   if (name.isEmpty()) return;
-  TWorm& worm = game_.Worm(keySlots_[std::size_t(slot - 1)]);
   const TPlayerPanel& p = panels_[std::size_t(slot - 1)];
-  (left ? worm.KeyLeft : worm.KeyRight) = code;
+  game_.SetKey(keySlots_[std::size_t(slot - 1)], left, code);
   (left ? p.eKeyL : p.eKeyR)->setText(name);
 }
 
-void TfrmMenu::eKeyLEnter(QLineEdit& field) {
+void TfrmMenu::eKeyEnter(QLineEdit& field) {
   SetColor(field, QPalette::Base, kBlue);
 }
 
-void TfrmMenu::eKeyLExit(QLineEdit& field) {
+void TfrmMenu::eKeyExit(QLineEdit& field) {
   SetColor(field, QPalette::Base, kNavy);
 }
 
 void TfrmMenu::SetPlayerType(int slot, const RadioGroup& group) {
-  TWorm& worm = game_.Worm(slot);
   switch (group.ItemIndex()) {
     case 0:
-      worm.Active = false;  // Human stays, so "Člověk" or "Komp" comes back as it was saved
+      game_.SetActive(slot, false);  // Human stays, so "Člověk" or "Komp" comes back as it was saved
       break;
     case 1:
-      worm.Active = true;
-      worm.Human = true;
+      game_.SetActive(slot, true);
+      game_.SetHuman(slot, true);
       break;
     case 2:
-      worm.Active = true;
-      worm.Human = false;
+      game_.SetActive(slot, true);
+      game_.SetHuman(slot, false);
       break;
     default:
       break;
@@ -316,12 +305,16 @@ void TfrmMenu::SetPlayerType(int slot, const RadioGroup& group) {
 }
 
 void TfrmMenu::cSfxClick() {
-  game_.SoundOn = cSfx->isChecked();
+  game_.SetSoundOn(cSfx->isChecked());
   if (!game_.SoundOn && setMusic_) setMusic_(false);
 }
 
 void TfrmMenu::tbSpeedExit() {
-  game_.SpeedFactor = kSpeedFactors[std::size_t(tbSpeed->value())];
+  game_.SetSpeedFactor(kSpeedFactors[std::size_t(tbSpeed->value())]);
+}
+
+void TfrmMenu::ShowSpeed() {
+  if (const auto position = SpeedPosition(game_.SpeedFactor)) tbSpeed->setValue(*position);
 }
 
 void TfrmMenu::StaticText2Click() {
@@ -333,12 +326,12 @@ void TfrmMenu::bOKClick() {
   // it with the focus still on the track bar.
   tbSpeedExit();
   int rounds = std::int16_t(UpDown1->Position());
-  if (rounds < 1) {
-    rounds = 1;
-    UpDown1->SetPosition(1);
+  if (rounds < kMinRoundCount) {
+    rounds = kMinRoundCount;
+    UpDown1->SetPosition(rounds);
   }
   eRounds->setText(QString::number(rounds));
-  game_.RoundCount = rounds;
+  game_.SetRoundCount(rounds);
 
   const auto count = std::count_if(game_.Worms.begin(), game_.Worms.end(),
                                    [](const TWorm& worm) { return worm.Active; });
@@ -348,14 +341,14 @@ void TfrmMenu::bOKClick() {
                           "Zkuste nejprve některé hráče zapnout (buď do polohy "
                           "Člověk nebo Komp) a až pak spustit hru :-)"),
                        QMessageBox::Ok});
-    setResult(0);
+    setResult(DialogNone);
   } else if (count == 1) {
     const auto answer =
         ShowMessage(this, {QMessageBox::Warning, tr("Byl vybrán pouze jeden hráč"),
                            tr("Myslím, že hra s jedním hráčem bude poněkud jednotvárná ;-)\n"
                               "Skutečně to chcete? :-)"),
                QMessageBox::Yes | QMessageBox::No});
-    if (answer != QMessageBox::Yes) setResult(0);
+    if (answer != QMessageBox::Yes) setResult(DialogNone);
   }
 }
 
@@ -436,8 +429,7 @@ void TfrmMenu::SetGuestMode(bool guest) {
     control->setEnabled(!guest);
   if (guest) return;
   UpDown1->SetPosition(game_.RoundCount);
-  const auto found = std::find(kSpeedFactors.begin(), kSpeedFactors.end(), game_.SpeedFactor);
-  if (found != kSpeedFactors.end()) tbSpeed->setValue(int(found - kSpeedFactors.begin()));
+  ShowSpeed();
   bOK->setFocus();
 }
 
@@ -450,14 +442,14 @@ void TfrmMenu::ShowNetStatus(const QString& status) {
   StaticText1->setText(status.isEmpty() ? kVersionLine : status);
 }
 
-int TfrmMenu::ShownRounds() const { return std::clamp(int(std::int16_t(UpDown1->Position())), 1, 99); }
+int TfrmMenu::ShownRounds() const { return std::clamp(int(std::int16_t(UpDown1->Position())), kMinRoundCount, kMaxRoundCount); }
 
 int TfrmMenu::ShownSpeed() const { return tbSpeed->value(); }
 
 void TfrmMenu::reject() {}
 
 void TfrmMenu::closeEvent(QCloseEvent* event) {
-  done(2);
+  done(DialogCancel);
   event->accept();
 }
 
@@ -499,10 +491,10 @@ bool TfrmMenu::eventFilter(QObject* watched, QEvent* event) {
         break;  // the key goes on to the field as well
       }
       case QEvent::FocusIn:
-        eKeyLEnter(field);
+        eKeyEnter(field);
         break;
       case QEvent::FocusOut:
-        eKeyLExit(field);
+        eKeyExit(field);
         break;
       default:
         break;

@@ -27,7 +27,8 @@ class UpDown;
 
 // The setup dialog, the game's menu: players' names, types and keys, the
 // number of rounds, the speed and the music. Every change goes straight into
-// the slots and the match; exec() gives 1 for "Nová hra", 2 for leaving.
+// the slots and the match; exec() gives a DialogResult: DialogOk for "Nová hra",
+// DialogCancel for leaving, on a guest DialogHostStartedMatch.
 class TfrmMenu final : public QDialog {
   Q_OBJECT
 
@@ -101,10 +102,13 @@ class TfrmMenu final : public QDialog {
 
   void eNameChange(int slot);
   void eKeyKeyDown(int slot, bool left, std::uint16_t code);
-  void eKeyLEnter(QLineEdit& field);
-  void eKeyLExit(QLineEdit& field);
+  // The focus going into and out of either key field of a slot.
+  void eKeyEnter(QLineEdit& field);
+  void eKeyExit(QLineEdit& field);
   void cSfxClick();
   void tbSpeedExit();
+  // The track bar at the match's speed; left where it is for a speed it has no position for.
+  void ShowSpeed();
   void StaticText2Click();
   void bOKClick();
 

@@ -5,12 +5,11 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
-#include <chrono>
-#include <thread>
 #include <utility>
 
-#include "engine/TGame.h"
+#include "ui/DialogLook.h"
 #include "ui/DialogPlace.h"
+#include "ui/DialogResult.h"
 #include "ui/Fonts.h"
 #include "ui/MessageBox.h"
 #include "ui/Palette.h"
@@ -30,9 +29,7 @@ constexpr int kRowHeight = 28;
 constexpr int kRevealPauseMs = 250;
 
 TfrmStats::Pause& CurrentPause() {
-  static TfrmStats::Pause pause = [](int ms) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-  };
+  static TfrmStats::Pause pause = [](int ms) { return ms; };
   return pause;
 }
 
@@ -50,17 +47,17 @@ QFont FittingFont(const QString& text, int width) {
 
 }  // namespace
 
-TfrmStats::TfrmStats(const TGame& game, QWidget* owner)
+TfrmStats::TfrmStats(TStandings standings, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                          Qt::WindowTitleHint),
-      game_(game) {
+      standings_(std::move(standings)) {
+  revealTimer_.setSingleShot(true);
+  // A coarse timer may come a little early; the pace is the rows' own.
+  revealTimer_.setTimerType(Qt::PreciseTimer);
+  connect(&revealTimer_, &QTimer::timeout, this, &TfrmStats::RevealNext);
   setObjectName(QStringLiteral("frmStats"));
   setWindowTitle(tr("Statistika"));
-  setFont(DialogFont(kDialogFontPx));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kSkyBlue);
-  setPalette(palette);
-  setAutoFillBackground(true);
+  UseDialogLook(*this);
 
   const QFont bold = DialogFont(kDialogFontPx, true);
   bOK = new QPushButton(tr("Pokračovat"), this);
@@ -68,7 +65,7 @@ TfrmStats::TfrmStats(const TGame& game, QWidget* owner)
   bOK->setFont(bold);
   bOK->setDefault(true);
   bOK->hide();
-  connect(bOK, &QPushButton::clicked, this, [this] { done(1); });
+  connect(bOK, &QPushButton::clicked, this, [this] { done(DialogOk); });
 
   bCancel = new QPushButton(tr("Zpět do menu"), this);
   bCancel->setObjectName(QStringLiteral("bCancel"));
@@ -76,9 +73,9 @@ TfrmStats::TfrmStats(const TGame& game, QWidget* owner)
   bCancel->hide();
   // The result is set before the handler, which may take it back to stay open.
   connect(bCancel, &QPushButton::clicked, this, [this] {
-    setResult(2);
+    setResult(DialogCancel);
     bCancelClick();
-    if (result() == 2) done(2);
+    if (result() == DialogCancel) done(DialogCancel);
   });
   setTabOrder(bOK, bCancel);
 
@@ -102,16 +99,16 @@ TfrmStats::TfrmStats(const TGame& game, QWidget* owner)
 
 void TfrmStats::FormCreate() {
   // The caption after round %1 of a match of %2 rounds.
-  if (game_.RoundNo < game_.RoundCount) {
-    setWindowTitle(tr("Výsledky po %1. kole z %2").arg(game_.RoundNo).arg(game_.RoundCount));
+  const TStandings& s = standings_;
+  if (!s.MatchOver()) {
+    setWindowTitle(tr("Výsledky po %1. kole z %2").arg(s.RoundNo).arg(s.RoundCount));
     lKonec->hide();
   } else {
-    setWindowTitle(
-        tr("Výsledky po %1. kole z %2 (KONEC HRY)").arg(game_.RoundNo).arg(game_.RoundCount));
+    setWindowTitle(tr("Výsledky po %1. kole z %2 (KONEC HRY)").arg(s.RoundNo).arg(s.RoundCount));
     lKonec->show();
   }
 
-  const int height = game_.WormCount * kRowPitch + 120 - kFrameHeight;
+  const int height = s.WormCount * kRowPitch + 120 - kFrameHeight;
   setFixedSize(kClientWidth, height);
   // Kept at their distances from the bottom edge.
   lKonec->setGeometry(120, height - 65, 108, 20);
@@ -128,32 +125,34 @@ void TfrmStats::showEvent(QShowEvent* event) {
 
 void TfrmStats::FormActivate() {
   if (std::exchange(activated_, true)) return;
-  const QColor dialogColor = kSkyBlue;
-  const QColor windowText = QPalette().color(QPalette::WindowText);
-  int n = 0;
-  for (const TRankEntry& entry : game_.Ranking) {
-    if (entry.Slot < 1 || entry.Slot > kSlotCount) continue;
-    const TWorm& worm = game_.Worm(entry.Slot);
-    if (!worm.Active) continue;
-    ++n;
+  RevealNext();
+}
+
+void TfrmStats::RevealNext() {
+  if (ended_) return;  // ended meanwhile, by the host or a request to close the game
+  if (revealed_ < standings_.Rows.size()) {
+    const TStandingRow& row = standings_.Rows[revealed_];
+    const int n = int(++revealed_);
+    const QColor dialogColor = kSkyBlue;
+    const QColor windowText = QPalette().color(QPalette::WindowText);
     //: A place in the standings: 1., 2., 3., ...
     AddBox("Rank", n, 10, 25, tr("%1.").arg(n), dialogColor, windowText);
-    AddBox("Name", n, 40, kOuterWidth - 145, QString::fromStdString(worm.Name),
-           ToQColor(worm.FillColor), ToQColor(worm.Color));
+    AddBox("Name", n, 40, kOuterWidth - 145, QString::fromStdString(row.Name),
+           ToQColor(row.FillColor), ToQColor(row.Color));
     AddBox("Points", n, kOuterWidth - 100, 80,
-           QStringLiteral("%1 (+%2)").arg(worm.Total).arg(worm.RoundScore), dialogColor,
-           windowText);
+           QStringLiteral("%1 (+%2)").arg(row.Total).arg(row.RoundScore), dialogColor, windowText);
     // An update() only asks for a paint a few milliseconds later, so the row
-    // would wait through the pause and show up together with the next one.
+    // could miss the start of its pause.
     repaint(0, (n - 1) * kRowPitch + 10, width(), kRowHeight);
     QCoreApplication::processEvents();  // sends the painted row to the screen
-    if (ended_) return;  // ended meanwhile by a request to close the game
-    if (CurrentPause()) CurrentPause()(kRevealPauseMs);
+    if (ended_) return;
+    revealTimer_.start(CurrentPause() ? CurrentPause()(kRevealPauseMs) : 0);
+    return;
   }
   bCancel->show();
-  if (game_.RoundNo < game_.RoundCount && following_) {
+  if (!standings_.MatchOver() && following_) {
     lWait->show();
-  } else if (game_.RoundNo < game_.RoundCount) {
+  } else if (!standings_.MatchOver()) {
     bOK->show();
     bOK->setFocus();
   }
@@ -161,7 +160,10 @@ void TfrmStats::FormActivate() {
 
 QLabel* TfrmStats::AddBox(const char* kind, int row, int left, int width, const QString& text,
                           const QColor& background, const QColor& textColor) {
-  auto* box = new QLabel(text, this);
+  auto* box = new QLabel(this);
+  // A name comes from a player or a peer: markup in it is shown, not obeyed.
+  box->setTextFormat(Qt::PlainText);
+  box->setText(text);
   box->setObjectName(QLatin1String(kind) + QString::number(row));
   box->setGeometry(left, (row - 1) * kRowPitch + 10, width, kRowHeight);
   box->setAlignment(Qt::AlignCenter);
@@ -176,18 +178,19 @@ QLabel* TfrmStats::AddBox(const char* kind, int row, int left, int width, const 
 }
 
 void TfrmStats::bCancelClick() {
-  const QString question = game_.RoundNo < game_.RoundCount
+  const QString question = !standings_.MatchOver()
                                ? tr("Skutečně chcete zrušit hru a vrátit se do hlavního menu?")
                                : tr("Skutečně chcete zavřít výsledkové okno?");
   const auto answer = ShowMessage(this, {QMessageBox::Warning, tr("Zpět do menu"), question,
                                          QMessageBox::Yes | QMessageBox::No});
-  if (answer != QMessageBox::Yes) setResult(0);
+  if (answer != QMessageBox::Yes) setResult(DialogNone);
 }
 
 void TfrmStats::reject() {}
 
 void TfrmStats::done(int result) {
   ended_ = true;
+  revealTimer_.stop();
   QDialog::done(result);
 }
 

@@ -89,6 +89,12 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
         <source>„%1“ není HOST ani HOST:PORT.</source>
         <translation>„%1“ ist weder HOST noch HOST:PORT.</translation>
     </message>
+    <message>
+        <source>%1: Hra potřebuje grafické prostředí, ale displej %2 neodpovídá.
+</source>
+        <translation>%1: Das Spiel braucht eine grafische Oberfläche, aber das Display %2 antwortet nicht.
+</translation>
+    </message>
 </context>
 <context>
     <name>KeyTable</name>

@@ -89,6 +89,12 @@ There is NO WARRANTY, to the extent permitted by law.</translation>
         <source>„%1“ není HOST ani HOST:PORT.</source>
         <translation>&apos;%1&apos; is no HOST or HOST:PORT.</translation>
     </message>
+    <message>
+        <source>%1: Hra potřebuje grafické prostředí, ale displej %2 neodpovídá.
+</source>
+        <translation>%1: The game needs a graphical desktop, but display %2 does not answer.
+</translation>
+    </message>
 </context>
 <context>
     <name>KeyTable</name>

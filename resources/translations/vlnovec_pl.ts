@@ -89,6 +89,12 @@ Nie ma ŻADNEJ GWARANCJI w zakresie dopuszczalnym przez prawo.</translation>
         <source>„%1“ není HOST ani HOST:PORT.</source>
         <translation>„%1” nie jest ani HOST, ani HOST:PORT.</translation>
     </message>
+    <message>
+        <source>%1: Hra potřebuje grafické prostředí, ale displej %2 neodpovídá.
+</source>
+        <translation>%1: Gra wymaga środowiska graficznego, ale ekran %2 nie odpowiada.
+</translation>
+    </message>
 </context>
 <context>
     <name>KeyTable</name>

@@ -89,6 +89,12 @@ Neposkytuje sa ŽIADNA ZÁRUKA, pokiaľ to zákon dovoľuje.</translation>
         <source>„%1“ není HOST ani HOST:PORT.</source>
         <translation>„%1“ nie je HOST ani HOST:PORT.</translation>
     </message>
+    <message>
+        <source>%1: Hra potřebuje grafické prostředí, ale displej %2 neodpovídá.
+</source>
+        <translation>%1: Hra potrebuje grafické prostredie, ale displej %2 neodpovedá.
+</translation>
+    </message>
 </context>
 <context>
     <name>KeyTable</name>

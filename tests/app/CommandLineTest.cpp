@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Version.h"
+#include "app/start/Version.h"
 
 namespace {
 
@@ -23,6 +23,7 @@ struct Case {
   std::vector<std::string> InStdout;
   std::vector<std::string> InStderr;
   bool OneLine = false;  // standard error holds exactly one line
+  const char* Display = nullptr;  // DISPLAY, where one is set
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.Name; }
@@ -49,6 +50,7 @@ TEST_P(CommandLine, AnswersWithTheRightTextAndExitCode) {
   // come before it. Error cases need a QApplication, so they get one that
   // needs no display.
   if (c.NeedsWindowSystem) env.insert("QT_QPA_PLATFORM", "offscreen");
+  if (c.Display) env.insert("DISPLAY", c.Display);
   QProcess game;
   game.setProcessEnvironment(env);
   QStringList arguments;
@@ -122,7 +124,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"NoDisplayAndAnUnknownOption", {"--bogus"}, "en", false, 1, {},
              {"vlnovec: Unknown option 'bogus'.", "--help"}},
         Case{"APlatformChosenOnTheCommandLine", {"-platform", "offscreen", "--bogus"}, "en", false, 1,
-             {}, {"vlnovec: Unknown option 'bogus'."}}),
+             {}, {"vlnovec: Unknown option 'bogus'."}},
+        // An X display with nobody there (no server takes that high a
+        // number here): the same one line, naming it, instead of Qt's abort.
+        Case{"DeadDisplay", {}, nullptr, false, 1, {}, {"vlnovec: ", "displej :7913 neodpovídá"}, true,
+             ":7913"},
+        Case{"DeadDisplayOnTheCommandLine", {"-display", ":7913", "-platform", "xcb"}, "en", false, 1,
+             {}, {"vlnovec: ", "display :7913 does not answer"}, true, ":0"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.Name); });
 
 }  // namespace

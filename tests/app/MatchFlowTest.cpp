@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/TfrmMain.h"
+#include "app/window/TfrmMain.h"
 #include "settings/PlayerSettings.h"
 #include "ui/LinkLabel.h"
 #include "ui/MessageBox.h"
@@ -179,7 +179,7 @@ TEST_F(MatchFlow, ThreeRoundMatchGoesOnTwiceThenOnlyBackToTheMenu) {
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].Text, QStringLiteral("Skutečně chcete zavřít výsledkové okno?"));
   EXPECT_EQ(game.RoundNo, 3);
-  EXPECT_FALSE(game.Running);
+  EXPECT_FALSE(window.Running());
   // A round gives the first out 0 and the survivor 2 (both 0 when they go out
   // together), so the match totals are even and share at most 6 points.
   const int first = game.Worm(1).Total;
@@ -217,7 +217,7 @@ TEST_F(MatchFlow, CloseRequestDuringTheResultsOrTheAboutBoxEndsTheGame) {
                                                     closeWindow});
     window.FormActivate();
     EXPECT_TRUE(script.Finished());
-    EXPECT_FALSE(game.Running);
+    EXPECT_FALSE(window.Running());
     // Nothing opened after the close: the setup dialog did not come back.
     EXPECT_EQ(script.seen.size(), 2u);
     EXPECT_FALSE(menu.isVisible() || info.isVisible());
@@ -272,7 +272,7 @@ TEST_F(MatchFlow, CloseRequestDuringTheSetupDialogEndsTheGame) {
   }});
   window.FormActivate();
   EXPECT_TRUE(closed);
-  EXPECT_FALSE(window.Game().Running);
+  EXPECT_FALSE(window.Running());
   EXPECT_EQ(window.Game().RoundNo, 0);  // no match was started
 }
 

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QUdpSocket>
 
-#include "app/NetPlay.h"
-#include "app/TfrmMain.h"
+#include "app/network/NetPlay.h"
+#include "app/window/TfrmMain.h"
 #include "support/QtApplication.h"
 #include "ui/MessageBox.h"
 #include "ui/TfrmMenu.h"

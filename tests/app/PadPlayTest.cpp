@@ -11,7 +11,7 @@
 #include <ostream>
 #include <vector>
 
-#include "app/TfrmMain.h"
+#include "app/window/TfrmMain.h"
 #include "engine/StepWorm.h"
 #include "engine/TGame.h"
 #include "input/GamePads.h"
@@ -179,15 +179,16 @@ TEST_F(PadPlay, AnInputLetGoWhileTheQuestionIsOpenStopsTheTurn) {
   EXPECT_NEAR(TurnOfOneTick(), 0.0, kSameAngle);
 }
 
-TEST_F(PadPlay, AWormThatGoesOutRumblesThePadOfItsPlayerAndASurvivorsStaysStill) {
+TEST_F(PadPlay, AWormThatGoesOutRumblesThePadOfItsPlayerAndASurvivorsOrACalledOffRoundsStaysStill) {
   VirtualPad nobodys;  // pad 2, which no slot uses
   window.Pads().Read();
   TGame& game = window.Game();
   game.Worm(3).Active = game.Worm(3).Human = true;
   // Two worms side by side, heading the same way, go out in the next tick;
   // the third is left and the round ends.
-  const auto collide = [&](int a, int b, int left) {
+  const auto collide = [&](int a, int b, int left, bool abandoned = false) {
     window.NewMatch();
+    if (abandoned) game.AbandonRound();  // Esc's "Ano" just before
     game.Worm(a).X = 400;
     game.Worm(b).X = 401;
     game.Worm(left).X = 200;
@@ -200,6 +201,9 @@ TEST_F(PadPlay, AWormThatGoesOutRumblesThePadOfItsPlayerAndASurvivorsStaysStill)
   };
 
   collide(2, 3, 1);
+  EXPECT_EQ(pad.Rumbles(), 0);
+  // Nobody needs to feel a round that was called off.
+  collide(1, 2, 3, true);
   EXPECT_EQ(pad.Rumbles(), 0);
   collide(1, 2, 3);
   EXPECT_EQ(pad.Rumbles(), 1);

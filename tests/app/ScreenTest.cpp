@@ -8,10 +8,10 @@
 #include <map>
 #include <string>
 
-#include "app/ArenaPlacement.h"
-#include "app/ArenaScaler.h"
-#include "app/ArenaView.h"
-#include "app/ScaleChoice.h"
+#include "app/view/ArenaPlacement.h"
+#include "app/view/ArenaScaler.h"
+#include "app/view/ArenaView.h"
+#include "app/view/ScaleChoice.h"
 
 namespace vlnovec {
 namespace {
@@ -61,6 +61,13 @@ TEST(PlaceArena, FillsAWindowOfItsShapeAndCentresItInAnyOther) {
   for (const auto& c : cases) EXPECT_EQ(PlaceArena(c.window), c.arena) << c.window.width();
 }
 
+// The device pixels of `area`, inside the arena, in an image of their own.
+QImage Rendered(const ArenaScaler& scaler, const QImage& picture, const QRect& area) {
+  QImage out(area.size(), QImage::Format_RGB32);
+  scaler.RenderInto(picture, area, out, QPoint(0, 0));
+  return out;
+}
+
 // A picture whose every pixel has its own colour.
 QImage Numbered(QSize size) {
   QImage image(size, QImage::Format_RGB32);
@@ -73,7 +80,7 @@ TEST(ArenaScaler, AtAWholeFactorEveryPicturePixelIsASharpBlock) {
   const QImage picture = Numbered({800, 600});
   ArenaScaler scaler;
   scaler.SetSize({2400, 1800}, picture.size());
-  const QImage shown = scaler.Render(picture, {0, 0, 2400, 1800});
+  const QImage shown = Rendered(scaler, picture, {0, 0, 2400, 1800});
   for (const QPoint p : {QPoint(0, 0), QPoint(399, 299), QPoint(799, 599), QPoint(123, 456)})
     for (int dy = 0; dy < 3; ++dy)
       for (int dx = 0; dx < 3; ++dx)
@@ -89,7 +96,7 @@ TEST(ArenaScaler, BetweenWholeFactorsOnlyStraddlingPixelsMix) {
   for (int y = 0; y < 600; ++y) picture.setPixel(1, y, qRgb(200, 100, 50));
   ArenaScaler scaler;
   scaler.SetSize({2880, 2160}, picture.size());
-  const QImage shown = scaler.Render(picture, {0, 0, 12, 12});
+  const QImage shown = Rendered(scaler, picture, {0, 0, 12, 12});
   EXPECT_EQ(shown.pixel(0, 5), qRgb(0, 0, 0));
   EXPECT_EQ(shown.pixel(5, 5), qRgb(200, 100, 50));  // 3.6 to 7.2: screen pixels 4 to 6 whole
   const QRgb border = shown.pixel(3, 5);             // 3 to 4: 0.6 black, 0.4 colour
@@ -100,7 +107,7 @@ TEST(ArenaScaler, BetweenWholeFactorsOnlyStraddlingPixelsMix) {
   // A lone dot: the screen pixel on its corner takes 0.4 x 0.4 of it.
   picture.fill(qRgb(0, 0, 0));
   picture.setPixel(1, 1, qRgb(200, 100, 50));
-  const QImage dot = scaler.Render(picture, {0, 0, 12, 12});
+  const QImage dot = Rendered(scaler, picture, {0, 0, 12, 12});
   EXPECT_EQ(dot.pixel(5, 5), qRgb(200, 100, 50));
   EXPECT_NEAR(qRed(dot.pixel(3, 3)), 32, 2);
   EXPECT_NEAR(qGreen(dot.pixel(3, 3)), 16, 2);
@@ -114,9 +121,9 @@ TEST(ArenaScaler, APieceDrawnAloneMatchesTheSameArenaDrawnWhole) {
   for (const QSize size : {QSize(2880, 2160), QSize(1024, 768), QSize(640, 480)}) {
     ArenaScaler scaler;
     scaler.SetSize(size, picture.size());
-    const QImage whole = scaler.Render(picture, QRect(QPoint(0, 0), size));
+    const QImage whole = Rendered(scaler, picture, QRect(QPoint(0, 0), size));
     const QRect piece = scaler.DeviceBox({397, 297, 8, 8});
-    EXPECT_EQ(scaler.Render(picture, piece), whole.copy(piece)) << size.width();
+    EXPECT_EQ(Rendered(scaler, picture, piece), whole.copy(piece)) << size.width();
   }
 }
 
@@ -157,7 +164,7 @@ TEST(ArenaScaler, BelowOneTheScreenPixelAveragesWhatItCovers) {
     for (int x = 0; x < 800; ++x) picture.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
   ArenaScaler scaler;
   scaler.SetSize({400, 300}, picture.size());  // 2 x 2 picture pixels each
-  const QImage shown = scaler.Render(picture, {0, 0, 400, 300});
+  const QImage shown = Rendered(scaler, picture, {0, 0, 400, 300});
   EXPECT_NEAR(qGray(shown.pixel(100, 100)), 128, 2);
 }
 

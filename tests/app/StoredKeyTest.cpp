@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QSettings>
 
-#include "app/TfrmMain.h"
+#include "app/window/TfrmMain.h"
 #include "settings/PlayerSettings.h"
 #include "support/QtApplication.h"
 #include "ui/TfrmMenu.h"
@@ -74,7 +74,7 @@ TEST_P(StoredKeyOutOfRange, GivesWayToTheSlotsOwnKey) {
   TfrmMenu menu(game, [](bool) {});
   EXPECT_EQ(menu.findChild<QLineEdit*>(QStringLiteral("eKeyL1"))->text(), QStringLiteral("VLEVO"));
 
-  ASSERT_EQ(SaveSettings(game.Worms), std::nullopt);
+  ASSERT_EQ(SaveSettings(SlotSettingsOf(game.Worms)), std::nullopt);
   EXPECT_EQ(StoredLeftKey(), QStringLiteral("37"));
 }
 

@@ -9,12 +9,13 @@
 #include <QScreen>
 #include <QTest>
 
-#include "app/ArenaImages.h"
-#include "app/ImageCanvas.h"
-#include "app/PictureDiff.h"
-#include "app/TfrmMain.h"
-#include "app/WindowCanvas.h"
-#include "app/WindowShape.h"
+#include "app/view/ArenaImages.h"
+#include "app/view/BoxRegion.h"
+#include "app/view/ImageCanvas.h"
+#include "app/view/PictureDiff.h"
+#include "app/window/TfrmMain.h"
+#include "app/view/WindowCanvas.h"
+#include "app/window/WindowShape.h"
 
 namespace vlnovec {
 namespace {
@@ -93,8 +94,47 @@ TEST(WindowCanvas, GathersTheBoxesOfATickJoiningThoseThatOverlap) {
   canvas.Ellipse(8, 8, 16, 16);    // its crash mark
   canvas.Ellipse(100, 50, 104, 54);
   canvas.Ellipse(5, 5, 5, 9);  // empty
-  EXPECT_EQ(canvas.TakeBoxes(), (std::vector<QRect>{{8, 8, 8, 8}, {100, 50, 4, 4}}));
-  EXPECT_TRUE(canvas.TakeBoxes().empty());
+  std::vector<QRect> boxes = {{1, 2, 3, 4}};
+  canvas.MoveBoxesTo(boxes);
+  EXPECT_EQ(boxes, (std::vector<QRect>{{1, 2, 3, 4}, {8, 8, 8, 8}, {100, 50, 4, 4}}));
+  boxes.clear();
+  canvas.MoveBoxesTo(boxes);
+  EXPECT_TRUE(boxes.empty());
+}
+
+// The region a repaint gives Qt: exactly what joining the boxes one by one
+// gives, in the same form, or Qt's clipping and flushing go astray.
+QRegion JoinedOneByOne(const std::vector<QRect>& boxes) {
+  QRegion region;
+  for (const QRect& box : boxes) region += box;
+  return region;
+}
+
+TEST(BoxRegion, IsTheUnionOfTheBoxesInQtsOwnForm) {
+  const std::vector<std::vector<QRect>> cases = {
+      {},
+      {{5, 5, 4, 4}},
+      {{5, 5, 0, 4}, {1, 1, 2, 2}},                  // an empty box
+      {{0, 0, 10, 10}, {5, 5, 10, 10}},              // overlapping
+      {{0, 0, 10, 10}, {10, 0, 5, 10}},              // side by side: one box
+      {{0, 0, 10, 10}, {0, 10, 10, 5}},              // one above the other: one box
+      {{0, 0, 10, 4}, {20, 0, 5, 4}, {0, 4, 10, 4}}, // bands that join and do not
+      {{0, 0, 4, 20}, {2, 5, 10, 3}, {8, 0, 3, 30}}, // a cross and a bar
+      {{3, 3, 8, 8}, {3, 3, 8, 8}},                  // twice the same
+  };
+  BoxRegion built;
+  for (const auto& boxes : cases) EXPECT_EQ(built.Build(boxes), JoinedOneByOne(boxes)) << boxes.size();
+  // A few worms' heads and crash marks on a 4K screen, time after time.
+  std::uint32_t seed = 12345;
+  const auto next = [&seed](std::uint32_t range) {
+    seed = seed * 1664525u + 1013904223u;
+    return int((seed >> 8) % range);
+  };
+  for (int round = 0; round < 2000; ++round) {
+    std::vector<QRect> boxes(std::size_t(1 + next(16)));
+    for (QRect& box : boxes) box = QRect(next(2880), next(2160), 1 + next(40), 1 + next(40));
+    ASSERT_EQ(built.Build(boxes), JoinedOneByOne(boxes)) << "round " << round;
+  }
 }
 
 class GameWindow : public ::testing::Test {

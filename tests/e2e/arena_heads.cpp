@@ -38,7 +38,7 @@ int main(int argc, char* argv[]) {
   game.RoundNo = 1;
   for (TWorm& worm : game.Worms) worm.Total = 0;
   game.NewRound();
-  while (!game.RunTick()) {
+  while (!game.RunTick().RoundEnded) {
   }
   for (int slot = 1; slot <= kSlotCount; ++slot)
     std::printf("%d %.3f %.3f\n", slot, game.Worm(slot).X, game.Worm(slot).Y);

@@ -16,6 +16,11 @@ wait_gone "$menu" || fail "Enter did not start a match"
 wait_round_running "$(arena_window)" || fail "no trails in the arena after the match started"
 kill -KILL "$XVFB_PID"
 wait "$XVFB_PID" 2>/dev/null
+# A killed server leaves its socket and lock, which would keep the number
+# taken for everybody else.
+remove_x_leftovers "$XVFB_PID" "$XVFB_NUMBER"
+x_leftovers "$XVFB_PID" "$XVFB_NUMBER" && fail "the killed X server's socket or lock stayed"
+XVFB_PID=
 wait_exit
 status=$?
 [ "$status" -ne 124 ] || fail "the game did not end after the display went away"

@@ -32,16 +32,52 @@ e2e_setup() {
   XVFB_PID=$!
   exec 5>&-
   within 30 test -s "$WORK/display" || fail "Xvfb did not name its display"
-  export DISPLAY=":$(head -n1 "$WORK/display")"
+  XVFB_NUMBER=$(head -n1 "$WORK/display")
+  export DISPLAY=":$XVFB_NUMBER"
   # The number can come before the server takes clients; wait until it does.
   within 30 xdpyinfo_quiet || fail "Xvfb on $DISPLAY does not answer"
+  note_x_socket "$XVFB_NUMBER"
 }
 
 xdpyinfo_quiet() { xdpyinfo >/dev/null 2>&1; }
 
+# Ends the Xvfb with pid $1 on display number $2 and waits for it. SIGTERM
+# lets it remove its socket and lock; one that does not go within 10 s is
+# killed, and what it left is removed, so that nobody else finds the number
+# taken.
+end_xvfb() {
+  local pid=$1 number=$2
+  kill "$pid" 2>/dev/null && within 10 eval "! kill -0 $pid 2>/dev/null" || kill -9 "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  remove_x_leftovers "$pid" "$number"
+}
+
+# The socket file of each display number our servers took, as "device
+# inode" while they ran: what a killed one leaves is recognised by that, and
+# a socket a later server made on the same number is not.
+declare -A X_SOCKET_ID
+socket_id() { stat -c '%d %i' "/tmp/.X11-unix/X$1" 2>/dev/null; }
+note_x_socket() { X_SOCKET_ID[$1]=$(socket_id "$1"); }
+
+# Removes the socket and lock an X server with pid $1 left on display number
+# $2 when it was killed; those of a server that has the number since stay.
+remove_x_leftovers() {
+  local pid=$1 number=$2 lock="/tmp/.X$2-lock"
+  [ "$(tr -d ' \n' <"$lock" 2>/dev/null)" = "$pid" ] && rm -f "$lock"
+  [ -n "${X_SOCKET_ID[$number]:-}" ] && [ "$(socket_id "$number")" = "${X_SOCKET_ID[$number]}" ] &&
+    rm -f "/tmp/.X11-unix/X$number"
+  return 0
+}
+
+# Whether the X server with pid $1 left anything on display number $2.
+x_leftovers() {
+  [ "$(tr -d ' \n' <"/tmp/.X$2-lock" 2>/dev/null)" = "$1" ] ||
+    { [ -n "${X_SOCKET_ID[$2]:-}" ] && [ "$(socket_id "$2")" = "${X_SOCKET_ID[$2]}" ]; }
+}
+
 e2e_teardown() {
   [ -n "${GAME_PID:-}" ] && kill -9 "$GAME_PID" 2>/dev/null
-  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
+  [ -n "${XVFB_PID:-}" ] && end_xvfb "$XVFB_PID" "$XVFB_NUMBER"
   if [ -n "${WATCHDOG_PID:-}" ]; then
     pkill -P "$WATCHDOG_PID" 2>/dev/null
     kill "$WATCHDOG_PID" 2>/dev/null

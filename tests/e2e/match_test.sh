@@ -19,6 +19,12 @@ wait_gone "$menu" || fail "Enter did not start a match"
 # Player 1 is a person who never turns, so the round ends soon.
 stats=$(wait_window '^Výsledky po 1\. kole z 8$' 90) || fail "no results after the first round"
 wait_results_buttons "$stats" || fail "the results dialog never showed its buttons"
+# Every window sends its icon to the X server, each round's results too: a
+# small one. _NET_WM_ICON holds width, height and the pixels of each size.
+icon_cardinals=$(xprop -id "$stats" -notype 32c _NET_WM_ICON | tr ',' '\n' | grep -c '[0-9]')
+[ "$icon_cardinals" -gt 2 ] || fail "the results dialog has no icon"
+[ "$icon_cardinals" -le $((64 * 64 + 2)) ] ||
+  fail "the results dialog's icon is $icon_cardinals values: larger than 64 x 64 pixels"
 keys_to "$stats" Tab space  # to "Zpět do menu", press it
 question=$(wait_window '^Zpět do menu$') || fail "no confirmation box"
 keys_to "$question" Return  # "Yes" is the default

@@ -3,7 +3,7 @@
 # its log. Everything lives in $WORK and ends with the test.
 . "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 
-declare -A NET_PID NET_DISPLAY MACHINE_DISPLAY NET_EXEC
+declare -A NET_PID NET_DISPLAY MACHINE_DISPLAY NET_EXEC NET_XVFB
 NET_EXTRA_PIDS=()
 
 net_setup() {
@@ -13,8 +13,9 @@ net_setup() {
 }
 
 net_teardown() {
-  local p
+  local p name
   for p in "${NET_PID[@]}" "${NET_EXTRA_PIDS[@]}"; do kill -9 "$p" 2>/dev/null; done
+  for name in "${!NET_XVFB[@]}"; do end_xvfb "${NET_XVFB[$name]}" "${NET_DISPLAY[$name]#:}"; done
   e2e_teardown
 }
 
@@ -23,10 +24,11 @@ new_display() {
   local name=$1 file="$WORK/$1.display"
   Xvfb -displayfd 6 -screen 0 1024x768x24 -nolisten tcp -noreset 6>"$file" </dev/null \
     >"$WORK/$1.xvfb" 2>&1 &
-  NET_EXTRA_PIDS+=($!)
+  NET_XVFB[$name]=$!
   within 30 test -s "$file" || fail "Xvfb for $name did not name its display"
   NET_DISPLAY[$name]=":$(head -n1 "$file")"
   DISPLAY=${NET_DISPLAY[$name]} within 30 xdpyinfo_quiet || fail "Xvfb for $name does not answer"
+  note_x_socket "${NET_DISPLAY[$name]#:}"
 }
 
 # The saved players of a machine, one letter a slot (C computer, H person,

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # What the game makes of odd things beside its settings file. What a save
 # killed half-way left behind is gone once the game has started again: the
-# hidden scratch files beside the settings file, and the scratch folders that
-# earlier versions made in the temporary folder; look-alikes that are not the
+# hidden scratch files beside the settings file; look-alikes that are not the
 # game's stay. A named pipe where the lock goes neither hangs the start nor
 # the end, and is left alone.
 set -uo pipefail
@@ -11,28 +10,22 @@ GAME=$1
 e2e_setup
 FOLDER="$XDG_CONFIG_HOME/Tav"
 
-mkdir -p "$FOLDER" "$TMPDIR/vlnovec-Ab12Cd" "$TMPDIR/vlnovec-e2e.Ab12Cd"
+mkdir -p "$FOLDER"
 printf '[General]\nPlayer1=Stará\n' >"$FOLDER/Vlnovec.conf"
 for name in .Vlnovec.conf.Ab12Cd .Vlnovec.conf.Ab12Cd.lock .Vlnovec.conf.notes \
   .Jiny.conf.Ab12Cd; do
   printf '[General\n' >"$FOLDER/$name"
 done
-printf '[General]\n' >"$TMPDIR/vlnovec-Ab12Cd/edited.conf"
-printf '[General]\n' >"$TMPDIR/vlnovec-Ab12Cd/check.conf"
-printf 'keep\n' >"$TMPDIR/vlnovec-e2e.Ab12Cd/edited.conf"
 
 start_game "$GAME"
 setup_dialog >/dev/null || fail "the setup dialog did not appear"
-for gone in "$FOLDER/.Vlnovec.conf.Ab12Cd" "$FOLDER/.Vlnovec.conf.Ab12Cd.lock" \
-  "$TMPDIR/vlnovec-Ab12Cd"; do
+for gone in "$FOLDER/.Vlnovec.conf.Ab12Cd" "$FOLDER/.Vlnovec.conf.Ab12Cd.lock"; do
   [ ! -e "$gone" ] || fail "a killed save's leftover is still there: $gone"
 done
-for kept in "$FOLDER/Vlnovec.conf" "$FOLDER/.Vlnovec.conf.notes" "$FOLDER/.Jiny.conf.Ab12Cd" \
-  "$TMPDIR/vlnovec-e2e.Ab12Cd/edited.conf"; do
+for kept in "$FOLDER/Vlnovec.conf" "$FOLDER/.Vlnovec.conf.notes" "$FOLDER/.Jiny.conf.Ab12Cd"; do
   [ -f "$kept" ] || fail "a file that is no leftover of the game went: $kept"
 done
 grep -qx 'Player1=Stará' "$FOLDER/Vlnovec.conf" || fail "the settings file changed at start"
-rm -r "$TMPDIR/vlnovec-e2e.Ab12Cd"
 kill -TERM "$GAME_PID"
 wait_exit 15 || fail "SIGTERM did not end the game (status $?)"
 GAME_PID=

@@ -1,4 +1,4 @@
-// Trail stamps, crash marks, scoring and the crash sound.
+// Trail stamps, crash marks, scoring, their drawing and the crash sound.
 #include <gtest/gtest.h>
 
 #include "engine/DrawWorm.h"
@@ -10,13 +10,18 @@ namespace {
 using testing::EllipseCall;
 using testing::GameRig;
 
-TEST(TrailDrawing, StampsTheHeadOnBothPicturesAndAWiderDotInTheCollisionMap) {
+TTickEvents Draw(GameRig& rig, int slot) {
+  TTickEvents events;
+  DrawWorm(slot, rig.game, events);
+  return events;
+}
+
+TEST(TrailDrawing, StampsTheHeadAndAWiderDotInTheCollisionMap) {
   GameRig rig;
-  TWorm& w = rig.Place(3, 100.4, 200.6, 0);  // pixel (100, 201)
-  DrawWorm(w, rig.game);
-  const EllipseCall head{98, 199, 102, 203, w.Color, w.FillColor};
-  EXPECT_EQ(rig.window.window.calls, std::vector<EllipseCall>{head});
-  EXPECT_EQ(rig.window.backBuffer.calls, std::vector<EllipseCall>{head});
+  rig.Place(3, 100.4, 200.6, 0);  // pixel (100, 201)
+  const TTickEvents events = Draw(rig, 3);
+  EXPECT_EQ(events.Stamps, (std::vector<TStamp>{{3, false, 100, 201}}));
+  EXPECT_TRUE(events.Out.empty());
 
   CollisionBitmap expected;
   expected.SetPenColor(clWhite);
@@ -24,6 +29,9 @@ TEST(TrailDrawing, StampsTheHeadOnBothPicturesAndAWiderDotInTheCollisionMap) {
   expected.Ellipse(97, 198, 103, 204);
   EXPECT_TRUE(rig.game.CollisionMap == expected);
   EXPECT_EQ(rig.game.DeadCount, 0);
+  // Nothing is drawn on screen by the rules themselves.
+  EXPECT_TRUE(rig.window.window.calls.empty());
+  EXPECT_TRUE(rig.window.backBuffer.calls.empty());
 }
 
 TEST(TrailDrawing, ACrashGetsItsMarkAndIsScoredOnce) {
@@ -34,11 +42,9 @@ TEST(TrailDrawing, ACrashGetsItsMarkAndIsScoredOnce) {
   w.Crashed = true;
   w.RoundScore = 2;
   w.Total = 10;
-  DrawWorm(w, rig.game);
-  const EllipseCall head{298, 298, 302, 302, w.Color, w.FillColor};
-  const EllipseCall crash{296, 296, 304, 304, w.Color, w.FillColor};
-  EXPECT_EQ(rig.window.window.calls, (std::vector<EllipseCall>{head, crash}));
-  EXPECT_EQ(rig.window.backBuffer.calls, (std::vector<EllipseCall>{head, crash}));
+  const TTickEvents events = Draw(rig, 4);
+  EXPECT_EQ(events.Stamps, (std::vector<TStamp>{{4, false, 300, 300}, {4, true, 300, 300}}));
+  EXPECT_EQ(events.Out, (std::vector<TScored>{{4, 2}}));
   EXPECT_EQ(rig.game.DeadCount, 3);
   EXPECT_EQ(w.Total, 12);
   EXPECT_FALSE(w.Crashed);
@@ -48,9 +54,9 @@ TEST(TrailDrawing, ACrashGetsItsMarkAndIsScoredOnce) {
   EXPECT_EQ(rig.game.CollisionMap.Pixel(297, 300), clWhite);
 
   // Later ticks stamp the head again where it stopped, without scoring.
-  DrawWorm(w, rig.game);
-  EXPECT_EQ(rig.window.window.calls.size(), 3u);
-  EXPECT_EQ(rig.window.window.calls.back(), head);
+  const TTickEvents later = Draw(rig, 4);
+  EXPECT_EQ(later.Stamps, (std::vector<TStamp>{{4, false, 300, 300}}));
+  EXPECT_TRUE(later.Out.empty());
   EXPECT_EQ(rig.game.DeadCount, 3);
   EXPECT_EQ(w.Total, 12);
 }
@@ -63,11 +69,11 @@ TEST(TrailDrawing, PositionsRoundHalvesToEven) {
                {99.49, 99.51, 99, 100}};
   for (const auto& c : cases) {
     GameRig rig;
-    TWorm& w = rig.Place(1, c.x, c.y, 0);
-    DrawWorm(w, rig.game);
-    ASSERT_EQ(rig.window.window.calls.size(), 1u);
-    EXPECT_EQ(rig.window.window.calls[0].x1, c.px - 2) << c.x;
-    EXPECT_EQ(rig.window.window.calls[0].y1, c.py - 2) << c.y;
+    rig.Place(1, c.x, c.y, 0);
+    const TTickEvents events = Draw(rig, 1);
+    ASSERT_EQ(events.Stamps.size(), 1u);
+    EXPECT_EQ(events.Stamps[0].X, c.px) << c.x;
+    EXPECT_EQ(events.Stamps[0].Y, c.py) << c.y;
   }
 }
 
@@ -77,13 +83,24 @@ TEST(TrailDrawing, ASlotThatIsOffDrawsNothing) {
   w.Active = false;
   w.Crashed = true;
   w.RoundScore = 1;
-  DrawWorm(w, rig.game);
-  EXPECT_TRUE(rig.window.window.calls.empty());
-  EXPECT_TRUE(rig.window.backBuffer.calls.empty());
+  const TTickEvents events = Draw(rig, 5);
+  EXPECT_TRUE(events.Stamps.empty());
+  EXPECT_TRUE(events.Out.empty());
   EXPECT_TRUE(rig.game.CollisionMap == CollisionBitmap{});
   EXPECT_EQ(rig.game.DeadCount, 0);
   EXPECT_EQ(w.Total, 0);
   EXPECT_TRUE(w.Crashed);
+}
+
+TEST(TrailDrawing, StampsShowOnBothPicturesInTheSlotsColours) {
+  GameRig rig;
+  const TWorm& w = rig.game.Worm(4);
+  const std::vector<TStamp> stamps{{4, false, 300, 301}, {4, true, 300, 301}};
+  rig.game.Show(stamps);
+  const EllipseCall head{298, 299, 302, 303, w.Color, w.FillColor};
+  const EllipseCall crash{296, 297, 304, 305, w.Color, w.FillColor};
+  EXPECT_EQ(rig.window.window.calls, (std::vector<EllipseCall>{head, crash}));
+  EXPECT_EQ(rig.window.backBuffer.calls, (std::vector<EllipseCall>{head, crash}));
 }
 
 struct SoundCase {
@@ -94,7 +111,7 @@ struct SoundCase {
 
 class CrashSound : public ::testing::TestWithParam<SoundCase> {};
 
-TEST_P(CrashSound, EachCrashStopsRewindsAndPlaysWhenPresentAndOn) {
+TEST_P(CrashSound, EachCrashShownStopsRewindsAndPlaysWhenPresentAndOn) {
   const SoundCase c = GetParam();
   GameRig rig;
   rig.game.SoundPresent = c.soundPresent;
@@ -105,8 +122,12 @@ TEST_P(CrashSound, EachCrashStopsRewindsAndPlaysWhenPresentAndOn) {
     w.Crashed = true;
     w.RoundScore = 1;
   }
-  DrawWorm(rig.game.Worm(2), rig.game);
-  DrawWorm(rig.game.Worm(5), rig.game);
+  TTickEvents events;
+  DrawWorm(2, rig.game, events);
+  DrawWorm(5, rig.game, events);
+  // The rules alone play nothing: a tick run again must stay silent.
+  EXPECT_EQ(rig.sound.log, "");
+  rig.game.Show(events.Stamps);
   EXPECT_EQ(rig.sound.log, c.log);
   // Scored alike either way.
   EXPECT_EQ(rig.game.DeadCount, 2);

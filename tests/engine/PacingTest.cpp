@@ -87,7 +87,7 @@ TEST(Pacing, TicksComeInPairs) {
 
   // The first tick of the run is due at once.
   ASSERT_TRUE(g.TickDue());
-  ASSERT_FALSE(g.RunTick());
+  ASSERT_FALSE(g.RunTick().RoundEnded);
   ASSERT_EQ(g.Delay, 98);  // two worms left: 2 a tick
   // The second waits for more than Delay ms after the round's stamp.
   now = 1098;

@@ -155,7 +155,7 @@ TEST(Tick, AllWormsStepBeforeAnyIsDrawn) {
   TWorm& w1 = rig.Place(1, 100, 100, 0);
   TWorm& w2 = rig.Place(2, 106, 103, -std::numbers::pi / 2);
   rig.clock.now = 50;
-  EXPECT_FALSE(g.RunTick());
+  EXPECT_FALSE(g.RunTick().RoundEnded);
   EXPECT_TRUE(w1.Alive);
   EXPECT_TRUE(w2.Alive);
   EXPECT_EQ(g.CollisionMap.Pixel(100, 103), clWhite);
@@ -172,7 +172,10 @@ TEST(RoundEnd, ASingleWormEndsItsRoundAfterOneTickAndScoresOne) {
   rig.random.Push(1);
   rig.random.Push(0);
   rig.game.NewRound();
-  EXPECT_TRUE(rig.game.RunTick());
+  const TTickEvents events = rig.game.RunTick();
+  EXPECT_TRUE(events.RoundEnded);
+  EXPECT_TRUE(events.Out.empty());
+  EXPECT_EQ(events.Survivors, (std::vector<TScored>{{3, 1}}));
   const TWorm& w = rig.game.Worm(3);
   EXPECT_FALSE(w.Alive);
   EXPECT_EQ(w.RoundScore, 1);
@@ -200,7 +203,11 @@ struct LastTwoRig : GameRig {
 
 TEST(RoundEnd, TheLastTwoOutTogetherScoreAlikeAndNobodySurvives) {
   LastTwoRig rig;
-  EXPECT_TRUE(rig.game.RunTick());
+  const TTickEvents events = rig.game.RunTick();
+  EXPECT_TRUE(events.RoundEnded);
+  EXPECT_FALSE(events.Abandoned);
+  EXPECT_EQ(events.Out, (std::vector<TScored>{{1, 1}, {2, 1}}));
+  EXPECT_TRUE(events.Survivors.empty());
   for (int slot : {1, 2}) {
     const TWorm& w = rig.game.Worm(slot);
     EXPECT_FALSE(w.Alive);
@@ -227,9 +234,13 @@ TEST(RoundEnd, AfterAnAbortTheNextTickStillRunsInFull) {
   const int aheadY = int(std::nearbyint(w5.Y + std::cos(w5.Heading) * 6));
   testing::PaintWhiteRect(g.CollisionMap, aheadX - 1, aheadY - 1, aheadX + 1, aheadY + 1);
   const double y1 = g.Worm(1).Y;
-  g.DeadCount = g.WormCount;  // the player confirmed the abort
+  g.AbandonRound();  // the player confirmed the abort
 
-  EXPECT_TRUE(g.RunTick());
+  const TTickEvents events = g.RunTick();
+  EXPECT_TRUE(events.RoundEnded);
+  EXPECT_TRUE(events.Abandoned);
+  EXPECT_EQ(events.Out, (std::vector<TScored>{{5, 3}}));
+  EXPECT_EQ(events.Survivors, (std::vector<TScored>{{1, 3}, {2, 3}}));
   EXPECT_EQ(g.Delay, 98);  // ramped, with no worm left
   EXPECT_NE(g.Worm(1).Y, y1);  // stepped
   for (int slot : {1, 2, 5}) {

@@ -82,7 +82,6 @@ TEST(MatchState, StartsWithEightRoundsSoundOnAndNormalSpeed) {
   EXPECT_TRUE(game.SoundOn);
   EXPECT_EQ(game.SpeedFactor, 1.0);
   EXPECT_EQ(game.TickStampOld, 0u);
-  EXPECT_FALSE(game.Running);
   EXPECT_FALSE(game.RoundRunning);
   EXPECT_FALSE(game.SoundPresent);
 }

@@ -67,6 +67,23 @@ INSTANTIATE_TEST_SUITE_P(
                       DecisionCase{{3, 3, 4}, TTurnChoice::Right},
                       DecisionCase{{2, 3, 3}, TTurnChoice::Undecided}));
 
+// The reach along a heading given as an angle.
+std::int32_t ProbeReach(const CollisionBitmap& map, double x, double y, double h,
+                        std::int32_t probeLength) {
+  return ProbeAlong(map, x, y, std::sin(h), std::cos(h), probeLength);
+}
+
+// One spread's votes worked out on their own, the plain way: straight on and
+// both sides at spreadIndex * 0.1 rad from the worm's heading.
+void ProbeHeadings(const TWorm& worm, const CollisionBitmap& map, std::int32_t probeLength,
+                   std::int32_t spreadIndex, TVotes& votes) {
+  const double sigma = SpreadAngle(spreadIndex);
+  const std::int32_t straight = ProbeReach(map, worm.X, worm.Y, worm.Heading, probeLength);
+  const std::int32_t left = ProbeReach(map, worm.X, worm.Y, worm.Heading + sigma, probeLength);
+  const std::int32_t right = ProbeReach(map, worm.X, worm.Y, worm.Heading - sigma, probeLength);
+  CastVotes(straight, left, right, votes);
+}
+
 // From (400, 300) heading down, the probed points are (400, 300 + 3k).
 struct ReachCase {
   int whiteY;  // -1: none

@@ -83,7 +83,7 @@ TEST(PadAxis, PressesPastHalfTravelAndLetsGoBelowThreeEighths) {
 }
 
 TEST_F(Pads, AreNumberedAsTheyComeAndAPadPluggedInAgainTakesTheLowestFreeNumber) {
-  ASSERT_TRUE(pads.IsAvailable());
+  ASSERT_TRUE(SDL_WasInit(SDL_INIT_GAMECONTROLLER));
   auto first = std::make_unique<VirtualPad>();
   auto second = std::make_unique<VirtualPad>();
   VirtualPad third;
@@ -329,7 +329,7 @@ TEST(PadsAndAudio, StartingAndStoppingThePadsLeavesTheAudioOpen) {
   ASSERT_TRUE(audio.IsOpen()) << audio.ErrorText();
   {
     GamePads pads;
-    EXPECT_TRUE(pads.IsAvailable());
+    EXPECT_TRUE(SDL_WasInit(SDL_INIT_GAMECONTROLLER));
   }
   EXPECT_TRUE(SDL_WasInit(SDL_INIT_AUDIO));
   int frequency = 0;

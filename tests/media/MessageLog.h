@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ui/MessageBox.h"
+#include "notify/MessageRequest.h"
 
 namespace vlnovec::testing {
 

@@ -2,11 +2,14 @@
 // writes the mixed output (16-bit stereo) to a file in real time.
 #include <gtest/gtest.h>
 
+#include <SDL_mixer.h>
+
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -155,6 +158,49 @@ TEST_F(Playback, MusicAndCrashSoundAreHeardAndStoppingTheMusicSilencesIt) {
 
   sounds.Shutdown();
   EXPECT_TRUE(setup_.TempFiles().empty()) << "both sounds play from memory";
+}
+
+// The music at its loudest with crash after crash over it, through the real
+// mixer: no sample may reach full scale. The disk driver runs a dozen times
+// as fast as real time here, and the crash starts again as soon as it ends.
+TEST_F(Playback, CrashesOverTheMusicNeverClip) {
+  ::setenv("SDL_DISKAUDIODELAY", "4", 1);  // ms for each 46 ms buffer
+  TGameSounds sounds(nullptr);
+  sounds.Prepare();
+  ASSERT_TRUE(sounds.MusicPresent() && sounds.SoundPresent());
+  sounds.RenderMusicAhead();
+  const auto renderLimit = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (!sounds.MusicRendered() && std::chrono::steady_clock::now() < renderLimit)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(sounds.MusicRendered()) << "the music was not rendered in two minutes";
+
+  sounds.SetMusic(true);
+  const std::uintmax_t start = Written();
+  const std::uintmax_t length = std::uintmax_t(60) * kMixFrequency * 4;  // a minute of the piece
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  int crashes = 0;
+  while (Written() < start + length && std::chrono::steady_clock::now() < limit) {
+    if (!Mix_Playing(kCrashChannel)) {
+      // As a worm's crash restarts it.
+      sounds.Stop();
+      sounds.Rewind();
+      sounds.Play();
+      ++crashes;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  sounds.Shutdown();
+  ASSERT_GE(Written(), start + length) << "the disk driver did not write a minute in two";
+
+  const Samples mixed = Read(start, start + length);
+  std::size_t clipped = 0;
+  for (std::size_t i = 0; i + 1 < mixed.size(); i += 2)
+    if (std::max(std::abs(int(mixed[i])), std::abs(int(mixed[i + 1]))) >= 32767) ++clipped;
+  std::printf("%d crashes over 60 s of music: loudest sample %d, %zu frames at full scale\n",
+              crashes, Peak(mixed), clipped);
+  EXPECT_GT(crashes, 20);
+  EXPECT_GT(Peak(mixed), 16384) << "the music is not heard at its level";
+  EXPECT_EQ(clipped, 0u);
 }
 
 }  // namespace

@@ -88,6 +88,9 @@ class MusicOutput : public ::testing::Test {
       AudioSystem audio;
       EXPECT_TRUE(audio.IsOpen()) << audio.ErrorText();
       if (!audio.IsOpen()) return {};
+      // SDL_mixer's own player at its own level, without the game's last
+      // stage, which expects every sound to come in at part of its level.
+      Mix_SetPostMix(nullptr, nullptr);
       play();
       const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
       std::error_code error;

@@ -2,6 +2,7 @@
 // bytes that are not exactly one well-formed message are refused.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,23 @@ RoundEnd SomeRoundEnd() {
   return e;
 }
 
+Frames SomeFrames() {
+  Frames f;
+  f.RoundNo = 2;
+  f.HostTick = 410;
+  f.After = 380;
+  f.Known = {410, 395, 410, 0, 0, 0};
+  f.Changes = {{381, 1, kTurnLeft}, {390, 2, kTurnRight}, {390, 1, 0}};
+  f.Outs = {{3, 402}};
+  f.AbandonAt = 411;
+  f.Lag = -3;
+  f.CheckTick = 384;
+  f.Check = 0xDEADBEEF;
+  return f;
+}
+
+Turns SomeTurns() { return {2, 400, 350, 380, {{351, 0, kTurnLeft}, {399, 1, 3}}}; }
+
 std::vector<std::uint8_t> Bytes(const Message& m) { return Encode(m); }
 
 TEST(MessageCodec, EveryKindComesBackAsItWent) {
@@ -46,12 +64,12 @@ TEST(MessageCodec, EveryKindComesBackAsItWent) {
       Welcome{{3, 5}},
       Refuse{RefuseReason::Full, 2, "1.0"},
       Lobby{SomeTable()},
-      MatchStart{SomeTable()},
-      RoundStart{2, 8},
-      Tick{77, 25, {{1, false, 400, 300}, {6, true, -4, 604}}},
+      MatchStart{SomeTable(), {32, 40, 63, 50, 33, 34}, 2.0 / 3.0},
+      RoundStart{2, 8, 0x89ABCDEF, 0b101101},
+      SomeFrames(),
       SomeRoundEnd(),
       BackToMenu{},
-      Input{1, true, false},
+      SomeTurns(),
   };
   for (const Message& sent : messages) {
     SCOPED_TRACE(sent.index());
@@ -64,14 +82,14 @@ TEST(MessageCodec, EveryKindComesBackAsItWent) {
 }
 
 TEST(MessageCodec, RefusesWhatIsNotExactlyOneGoodMessage) {
-  std::vector<std::uint8_t> longer = Bytes(Input{0, true, true});
+  std::vector<std::uint8_t> longer = Bytes(SomeTurns());
   longer.push_back(0);
-  std::vector<std::uint8_t> shorter = Bytes(Tick{1, 20, {{1, false, 10, 10}}});
+  std::vector<std::uint8_t> shorter = Bytes(SomeFrames());
   shorter.pop_back();
   std::vector<std::uint8_t> wrongTag = Bytes(Hello{});
   wrongTag[1] = 'X';
-  std::vector<std::uint8_t> badFlags = Bytes(Input{0, false, false});
-  badFlags[2] = 0x04;
+  std::vector<std::uint8_t> badFlags = Bytes(Lobby{SomeTable()});
+  badFlags[3] = 0x08;
   std::vector<std::uint8_t> huge(2000, 8);
   RoundEnd doubled = SomeRoundEnd();
   doubled.Ranking = {1, 1, 2, 3, 4, 5};
@@ -87,11 +105,18 @@ TEST(MessageCodec, RefusesWhatIsNotExactlyOneGoodMessage) {
   sixthGuest.Slots[2].Machine = kMaxGuests + 1;
   Table hostsOwnTrip = SomeTable();
   hostsOwnTrip.RoundTripMs[0] = 5;
-  Tick farOff{1, 20, {{1, false, 2000, 10}}};
-  Tick slotSeven{1, 20, {{7, false, 10, 10}}};
-  Tick crowded{1, 20, std::vector<Stamp>(13, Stamp{1, false, 1, 1})};
   Join nobody{kProtocolVersion, "1.0", {}, {}};
   Join seven{kProtocolVersion, "1.0", {}, std::vector<JoinPlayer>(7, JoinPlayer{"a", true})};
+  const auto frames = [](auto change) {
+    Frames f = SomeFrames();
+    change(f);
+    return Bytes(f);
+  };
+  const auto turns = [](auto change) {
+    Turns t = SomeTurns();
+    change(t);
+    return Bytes(t);
+  };
 
   const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> cases = {
       {"empty", {}},
@@ -106,18 +131,31 @@ TEST(MessageCodec, RefusesWhatIsNotExactlyOneGoodMessage) {
       {"a total no match reaches", Bytes(giantTotal)},
       {"100 rounds", Bytes(Lobby{tooManyRounds})},
       {"a guest's player on no guest", Bytes(Lobby{guestOfNoMachine})},
-      {"the host's player on a guest", Bytes(MatchStart{hostsOnAGuest})},
+      {"the host's player on a guest", Bytes(Lobby{hostsOnAGuest})},
       {"a guest numbered past the last", Bytes(Lobby{sixthGuest})},
       {"a round trip for the host itself", Bytes(Lobby{hostsOwnTrip})},
-      {"round 3 of 2", Bytes(RoundStart{3, 2})},
-      {"a head far outside the arena", Bytes(farOff)},
-      {"slot 7", Bytes(slotSeven)},
-      {"more stamps than a tick draws", Bytes(crowded)},
+      {"round 3 of 2", Bytes(RoundStart{3, 2, 1, 1})},
+      {"a seventh slot playing", Bytes(RoundStart{1, 2, 1, 0x41})},
+      {"a probe no slot draws", Bytes(MatchStart{SomeTable(), {31, 40, 40, 40, 40, 40}, 1.0})},
+      {"no speed at all", Bytes(MatchStart{SomeTable(), {40, 40, 40, 40, 40, 40}, 0.0})},
+      {"a speed that is no number", Bytes(MatchStart{SomeTable(), {40, 40, 40, 40, 40, 40}, std::nan("")})},
       {"a join without players", Bytes(nobody)},
       {"a join of seven players", Bytes(seven)},
       {"a welcome into slot 0", {3, 1, 0}},
       {"a welcome into one slot twice", {3, 2, 4, 4}},
-      {"input for player 6", {11, 6, 1}},
+      {"turns of slot 7", frames([](Frames& f) { f.Changes[0].Slot = 7; })},
+      {"turns of slot 0", frames([](Frames& f) { f.Changes[0].Slot = 0; })},
+      {"turn bits we never set", frames([](Frames& f) { f.Changes[0].Turns = 4; })},
+      {"a change before what it follows", frames([](Frames& f) { f.Changes[0].Tick = 380; })},
+      {"changes out of order", frames([](Frames& f) { f.Changes[1].Tick = 380 + 50; })},
+      {"a change beyond what is known", frames([](Frames& f) { f.Changes[1].Tick = 396; f.Changes[2].Tick = 396; })},
+      {"more changes than one message holds",
+       frames([](Frames& f) { f.Changes.assign(kMaxTurnChanges + 1, TurnChange{390, 1, 1}); })},
+      {"a worm of slot 9 put out", frames([](Frames& f) { f.Outs[0].Slot = 9; })},
+      {"round 0", frames([](Frames& f) { f.RoundNo = 0; })},
+      {"a turn for player 6", turns([](Turns& t) { t.Changes[1].Slot = 6; })},
+      {"a turn after the guest's own tick", turns([](Turns& t) { t.Changes[1].Tick = 401; })},
+      {"acknowledged beyond the guest's own tick", turns([](Turns& t) { t.After = 401; t.Changes.clear(); })},
   };
   for (const auto& [what, bytes] : cases) EXPECT_FALSE(Decode(bytes).has_value()) << what;
 }
@@ -177,7 +215,7 @@ TEST(MessageCodec, AnotherVersionsGreetingStillNamesItsVersion) {
   ASSERT_TRUE(peek.has_value());
   EXPECT_EQ(peek->Protocol, kProtocolVersion + 1);
   EXPECT_EQ(peek->Version, "2.0");
-  EXPECT_FALSE(PeekVersion(Bytes(Input{})).has_value());
+  EXPECT_FALSE(PeekVersion(Bytes(Turns{})).has_value());
 }
 
 }  // namespace

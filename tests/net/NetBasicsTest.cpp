@@ -1,14 +1,9 @@
-// The small pieces under the sessions: addresses typed by a player, the
-// password's challenge and answer, and what the host's off-screen copy
-// records of a tick.
+// The small pieces under the sessions: addresses typed by a player and the
+// password's challenge and answer.
 #include <gtest/gtest.h>
 
-#include "engine/DrawWorm.h"
-#include "engine/SlotDefaults.h"
 #include "net/Endpoint.h"
 #include "net/JoinProof.h"
-#include "net/StampRecorder.h"
-#include "support/Fakes.h"
 
 namespace vlnovec::net {
 namespace {
@@ -44,22 +39,6 @@ TEST(JoinProof, OnlyTheRightPasswordAnswersThisChallenge) {
   // The answer does not carry the password in any form a reader could see.
   const QByteArray bytes(reinterpret_cast<const char*>(right.data()), qsizetype(right.size()));
   EXPECT_FALSE(bytes.contains("tajn"));
-}
-
-TEST(StampRecorder, KeepsHeadsAndCrashMarksAndPassesEverythingOn) {
-  testing::RecordingSurface back;
-  StampRecorder recorder(back);
-  const TColor green = SlotColor(2);
-  recorder.SetBrushColor(green / 2);
-  recorder.SetPenColor(green);
-  recorder.Ellipse(98, 198, 102, 202);  // a head at (100, 200)
-  recorder.Ellipse(96, 196, 104, 204);  // its crash mark
-  recorder.SetPenColor(clWhite);        // nobody's colours
-  recorder.Ellipse(0, 0, 4, 4);
-  EXPECT_EQ(back.calls.size(), 3u);
-  const std::vector<Stamp> expected = {{2, false, 100, 200}, {2, true, 100, 200}};
-  EXPECT_EQ(recorder.Take(), expected);
-  EXPECT_TRUE(recorder.Take().empty());
 }
 
 }  // namespace

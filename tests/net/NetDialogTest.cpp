@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -15,6 +16,7 @@
 #include "net/NetConstants.h"
 #include "net/NetControl.h"
 #include "net/NetDialog.h"
+#include "support/HostileText.h"
 #include "support/QtApplication.h"
 
 namespace vlnovec::net {
@@ -127,6 +129,32 @@ TEST_F(NetDialogTest, WithoutAvahiTheLocalListSaysWhyItIsEmpty) {
   EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
                           [](const QLabel* l) { return l->isVisible() && l->text().contains("Avahi"); }));
 }
+
+class HostileStatusTest : public NetDialogTest, public ::testing::WithParamInterface<std::size_t> {};
+
+// The status line shows the host's name as typed and the reasons that carry
+// a peer's version: as they are, never as markup.
+TEST_P(HostileStatusTest, TheStatusAndAFailedJoinAreShownAsTheyAre) {
+  QTemporaryDir folder;
+  const QString hostile =
+      vlnovec::testing::HostileTexts(vlnovec::testing::WriteMarkerImage(folder.path()))[GetParam()].Text;
+  control.mode = NetControl::Mode::Joining;
+  control.status = QStringLiteral("Připojuji se k %1…").arg(hostile);
+  dialog.show();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(vlnovec::testing::ShowsLiterally(*Child<QLabel>("status"), control.status));
+  EXPECT_EQ(vlnovec::testing::MarkerPixels(dialog), 0);
+
+  control.mode = NetControl::Mode::Local;
+  const QString why = QStringLiteral("Hostitel hraje Vlnovec %1, tento počítač verzi 1.0.").arg(hostile);
+  emit control.JoinFailed(why);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(vlnovec::testing::ShowsLiterally(*Child<QLabel>("status"), why));
+  EXPECT_EQ(vlnovec::testing::MarkerPixels(dialog), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hostile, HostileStatusTest,
+                         ::testing::Range(std::size_t(0), vlnovec::testing::HostileTexts({}).size()));
 
 TEST(LanBrowser, WithoutAnAvahiDaemonStaysQuietAndEmpty) {
   vlnovec::testing::EnsureQApplication();

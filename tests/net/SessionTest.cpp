@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QUdpSocket>
+#include <algorithm>
+#include <functional>
 #include <list>
 #include <memory>
 #include <random>
@@ -12,6 +14,8 @@
 #include "net/HostSession.h"
 #include "net/JoinProof.h"
 #include "net/NetTestSupport.h"
+#include "net/SharedMatch.h"
+#include "engine/ArenaMask.h"
 #include "support/GameRig.h"
 #include "support/QtApplication.h"
 
@@ -36,7 +40,7 @@ class Sessions : public ::testing::Test {
       worm.Human = slot == 1;
       worm.KeyLeft = std::uint16_t(60 + slot);
     }
-    host = std::make_unique<HostSession>(hostRig.game, QString::fromLatin1(kVersion), password);
+    host = std::make_unique<HostSession>(hostRig.game, hostMatch, QString::fromLatin1(kVersion), password);
     QString error;
     EXPECT_TRUE(host->Listen(0, &error)) << error.toStdString();
     return *host;
@@ -44,9 +48,8 @@ class Sessions : public ::testing::Test {
 
   GuestSession& Guest(std::vector<JoinPlayer> players, const QString& password = {},
                       const char* version = kVersion) {
-    GameRig& mirror = mirrors.emplace_back();
-    auto guest = std::make_unique<GuestSession>(QString::fromLatin1(version), std::move(players), password,
-                                                mirror.window, mirror.game, [this] { ++crashes; });
+    SharedMatch& match = guestMatches.emplace_back(arena);
+    auto guest = std::make_unique<GuestSession>(QString::fromLatin1(version), std::move(players), password, match);
     QObject::connect(guest.get(), &GuestSession::Ended,
                      [this](const QString& why) { endings.push_back(why); });
     guest->Start({QStringLiteral("127.0.0.1"), host->Port()});
@@ -67,12 +70,41 @@ class Sessions : public ::testing::Test {
     return raw;
   }
 
+  // A match of the host's players with the given speed factor, its first
+  // round from a fixed seed.
+  void StartMatch(int rounds = 2, double speedFactor = 0.25) {
+    hostRig.game.RoundNo = 1;
+    hostRig.game.RoundCount = rounds;
+    hostRig.game.SpeedFactor = speedFactor;
+    hostRig.random.Push(4242);
+    host->MatchStarted(clock.TickCount());
+  }
+
+  // Runs the loop's passes of the host and every guest until the round is
+  // over everywhere; the persons' turns by tick come from `turns`.
+  bool PlayRound(const std::function<SharedMatch::OwnTurns(int machine, std::uint32_t tick)>& turns) {
+    std::vector<bool> over(guests.size() + 1, false);
+    return WaitFor(
+        [&] {
+          over[0] = over[0] || host->RunPass(clock, [&] { return turns(0, hostMatch.Timeline().Tick() + 1); });
+          auto match = guestMatches.begin();
+          for (std::size_t i = 0; i < guests.size(); ++i, ++match) {
+            SharedMatch& m = *match;
+            over[i + 1] = over[i + 1] || guests[i]->RunPass(clock, [&] { return turns(int(i) + 1, m.Timeline().Tick() + 1); });
+          }
+          return std::all_of(over.begin(), over.end(), [](bool b) { return b; });
+        },
+        "the round over on every machine", 60);
+  }
+
+  SteadyClock clock;
+  CollisionBitmap arena = LoadArenaMask();
   GameRig hostRig;
+  SharedMatch hostMatch{arena};
   std::unique_ptr<HostSession> host;
-  std::list<GameRig> mirrors;
+  std::list<SharedMatch> guestMatches;
   std::vector<std::unique_ptr<GuestSession>> guests;
   std::vector<QString> endings;
-  int crashes = 0;
 };
 
 TEST_F(Sessions, GuestsTakeFreeSlotsAndGiveThemBackWhenTheyLeave) {
@@ -123,7 +155,7 @@ TEST_F(Sessions, RefusesWithAReasonThePlayerCanRead) {
     SCOPED_TRACE(c.what);
     hostRig.game.Worm(3).Active = false;
     Host(c.hostPassword);
-    if (c.hostPlaying) host->MatchStarted();
+    if (c.hostPlaying) StartMatch();
     GuestSession& guest = Guest({{"Host", true}}, c.guestPassword, c.guestVersion);
     ASSERT_TRUE(WaitFor([&] { return Ended(guest); }, "the guest refused"));
     ASSERT_FALSE(endings.empty());
@@ -150,59 +182,81 @@ TEST_F(Sessions, ASeventhPlayerIsRefused) {
   EXPECT_TRUE(Joined(three) && Joined(sixth));
 }
 
-TEST_F(Sessions, GuestsDrawWhatTheHostsTicksDrewAndSteerOnlyTheirOwnWorms) {
+TEST_F(Sessions, HostAndGuestsPlayTheSameRoundWhileEachSteersOnlyItsOwnWorms) {
   Host({}, {1});
-  GuestSession& guest = Guest({{"Anna", true}});
-  ASSERT_TRUE(WaitFor([&] { return Joined(guest); }, "the guest joined"));
-  GameRig& mirror = mirrors.back();
+  GuestSession& anna = Guest({{"Anna", true}});
+  GuestSession& robots = Guest({{"Robot", false}, {"Bára", true}});
+  ASSERT_TRUE(WaitFor([&] { return Joined(anna) && Joined(robots); }, "the guests joined"));
+  StartMatch();
+  ASSERT_TRUE(WaitFor([&] { return std::all_of(guestMatches.begin(), guestMatches.end(), [](const SharedMatch& m) { return m.InRound(); }); },
+                      "the round started at the guests"));
+  EXPECT_EQ(guestMatches.front().Game().Game().Worm(2).Name, "Anna");
+  EXPECT_EQ(guestMatches.back().Game().Game().RoundCount, 2);
 
-  TGame& game = hostRig.game;
-  game.RoundCount = 3;
-  game.RoundNo = 1;
-  game.RoundRunning = true;
-  host->MatchStarted();
-  ASSERT_TRUE(WaitFor([&] { return mirror.game.RoundNo == 1 && mirror.window.backLoads == 1; },
-                      "the round started at the guest"));
-  EXPECT_EQ(mirror.game.Worm(1).Name, game.Worm(1).Name);
-  EXPECT_EQ(mirror.game.RoundCount, 3);
-
-  host->TickDone({{1, false, 100, 100}, {2, false, 200, 150}, {2, true, 200, 150}}, false);
-  host->Flush();
-  ASSERT_TRUE(WaitFor([&] { return guest.LastTick() == 1; }, "the tick drawn at the guest"));
-  const TColor red = SlotColor(1), green = SlotColor(2);
-  const std::vector<vlnovec::testing::EllipseCall> drawn = {
-      {98, 98, 102, 102, red, red / 2},
-      {198, 148, 202, 152, green, green / 2},
-      {196, 146, 204, 154, green, green / 2},
+  // Each machine's persons turn now and then; a machine that claims
+  // another's slot is not listened to.
+  const auto turns = [](int machine, std::uint32_t tick) {
+    SharedMatch::OwnTurns own{};
+    const std::uint8_t left = (tick / 15) % 3 == 1 ? kTurnLeft : 0;
+    const std::uint8_t right = (tick / 11) % 4 == 2 ? kTurnRight : 0;
+    if (machine == 0) own[0] = left;
+    if (machine == 1) own[1] = right;
+    if (machine == 2) own[3] = std::uint8_t(left | right);
+    own[0] = machine == 0 ? own[0] : kTurnRight;  // ignored: not theirs
+    return own;
   };
-  EXPECT_EQ(mirror.window.window.calls, drawn);
-  EXPECT_EQ(mirror.window.backBuffer.calls, drawn);
-  EXPECT_EQ(crashes, 1);
+  ASSERT_TRUE(PlayRound(turns));
 
-  guest.SendTurns(0, true, false);
-  ASSERT_TRUE(WaitFor([&] { return game.Worm(2).TurnLeft; }, "the guest's turn at the host"));
-  EXPECT_FALSE(game.Worm(2).TurnRight || game.Worm(1).TurnLeft);
-  guest.SendTurns(0, false, true);
-  ASSERT_TRUE(WaitFor([&] { return game.Worm(2).TurnRight; }, "the second turn at the host"));
-  EXPECT_FALSE(game.Worm(2).TurnLeft);
+  // Every machine drew the same stamps and came to the same standings.
+  const std::vector<TickStamp>& drawn = hostMatch.Game().Stamps();
+  EXPECT_GT(drawn.size(), 100u);
+  const TGame& hostGame = hostMatch.Game().Game();
+  for (const SharedMatch& m : guestMatches) {
+    EXPECT_EQ(m.Game().Stamps(), drawn);
+    EXPECT_EQ(m.Timeline().Tick(), hostMatch.Timeline().Tick());
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+      EXPECT_EQ(m.Game().Game().Worm(slot).Total, hostGame.Worm(slot).Total) << slot;
+      EXPECT_EQ(m.Game().Game().Ranking[std::size_t(slot - 1)].Slot, hostGame.Ranking[std::size_t(slot - 1)].Slot);
+    }
+  }
+  EXPECT_EQ(anna.Mismatches() + robots.Mismatches(), 0);
+  // Worm 1 turned as the host's own person did, never as the guests claimed.
+  const std::vector<TurnChange> first = hostMatch.Timeline().ChangesAfter(1, 0);
+  ASSERT_FALSE(first.empty());
+  for (const TurnChange& change : first) EXPECT_NE(change.Turns, kTurnRight) << change.Tick;
 
-  game.Worm(1).Total = 4;
-  game.Worm(1).RoundScore = 1;
-  game.Worm(2).Total = 6;
-  game.Worm(2).RoundScore = 2;
-  game.WormCount = 2;
-  game.SortRanking();
-  host->TickDone({}, true);
-  host->Flush();
-  ASSERT_TRUE(WaitFor([&] { return mirror.game.Ranking[0].Slot == 2; }, "the standings at the guest"));
-  EXPECT_EQ(mirror.game.Ranking[1].Slot, 1);
-  EXPECT_EQ(mirror.game.Worm(2).Total, 6);
-  EXPECT_EQ(mirror.game.Worm(2).RoundScore, 2);
-  EXPECT_EQ(mirror.game.Worm(2).Name, "Anna");
-  EXPECT_EQ(mirror.game.WormCount, 2);
+  // The next round, from its own seed, on every machine.
+  hostRig.game.RoundNo = 2;
+  hostRig.random.Push(99);
+  host->RoundStarted(clock.TickCount());
+  ASSERT_TRUE(WaitFor([&] { return guestMatches.front().Game().Game().RoundNo == 2; }, "the second round at the guest"));
+  ASSERT_TRUE(PlayRound(turns));
+  for (const SharedMatch& m : guestMatches) EXPECT_EQ(m.Game().Stamps(), hostMatch.Game().Stamps());
 
   host->BackToMenu();
-  EXPECT_TRUE(WaitFor([&] { return Joined(guest); }, "the guest back in the lobby"));
+  EXPECT_TRUE(WaitFor([&] { return Joined(anna) && Joined(robots); }, "the guests back in the lobby"));
+}
+
+TEST_F(Sessions, TheHostBreakingARoundOffEndsItAtTheSameTickEverywhere) {
+  Host({}, {1});
+  GuestSession& anna = Guest({{"Anna", true}});
+  ASSERT_TRUE(WaitFor([&] { return Joined(anna); }, "the guest joined"));
+  StartMatch(3, 1.0);
+  const auto straight = [](int, std::uint32_t) { return SharedMatch::OwnTurns{}; };
+  ASSERT_TRUE(WaitFor([&] {
+    host->RunPass(clock, [] { return SharedMatch::OwnTurns{}; });
+    guests[0]->RunPass(clock, [] { return SharedMatch::OwnTurns{}; });
+    return hostMatch.Timeline().Tick() >= 12;
+  }, "a few ticks run"));
+  host->Abandon();
+  ASSERT_TRUE(PlayRound(straight));
+  const SharedMatch& there = guestMatches.front();
+  EXPECT_EQ(there.Timeline().Tick(), hostMatch.Timeline().Tick());
+  EXPECT_EQ(there.Game().Stamps(), hostMatch.Game().Stamps());
+  // Both worms were still going: both score the worm count.
+  EXPECT_EQ(there.Game().Game().Worm(1).Total, 2);
+  EXPECT_EQ(there.Game().Game().Worm(2).Total, 2);
+  EXPECT_EQ(anna.Mismatches(), 0);
 }
 
 TEST_F(Sessions, AGuestThatVanishesMidRoundHasItsWormGoOutAndItsSlotBack) {
@@ -210,23 +264,31 @@ TEST_F(Sessions, AGuestThatVanishesMidRoundHasItsWormGoOutAndItsSlotBack) {
   const std::string ownName = hostRig.game.Worm(2).Name;
   auto raw = JoinedRawGuest();
   ASSERT_TRUE(host->IsRemote(2));
-  TGame& game = hostRig.game;
-  host->MatchStarted();
-  game.RoundRunning = true;
-  game.DeadCount = 1;
-  game.Worm(2).Alive = true;
+  // Slow enough for no worm to reach a wall before the guest is given up.
+  StartMatch(2, 8.0);
+  host->RunPass(clock, [] { return SharedMatch::OwnTurns{}; });
 
   raw->Vanish();  // no goodbye: only ENet's time-out tells
-  ASSERT_TRUE(WaitFor([&] { return !game.Worm(2).Alive; }, "the vanished guest's worm out", 15));
-  EXPECT_TRUE(game.Worm(2).Crashed);
-  EXPECT_EQ(game.Worm(2).RoundScore, 1);
-  EXPECT_TRUE(game.Worm(2).Active);  // scored and drawn by the next tick
+  const TWorm& worm = hostMatch.Game().Game().Worm(2);
+  ASSERT_TRUE(WaitFor([&] {
+    host->RunPass(clock, [] { return SharedMatch::OwnTurns{}; });
+    return host->GuestCount() == 0;
+  }, "the vanished guest given up", 15));
+  EXPECT_TRUE(worm.Alive);
+  ASSERT_TRUE(WaitFor([&] {
+    host->RunPass(clock, [] { return SharedMatch::OwnTurns{}; });
+    return !worm.Alive;
+  }, "the vanished guest's worm out"));
+  // Out with a crash of its own, not as the last one standing.
+  EXPECT_LE(worm.RoundScore, 1);
+  EXPECT_TRUE(std::any_of(hostMatch.Game().Stamps().begin(), hostMatch.Game().Stamps().end(),
+                          [](const TickStamp& s) { return s.Dot.Slot == 2 && s.Dot.Crash; }));
   EXPECT_TRUE(host->IsRemote(2));
 
-  host->ReleaseDeparted();
+  host->BackToMenu();
   EXPECT_FALSE(host->IsRemote(2));
-  EXPECT_FALSE(game.Worm(2).Active);
-  EXPECT_EQ(game.Worm(2).Name, ownName);
+  EXPECT_FALSE(hostRig.game.Worm(2).Active);
+  EXPECT_EQ(hostRig.game.Worm(2).Name, ownName);
 }
 
 TEST_F(Sessions, MalformedMessagesDropTheirSenderAndNobodyElse) {
@@ -234,25 +296,26 @@ TEST_F(Sessions, MalformedMessagesDropTheirSenderAndNobodyElse) {
   GuestSession& good = Guest({{"Good", true}});
   ASSERT_TRUE(WaitFor([&] { return Joined(good); }, "the good guest joined"));
 
-  std::vector<std::uint8_t> truncated = Encode(Input{0, true, false});
+  const Turns turn{1, 5, 0, 0, {{3, 0, kTurnLeft}}};
+  std::vector<std::uint8_t> truncated = Encode(turn);
   truncated.pop_back();
   const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> cases = {
-      {"a truncated input", truncated},
-      {"a turn for a player it does not have", Encode(Input{1, true, false})},
+      {"truncated turns", truncated},
+      {"a turn for a player it does not have", Encode(Turns{1, 5, 0, 0, {{3, 1, kTurnLeft}}})},
       {"a second join", Encode(Join{kProtocolVersion, kVersion, {}, {{"Again", true}}})},
-      {"a host's message", Encode(Tick{1, 20, {{1, false, 5, 5}}})},
+      {"a host's message", Encode(Frames{})},
       {"noise", {0xDE, 0xAD, 0xBE, 0xEF}},
   };
   for (const auto& [what, bytes] : cases) {
     SCOPED_TRACE(what);
     auto raw = JoinedRawGuest();
-    raw->Send(kInputChannel, bytes);
+    raw->Send(kTurnChannel, bytes);
     ASSERT_TRUE(WaitFor([&] { raw->Pump(); return raw->disconnected; }, "the bad guest dropped"));
     EXPECT_EQ(raw->farewell, std::uint32_t(Farewell::Malformed));
   }
   // A computer player of a guest takes no turns from it.
   auto computer = JoinedRawGuest(false);
-  computer->Send(kInputChannel, Input{0, true, false});
+  computer->Send(kTurnChannel, turn);
   ASSERT_TRUE(WaitFor([&] { computer->Pump(); return computer->disconnected; }, "the computer's turn refused"));
 
   RawGuest stranger(host->Port(), 12345);  // not a Vlnovec guest at all
@@ -260,9 +323,7 @@ TEST_F(Sessions, MalformedMessagesDropTheirSenderAndNobodyElse) {
 
   EXPECT_TRUE(Joined(good));
   EXPECT_EQ(host->GuestCount(), 1);
-  hostRig.game.RoundNo = 1;
-  hostRig.game.RoundCount = 2;
-  host->MatchStarted();
+  StartMatch();
   EXPECT_TRUE(WaitFor([&] { return good.CurrentStage() == GuestSession::Stage::Playing; },
                       "the good guest still served"));
 }
@@ -271,25 +332,30 @@ TEST_F(Sessions, AFloodOfForeignDatagramsLeavesTheGameGoing) {
   Host({}, {1});
   GuestSession& guest = Guest({{"Anna", true}});
   ASSERT_TRUE(WaitFor([&] { return Joined(guest); }, "the guest joined"));
-  hostRig.game.RoundNo = 1;
-  hostRig.game.RoundCount = 2;
-  host->MatchStarted();
+  StartMatch(2, 1.0);
   ASSERT_TRUE(WaitFor([&] { return guest.CurrentStage() == GuestSession::Stage::Playing; }, "the match on"));
 
   QUdpSocket flood;
   std::mt19937 bytes(20);  // the same ten thousand datagrams every run
+  const auto pass = [&] {
+    host->RunPass(clock, [] { return SharedMatch::OwnTurns{}; });
+    guest.RunPass(clock, [] { return SharedMatch::OwnTurns{}; });
+  };
   for (std::uint32_t n = 1; n <= 10000; ++n) {
     QByteArray datagram(int(1 + bytes() % 1400), Qt::Uninitialized);
     for (char& c : datagram) c = char(bytes());
     flood.writeDatagram(datagram, QHostAddress::LocalHost, host->Port());
-    if (n % 500 == 0) {
-      // The host keeps ticking meanwhile, and its guest keeps up.
-      host->TickDone({{1, false, 300, 300}}, false);
-      host->Flush();
+    // The game goes on meanwhile, and its guest keeps up.
+    if (n % 100 == 0) {
+      pass();
       QCoreApplication::processEvents();
     }
   }
-  EXPECT_TRUE(WaitFor([&] { return guest.LastTick() == 20; }, "every tick at the guest despite the flood"));
+  const SharedMatch& there = guestMatches.front();
+  EXPECT_TRUE(WaitFor([&] {
+    pass();
+    return hostMatch.Timeline().Tick() > 20 && there.Timeline().Confirmed() > 20;
+  }, "the guest settling ticks despite the flood"));
   EXPECT_EQ(host->GuestCount(), 1);
 }
 

@@ -96,7 +96,7 @@ int main(int argc, char* argv[]) {
       {"noise", kConnectMagic, {0xFF, 0x00, 0x13, 0x37}},
       {"a truncated join", kConnectMagic, truncated},
       {"a join of another game", kConnectMagic, strangeGame},
-      {"a host's tick", kConnectMagic, Encode(Tick{1, 20, {{1, false, 10, 10}}})},
+      {"a host's round start", kConnectMagic, Encode(RoundStart{1, 2, 3, 1})},
       {"no Vlnovec guest", 0xDEADBEEF, {}},
   };
   int kept = 0;

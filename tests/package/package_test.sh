@@ -21,6 +21,14 @@ quietly() {
   "$@" >"$WORK/step.log" 2>&1 || { cat "$WORK/step.log" >&2; fail "$what"; }
 }
 
+# ./play.sh builds the game target alone: that must bring what installing needs.
+rm -f "$BUILD/packaging/vlnovec.6.gz" "$BUILD/packaging/changelog.gz"
+quietly "building the game target failed" cmake --build "$BUILD" --target vlnovec
+for made in vlnovec.6.gz changelog.gz; do
+  [ -f "$BUILD/packaging/$made" ] || fail "the game target alone does not make $made"
+done
+pass
+
 arch=$(dpkg --print-architecture)
 deb="$WORK/cpack/vlnovec_${VERSION}_${arch}.deb"
 quietly "cpack did not make the package" cpack --config "$BUILD/CPackConfig.cmake" -G DEB -B "$WORK/cpack"

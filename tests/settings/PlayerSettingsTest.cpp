@@ -28,14 +28,9 @@ void ExpectSameSettings(const AllSlotSettings& actual, const AllSlotSettings& ex
   }
 }
 
-std::vector<TWorm> WormsFor(const AllSlotSettings& settings) {
-  MtRandom random(7);
-  return BuildSlots(settings, random);
-}
-
 TEST_F(PlayerSettings, FirstStartBuildsTheDefaultPlayersAndWritesNothing) {
   ::vlnovec::testing::ScriptedRandom random{0, 1, 2, 3, 4, 5};
-  const std::vector<TWorm> worms = LoadSettings(random);
+  const std::vector<TWorm> worms = BuildSlots(ReadSlotSettings(), random);
   ASSERT_EQ(worms.size(), 6u);
   EXPECT_EQ(worms[0].Name, "Kuna Skokanka");
   EXPECT_EQ(worms[0].KeyLeft, 37);
@@ -60,13 +55,13 @@ TEST_F(PlayerSettings, SavedPlayersReadBackExactly) {
       {"@zavináč #není komentář [Sekce]", 96, 111, true, true},
       {"zpětné \\ lomítko; a = rovná se\ttab", 1, 254, false, true},
   }};
-  ASSERT_EQ(SaveSettings(WormsFor(saved)), std::nullopt);
+  ASSERT_EQ(SaveSettings(saved), std::nullopt);
   ExpectSameSettings(ReadSlotSettings(), saved);
 
   // A second save of what was read changes nothing.
   const QByteArray first = ReadFile();
   MtRandom random(3);
-  ASSERT_EQ(SaveSettings(LoadSettings(random)), std::nullopt);
+  ASSERT_EQ(SaveSettings(SlotSettingsOf(BuildSlots(ReadSlotSettings(), random))), std::nullopt);
   EXPECT_EQ(ReadFile(), first);
 }
 
@@ -154,7 +149,7 @@ TEST_P(JunkFile, GivesTheDefaultsAndIsReplacedByTheNextSave) {
 
   AllSlotSettings changed = DefaultSlotSettings();
   changed[3] = {"Nový", 81, 87, true, true};
-  ASSERT_EQ(SaveSettings(WormsFor(changed)), std::nullopt);
+  ASSERT_EQ(SaveSettings(changed), std::nullopt);
   ExpectSameSettings(ReadSlotSettings(), changed);
 }
 
@@ -180,7 +175,7 @@ TEST_F(PlayerSettings, AFolderWhereTheFileShouldBeGivesTheDefaults) {
 TEST_F(PlayerSettings, SaveLeavesOtherValuesAlone) {
   WriteFile("[General]\nPlayer1=Old\nPlayer9=Nikdo\nWindow=kept\n\n" + kNotANumber +
             "key=value\n");
-  ASSERT_EQ(SaveSettings(WormsFor(DefaultSlotSettings())), std::nullopt);
+  ASSERT_EQ(SaveSettings(DefaultSlotSettings()), std::nullopt);
   QSettings file(FilePath(), QSettings::IniFormat);
   EXPECT_EQ(file.value("Player1").toString(), "Kuna Skokanka");
   EXPECT_EQ(file.value("Player9").toString(), "Nikdo");
@@ -205,7 +200,7 @@ TEST_P(UnusableTemporaryFolder, DoesNotStopASave) {
   std::optional<SaveFailure> failure;
   {
     const testing::TemporaryFolderAt unusable(temporary);
-    failure = SaveSettings(WormsFor(changed));
+    failure = SaveSettings(changed);
   }
 
   EXPECT_EQ(failure, std::nullopt) << failure->Reason.toStdString();
@@ -225,7 +220,7 @@ TEST_F(PlayerSettings, SaveReplacesTheFileInsteadOfWritingIntoIt) {
   ASSERT_EQ(::link(QFile::encodeName(FilePath()).constData(),
                    QFile::encodeName(witness).constData()), 0);
 
-  ASSERT_EQ(SaveSettings(WormsFor(DefaultSlotSettings())), std::nullopt);
+  ASSERT_EQ(SaveSettings(DefaultSlotSettings()), std::nullopt);
 
   QFile oldFile(witness);
   ASSERT_TRUE(oldFile.open(QIODevice::ReadOnly));
@@ -246,7 +241,7 @@ TEST_F(PlayerSettings, ASymbolicLinkStaysALinkAndItsTargetIsReplaced) {
   for (const char* name : {"První", "Druhý"}) {
     AllSlotSettings players = DefaultSlotSettings();
     players[0].Name = name;
-    ASSERT_EQ(SaveSettings(WormsFor(players)), std::nullopt);
+    ASSERT_EQ(SaveSettings(players), std::nullopt);
     EXPECT_TRUE(QFileInfo(FilePath()).isSymLink());
     EXPECT_EQ(ReadSlotSettings()[0].Name, name);
     QFile file(target);
@@ -260,7 +255,7 @@ TEST_F(PlayerSettings, ASymbolicLinkStaysALinkAndItsTargetIsReplaced) {
 TEST_F(PlayerSettings, SaveKeepsTheFilesPermissions) {
   WriteFile("[General]\nPlayer1=Stará\n");
   ASSERT_TRUE(QFile::setPermissions(FilePath(), QFile::ReadOwner | QFile::WriteOwner));
-  ASSERT_EQ(SaveSettings(WormsFor(DefaultSlotSettings())), std::nullopt);
+  ASSERT_EQ(SaveSettings(DefaultSlotSettings()), std::nullopt);
   EXPECT_EQ(QFile::permissions(FilePath()), QFile::ReadOwner | QFile::WriteOwner |
                                                 QFile::ReadUser | QFile::WriteUser);
 }

@@ -9,8 +9,11 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <csignal>
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -23,7 +26,7 @@
 #include "settings/PlayerSettings.h"
 #include "settings/SaveFailureReport.h"
 #include "settings/SaveReason.h"
-#include "ui/MessageBox.h"
+#include "notify/MessageRequest.h"
 
 namespace vlnovec {
 namespace {
@@ -231,6 +234,51 @@ TEST_F(SaveFailureTest, AnotherProgramsLockIsWaitedForAboutASecondOnly) {
   other.unlock();
   EXPECT_EQ(SaveSettings(ChangedPlayers()), std::nullopt);
 }
+
+struct LeftLock {
+  const char* name;
+  bool heldByAProcess;  // a live holder keeps an flock on it, as QLockFile does
+  bool saved;
+};
+
+void PrintTo(const LeftLock& lock, std::ostream* out) { *out << lock.name; }
+
+class EmptyLockFile : public SaveFailureTest, public ::testing::WithParamInterface<LeftLock> {};
+
+// What a kill right after QLockFile created its file leaves: an empty lock
+// file, written a while ago. Nobody holds it, so the next save takes it
+// over; one that some process holds is still waited for.
+TEST_P(EmptyLockFile, IsTakenOverOnlyWhenNoProcessHoldsIt) {
+  const QByteArray old = "[General]\nPlayer1=Stará\n";
+  WriteFile(old);
+  const QByteArray lockPath = QFile::encodeName(FilePath() + ".lock");
+  const int fd = ::open(lockPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  ASSERT_GE(fd, 0) << std::strerror(errno);
+  const timespec longAgo[2] = {{::time(nullptr) - 10, 0}, {::time(nullptr) - 10, 0}};
+  ASSERT_EQ(::futimens(fd, longAgo), 0);
+  if (GetParam().heldByAProcess) {
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+  }
+
+  const std::optional<SaveFailure> failure = SaveSettings(ChangedPlayers());
+  ::close(fd);
+
+  if (GetParam().saved) {
+    EXPECT_EQ(failure, std::nullopt) << failure->Reason.toStdString();
+    EXPECT_EQ(ReadSlotSettings()[0].Name, ChangedPlayers()[0].Name);
+    EXPECT_FALSE(QFile::exists(FilePath() + ".lock")) << "the lock was not let go";
+  } else {
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->Reason, "soubor má zamčený jiný program");
+    EXPECT_EQ(ReadFile(), old);
+    EXPECT_TRUE(QFile::exists(FilePath() + ".lock")) << "a held lock was removed";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveFailureTest, EmptyLockFile,
+                         ::testing::Values(LeftLock{"NobodyHoldsIt", false, true},
+                                           LeftLock{"AProcessHoldsIt", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Saves in a child process and gives the failure reason ("" for success),
 // or nothing when the save has not returned within the limit, so that a save

@@ -1,13 +1,11 @@
 // What saves killed half-way left behind goes at the next start, and only
-// that: the game's own scratch files and folders, never a look-alike, and
-// nothing while another program holds the settings lock.
+// that: the game's own scratch files, never a look-alike, and nothing while
+// another program holds the settings lock.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
-#include <QTemporaryDir>
-#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,16 +19,8 @@ class SaveLeftovers : public testing::ConfigFolder {
  protected:
   void SetUp() override {
     ConfigFolder::SetUp();
-    ASSERT_TRUE(temporary_.isValid());
     ASSERT_TRUE(QDir().mkpath(Folder()));
-    temporaryFolderAt_.emplace(temporary_.path());
   }
-  void TearDown() override {
-    temporaryFolderAt_.reset();
-    ConfigFolder::TearDown();
-  }
-
-  QString Temporary() const { return temporary_.path(); }
 
   static void Make(const QString& path) {
     QFile file(path);
@@ -44,13 +34,9 @@ class SaveLeftovers : public testing::ConfigFolder {
     names.sort();
     return names;
   }
-
- private:
-  QTemporaryDir temporary_;
-  std::optional<testing::TemporaryFolderAt> temporaryFolderAt_;
 };
 
-TEST_F(SaveLeftovers, OnlyTheGamesOwnScratchFilesAndFoldersGo) {
+TEST_F(SaveLeftovers, OnlyTheGamesOwnScratchFilesGo) {
   const QDir folder(Folder());
   for (const char* name : {"Vlnovec.conf", ".Vlnovec.conf.Ab12Cd", ".Vlnovec.conf.Ab12Cd.lock",
                            ".Vlnovec.conf.Ab12Cd.Xy34Zw", ".Vlnovec.conf.Ab12C",
@@ -72,45 +58,23 @@ TEST_F(SaveLeftovers, OnlyTheGamesOwnScratchFilesAndFoldersGo) {
   }
   kept.sort();
 
-  const QDir temporary(Temporary());
-  for (const char* name : {"vlnovec-Ab12Cd", "vlnovec-Ef34Gh", "vlnovec-e2e.Ab12Cd", "vlnovec-Ab12C",
-                           "elsewhere"})
-    ASSERT_TRUE(temporary.mkdir(name));
-  for (const char* file : {"edited.conf", "edited.conf.lock", "edited.conf.Qw56Er", "check.conf"})
-    Make(temporary.filePath(QStringLiteral("vlnovec-Ab12Cd/") + file));
-  for (const char* file : {"vlnovec-Ef34Gh/edited.conf", "vlnovec-Ef34Gh/notes.txt",
-                           "vlnovec-e2e.Ab12Cd/edited.conf", "vlnovec-Ab12C/edited.conf",
-                           "elsewhere/edited.conf", "vlnovec-File12"})
-    Make(temporary.filePath(file));
-  ASSERT_TRUE(QFile::link(temporary.filePath("elsewhere"), temporary.filePath("vlnovec-Link12")));
-
   RemoveSaveLeftovers();
 
   EXPECT_EQ(Entries(Folder()), kept);
-  EXPECT_EQ(Entries(Temporary()),
-            (QStringList{"elsewhere", "vlnovec-Ab12C", "vlnovec-Ef34Gh", "vlnovec-File12",
-                         "vlnovec-Link12", "vlnovec-e2e.Ab12Cd"}));
-  EXPECT_EQ(Entries(temporary.filePath("vlnovec-Ef34Gh")), (QStringList{"edited.conf", "notes.txt"}));
-  EXPECT_EQ(Entries(temporary.filePath("elsewhere")), QStringList{"edited.conf"});
 }
 
 TEST_F(SaveLeftovers, NothingGoesWhileAnotherProgramHoldsTheLock) {
   const QString scratchFile = QDir(Folder()).filePath(".Vlnovec.conf.Ab12Cd");
-  const QString scratchFolder = QDir(Temporary()).filePath("vlnovec-Ab12Cd");
   Make(scratchFile);
-  ASSERT_TRUE(QDir().mkdir(scratchFolder));
-  Make(scratchFolder + "/edited.conf");
   QLockFile other(FilePath() + ".lock");
   ASSERT_TRUE(other.lock());
 
   RemoveSaveLeftovers();
   EXPECT_TRUE(QFile::exists(scratchFile));
-  EXPECT_TRUE(QFile::exists(scratchFolder + "/edited.conf"));
 
   other.unlock();
   RemoveSaveLeftovers();
   EXPECT_FALSE(QFile::exists(scratchFile));
-  EXPECT_FALSE(QFile::exists(scratchFolder));
 }
 
 }  // namespace

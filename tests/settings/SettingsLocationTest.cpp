@@ -16,8 +16,7 @@ TEST(SettingsLocation, PlayersAreAPlainIniFileInTheUsersConfigFolder) {
   const QString path = qEnvironmentVariable("XDG_CONFIG_HOME") + "/Tav/Vlnovec.conf";
   EXPECT_EQ(SettingsFilePath(), path);
 
-  MtRandom random(1);
-  ASSERT_EQ(SaveSettings(BuildSlots(DefaultSlotSettings(), random)), std::nullopt);
+  ASSERT_EQ(SaveSettings(DefaultSlotSettings()), std::nullopt);
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(QString::fromUtf8(file.readAll()),
@@ -42,8 +41,7 @@ TEST(SettingsLocation, ARelativeConfigHomeIsIgnored) {
   qputenv("XDG_CONFIG_HOME", "relcfg");
 
   const QString path = SettingsFilePath();
-  MtRandom random(1);
-  const std::optional<SaveFailure> failure = SaveSettings(BuildSlots(DefaultSlotSettings(), random));
+  const std::optional<SaveFailure> failure = SaveSettings(DefaultSlotSettings());
 
   qputenv("XDG_CONFIG_HOME", oldConfig);
   QDir::setCurrent(oldCurrent);

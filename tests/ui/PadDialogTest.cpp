@@ -234,7 +234,7 @@ class StartInTheResults : public PadDialogTest {
 TEST_F(StartInTheResults, GoesOnToTheNextRound) {
   game.RoundNo = 2;
   game.RoundCount = 8;
-  TfrmStats stats(game, nullptr);
+  TfrmStats stats(StandingsOf(game), nullptr);
   EXPECT_EQ(Exec(stats, [&] { StartWhenReady(stats); }), 1);
   EXPECT_TRUE(messages.empty());
 }
@@ -244,7 +244,7 @@ TEST_F(StartInTheResults, GoesOnToTheNextRound) {
 TEST_F(StartInTheResults, AfterTheLastRoundPressesTheOnlyButton) {
   game.RoundNo = 8;
   game.RoundCount = 8;
-  TfrmStats stats(game, nullptr);
+  TfrmStats stats(StandingsOf(game), nullptr);
   answer = QMessageBox::Yes;
   EXPECT_EQ(Exec(stats, [&] { StartWhenReady(stats); }), 2);
   ASSERT_EQ(messages.size(), 1u);

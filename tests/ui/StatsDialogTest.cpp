@@ -5,9 +5,12 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QNetworkDatagram>
+#include <QUdpSocket>
 
 #include "DialogFixture.h"
 #include "ui/Palette.h"
+#include "StatsReveal.h"
 #include "ui/TfrmStats.h"
 
 namespace vlnovec {
@@ -16,7 +19,7 @@ namespace {
 class StatsTest : public DialogFixture {
  protected:
   StatsTest() {
-    previousPause_ = TfrmStats::SetPause([this](int ms) { OnPause(ms); });
+    previousPause_ = TfrmStats::SetPause([this](int ms) { return OnPause(ms); });
     game.RoundNo = 3;
     game.RoundCount = 8;
   }
@@ -53,10 +56,12 @@ class StatsTest : public DialogFixture {
     return stats.findChild<QPushButton*>(QLatin1String(name));
   }
 
-  void OnPause(int ms) {
+  // Records the pause the dialog asks for and has it take no time.
+  int OnPause(int ms) {
     pauses.push_back(ms);
     if (watched_)
       rowsAtPause.push_back({RowCount(*watched_), Button(*watched_, "bCancel")->isVisible()});
+    return 0;
   }
   void Watch(const TfrmStats& stats) { watched_ = &stats; }
 
@@ -83,12 +88,12 @@ TEST_P(ResultsRowsTest, ShowsTheActiveSlotsInRankingOrder) {
   const ResultsCase& c = GetParam();
   SetUpMatch(c.active, c.ranking);
 
-  TfrmStats stats(game, nullptr);
+  TfrmStats stats(StandingsOf(game), nullptr);
   EXPECT_EQ(stats.windowTitle(), QStringLiteral("Výsledky po 3. kole z 8"));
   // The outer height WormCount * 30 + 120, less the 25 pixels of caption and frame.
   EXPECT_EQ(stats.size(), QSize(349, c.clientHeight));
   stats.show();
-  QCoreApplication::processEvents();  // the reveal runs once shown
+  RevealAll(stats);  // the reveal runs once shown
 
   ASSERT_EQ(RowCount(stats), int(c.rows.size()));
   for (std::size_t row = 0; row < c.rows.size(); ++row) {
@@ -118,12 +123,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StatsTest, RowsAppearOneByOneAndTheButtonsOnlyAfterTheLast) {
   SetUpMatch({1, 2, 3}, {3, 2, 1, 4, 5, 6});
-  TfrmStats stats(game, nullptr);
+  TfrmStats stats(StandingsOf(game), nullptr);
   Watch(stats);
   stats.show();
   EXPECT_FALSE(Button(stats, "bOK")->isVisible());
   EXPECT_FALSE(Button(stats, "bCancel")->isVisible());
-  QCoreApplication::processEvents();
+  RevealAll(stats);
   const std::vector<std::pair<int, bool>> expected = {{1, false}, {2, false}, {3, false}};
   EXPECT_EQ(rowsAtPause, expected);
 
@@ -146,13 +151,14 @@ TEST_F(StatsTest, RowsAppearOneByOneAndTheButtonsOnlyAfterTheLast) {
 // rendering: a row that was only scheduled for painting is not there yet.
 TEST_F(StatsTest, EachRowIsOnTheScreenThroughItsOwnPause) {
   SetUpMatch({1, 2, 3, 4}, {4, 3, 2, 1, 5, 6});
-  TfrmStats stats(game, nullptr);
+  TfrmStats stats(StandingsOf(game), nullptr);
   std::vector<QImage> onScreen;
   TfrmStats::SetPause([&](int) {
     onScreen.push_back(stats.screen()->grabWindow(stats.winId()).toImage());
+    return 0;
   });
   stats.show();
-  QCoreApplication::processEvents();
+  RevealAll(stats);
 
   const std::vector<int> slotOfRow = {4, 3, 2, 1};
   ASSERT_EQ(onScreen.size(), slotOfRow.size());
@@ -167,9 +173,37 @@ TEST_F(StatsTest, EachRowIsOnTheScreenThroughItsOwnPause) {
   }
 }
 
+// The pauses between rows hold nothing up: a timer that falls due and a
+// datagram that arrives during one are handled in it, before the next row.
+TEST_F(StatsTest, TheLoopAndTheNetworkGoOnDuringAPause) {
+  constexpr int kLongPauseMs = 1500;  // ample time to see both handled
+  SetUpMatch({1, 2, 3}, {3, 2, 1, 4, 5, 6});
+  TfrmStats stats(StandingsOf(game), nullptr);
+  QUdpSocket receiver;
+  ASSERT_TRUE(receiver.bind(QHostAddress::LocalHost, 0));
+  QUdpSocket sender;
+  int rowsAtTimer = -1, rowsAtDatagram = -1;
+  QObject::connect(&receiver, &QUdpSocket::readyRead, [&] {
+    rowsAtDatagram = RowCount(stats);
+    while (receiver.hasPendingDatagrams()) receiver.receiveDatagram();
+  });
+  TfrmStats::SetPause([&](int ms) {
+    pauses.push_back(ms);
+    if (pauses.size() > 1) return 0;
+    QTimer::singleShot(0, [&] { rowsAtTimer = RowCount(stats); });
+    sender.writeDatagram("tick", 4, QHostAddress::LocalHost, receiver.localPort());
+    return kLongPauseMs;
+  });
+  stats.show();
+  RevealAll(stats);
+  EXPECT_EQ(rowsAtTimer, 1) << "FAIL: the timer was not handled during the first pause";
+  EXPECT_EQ(rowsAtDatagram, 1) << "FAIL: the datagram was not read during the first pause";
+  EXPECT_EQ(pauses, (std::vector<int>{250, 250, 250}));
+}
+
 TEST_F(StatsTest, TheNameBoxWearsTheSlotsColours) {
   SetUpMatch({1, 4}, {4, 1, 2, 3, 5, 6});
-  TfrmStats stats(game, nullptr);
+  TfrmStats stats(StandingsOf(game), nullptr);
   stats.grab();  // polish, so the style sheet has been applied
   stats.FormActivate();
   auto* name = stats.findChild<QLabel*>(QStringLiteral("Name1"));
@@ -181,10 +215,10 @@ TEST_F(StatsTest, TheNameBoxWearsTheSlotsColours) {
 TEST_F(StatsTest, AfterTheLastRoundOnlyBackToMenuIsOffered) {
   SetUpMatch({1, 2}, {1, 2, 3, 4, 5, 6});
   game.RoundNo = 8;
-  TfrmStats stats(game, nullptr);
+  TfrmStats stats(StandingsOf(game), nullptr);
   EXPECT_EQ(stats.windowTitle(), QStringLiteral("Výsledky po 8. kole z 8 (KONEC HRY)"));
   stats.show();
-  QCoreApplication::processEvents();
+  RevealAll(stats);
   auto* konec = stats.findChild<QLabel*>(QStringLiteral("lKonec"));
   EXPECT_TRUE(konec->isVisible());
   EXPECT_EQ(konec->text(), QStringLiteral("KONEC HRY"));
@@ -207,9 +241,9 @@ TEST_F(StatsTest, AfterTheLastRoundOnlyBackToMenuIsOffered) {
 
 TEST_F(StatsTest, BackToMenuAsksFirstAndNoKeepsTheDialog) {
   SetUpMatch({1, 2}, {1, 2, 3, 4, 5, 6});
-  TfrmStats stats(game, nullptr);
+  TfrmStats stats(StandingsOf(game), nullptr);
   stats.show();
-  QCoreApplication::processEvents();
+  RevealAll(stats);
   answer = QMessageBox::No;
   QTest::mouseClick(Button(stats, "bCancel"), Qt::LeftButton);
   ASSERT_EQ(messages.size(), 1u);
@@ -231,10 +265,10 @@ TEST_F(StatsTest, BackToMenuAsksFirstAndNoKeepsTheDialog) {
 
 TEST_F(StatsTest, EscAndTheWindowManagersCloseDoNothing) {
   SetUpMatch({1, 2}, {1, 2, 3, 4, 5, 6});
-  TfrmStats stats(game, nullptr);
+  TfrmStats stats(StandingsOf(game), nullptr);
   EXPECT_FALSE(stats.windowFlags() & Qt::WindowCloseButtonHint);
   stats.show();
-  QCoreApplication::processEvents();
+  RevealAll(stats);
   QTest::keyClick(&stats, Qt::Key_Escape);
   stats.close();
   EXPECT_TRUE(stats.isVisible());
@@ -244,7 +278,7 @@ TEST_F(StatsTest, EscAndTheWindowManagersCloseDoNothing) {
 
 TEST_F(StatsTest, ExecRevealsByItselfAndEnterContinues) {
   SetUpMatch({1, 2, 3, 4}, {4, 3, 2, 1, 5, 6});
-  TfrmStats stats(game, nullptr);
+  TfrmStats stats(StandingsOf(game), nullptr);
   Watch(stats);
   // Presses Enter as soon as the buttons are there.
   std::function<void()> pressWhenReady = [&] {

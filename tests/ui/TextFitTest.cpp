@@ -19,7 +19,7 @@
 #include <cerrno>
 
 #include "DialogFixture.h"
-#include "app/TfrmMain.h"
+#include "app/window/TfrmMain.h"
 #include "media/SoundTestSetup.h"
 #include "media/TGameSounds.h"
 #include "net/NetControl.h"
@@ -33,6 +33,7 @@
 #include "ui/RadioGroup.h"
 #include "ui/TfrmInfo.h"
 #include "ui/TfrmMenu.h"
+#include "StatsReveal.h"
 #include "ui/TfrmStats.h"
 #include "ui/Translations.h"
 
@@ -258,9 +259,10 @@ TEST_P(TextFitTest, ResultsDialogShrinksWhatWouldNotFit) {
     SCOPED_TRACE(round);
     game.RoundNo = round;
     game.RoundCount = 8;
-    TfrmStats stats(game, nullptr);
+    TfrmStats stats(StandingsOf(game), nullptr);
     stats.show();
     stats.FormActivate();
+    RevealAll(stats);
     ExpectWellSet(stats);
     auto* name = stats.findChild<QLabel*>(QStringLiteral("Name2"));
     EXPECT_EQ(name->text(), QStringLiteral("Maxmilián Ferdinand"));
@@ -293,8 +295,9 @@ TEST_P(TextFitTest, MessageBoxes) {
   for (const int round : {7, 8}) {
     game.RoundNo = round;
     game.RoundCount = 8;
-    TfrmStats stats(game, nullptr);
+    TfrmStats stats(StandingsOf(game), nullptr);
     stats.FormActivate();
+    RevealAll(stats);
     stats.findChild<QPushButton*>(QStringLiteral("bCancel"))->click();
   }
   TfrmStats::SetPause(pause);

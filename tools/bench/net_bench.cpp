@@ -1,18 +1,21 @@
 // Figures of network play, headless, over this machine's loopback: a host
-// running the real rules for six computer and person players, and five
-// guests in the same process. Prints, over 20 s of play,
+// and five guests in one process, each running the shared match as the
+// game does, six computer players (one on the host, one on
+// each guest but the first) and one person on the first guest who
+// turns every 300 ms. Prints, for the first guest's link at 0, 50 and 100
+// ms each way (through a relay):
 //   - the bytes a second each guest receives and sends (ENet's count, and
 //     with the 28 bytes of UDP and IPv4 headers a datagram),
-//   - the delay between a guest's key press and its worm's turn on the host,
-//     in ticks (the turn comes with the k-th tick after the press) and ms,
-// once with every guest on loopback and once with the pressing guest behind
-// a relay that delays every datagram by 50 ms each way.
+//   - how many ticks a correction ran again, on the host and on that guest
+//     (median, worst, and corrections a second),
+// and once what keeping and restoring the shared game's state costs.
 //   net_bench UDP_RELAY [SECONDS]
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <list>
 #include <memory>
@@ -25,32 +28,23 @@
 #include "engine/TGame.h"
 #include "net/GuestSession.h"
 #include "net/HostSession.h"
-#include "net/StampRecorder.h"
+#include "net/SharedMatch.h"
 #include "tools/sim/HeadlessSeams.h"
 
 namespace {
 
 using namespace vlnovec;
 
-// Draws nothing; a host's keeps what its ticks drew for the guests.
-class HeadlessWindow final : public IGameWindow {
- public:
-  void LoadBackBuffer() override {}
-  void InvalidateAll() override {}
-  ISurface& WindowCanvas() override { return null_; }
-  ISurface& BackBufferCanvas() override { return recorder_; }
-  net::StampRecorder& Recorder() { return recorder_; }
-
- private:
-  sim::NullSurface null_;
-  net::StampRecorder recorder_{null_};
-};
-
-struct Machine {
-  explicit Machine(IGameWindow& w) : game(w, clock, random, sound, mask) {
+// The host's own slots and settings.
+struct HostMachine {
+  HostMachine() : game(window, clock, random, sound, mask) {
     game.Worms = BuildSlots(DefaultSlotSettings(), random);
     for (TWorm& worm : game.Worms) worm.Active = false;
+    game.Worm(1).Active = true;
+    game.Worm(1).Human = false;
+    game.RoundCount = 99;
   }
+  sim::HeadlessWindow window;
   SteadyClock clock;
   MtRandom random{1};
   sim::SilentCrashSound sound;
@@ -58,39 +52,26 @@ struct Machine {
   TGame game;
 };
 
-void Pump(int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (!t.hasExpired(ms)) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QThread::usleep(200);
-  }
-}
-
-double Median(std::vector<double> v) {
+double Median(std::vector<std::uint32_t> v) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
 }
 
-void Run(const char* title, const char* relayProgram, int seconds) {
-  HeadlessWindow hostWindow;
-  Machine host(hostWindow);
-  host.game.Worm(1).Active = true;
-  host.game.Worm(1).Human = false;
-  host.game.RoundCount = 99;
-  net::HostSession session(host.game, QStringLiteral("1.0"), QString());
+void Run(const char* relayProgram, int delayMs, int seconds) {
+  HostMachine host;
+  net::SharedMatch hostMatch(host.mask);
+  net::HostSession session(host.game, hostMatch, QStringLiteral("1.0"), QString());
   QString error;
   if (!session.Listen(0, &error)) {
     std::fprintf(stderr, "cannot host: %s\n", qPrintable(error));
     std::exit(1);
   }
-
-  // The pressing guest's link: 50 ms each way, nothing lost.
   QProcess relay;
   std::uint16_t relayPort = 0;
-  if (relayProgram) {
-    relay.start(QString::fromLocal8Bit(relayProgram), {QString::number(session.Port()), QStringLiteral("50"), QStringLiteral("0")});
+  if (delayMs > 0) {
+    relay.start(QString::fromLocal8Bit(relayProgram),
+                {QString::number(session.Port()), QString::number(delayMs), QStringLiteral("0")});
     if (!relay.waitForReadyRead(10000)) {
       std::fprintf(stderr, "the relay did not start\n");
       std::exit(1);
@@ -98,107 +79,105 @@ void Run(const char* title, const char* relayProgram, int seconds) {
     relayPort = std::uint16_t(relay.readLine().trimmed().mid(5).toUInt());
   }
 
-  std::list<HeadlessWindow> windows;
-  std::list<Machine> mirrors;
+  std::list<net::SharedMatch> matches;
   std::vector<std::unique_ptr<net::GuestSession>> guests;
   for (int i = 0; i < net::kMaxGuests; ++i) {
-    Machine& mirror = mirrors.emplace_back(windows.emplace_back());
     const bool presser = i == 0;
-    guests.push_back(std::make_unique<net::GuestSession>(
-        QStringLiteral("1.0"), std::vector<net::JoinPlayer>{{presser ? "Presser" : "Robot", presser}},
-        QString(), windows.back(), mirror.game, nullptr));
-    const std::uint16_t port = presser && relayPort ? relayPort : session.Port();
-    guests.back()->Start({QStringLiteral("127.0.0.1"), port});
+    const std::vector<net::JoinPlayer> players = {{presser ? "Person" : "Robot", presser}};
+    guests.push_back(std::make_unique<net::GuestSession>(QStringLiteral("1.0"), players, QString(),
+                                                         matches.emplace_back(host.mask)));
+    guests.back()->Start({QStringLiteral("127.0.0.1"), presser && relayPort ? relayPort : session.Port()});
   }
   QElapsedTimer waiting;
   waiting.start();
   const auto allJoined = [&] {
-    return std::all_of(guests.begin(), guests.end(), [](const auto& g) {
-      return g->CurrentStage() == net::GuestSession::Stage::Joined;
-    });
+    return std::all_of(guests.begin(), guests.end(),
+                       [](const auto& g) { return g->CurrentStage() == net::GuestSession::Stage::Joined; });
   };
-  while (!allJoined() && !waiting.hasExpired(20000)) Pump(10);
+  while (!allJoined() && !waiting.hasExpired(20000)) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   if (!allJoined()) {
     std::fprintf(stderr, "the guests did not all join\n");
     std::exit(1);
   }
-  net::GuestSession& presser = *guests.front();
-  const int presserSlot = presser.Slots().front();
+  const int personSlot = guests.front()->Slots().front();
 
-  TGame& game = host.game;
-  game.RoundNo = 1;
-  game.NewRound();
-  session.MatchStarted();
+  host.game.RoundNo = 1;
+  session.MatchStarted(host.clock.TickCount());
   for (auto& g : guests) g->TakeTotals();
+  hostMatch.TakeReplays();
 
   QElapsedTimer clock;
   clock.start();
-  qint64 lastPress = 0;
-  bool pressed = false;
-  std::uint32_t pressTick = 0;
-  qint64 pressMs = 0;
-  std::int32_t pressRound = 0;
-  bool awaiting = false;
-  std::vector<double> delayTicks, delayMs;
-  long ticks = 0;
+  int rounds = 1;
+  const auto none = [] { return net::SharedMatch::OwnTurns{}; };
+  const auto person = [&] {
+    net::SharedMatch::OwnTurns turns{};
+    turns[std::size_t(personSlot - 1)] = (clock.elapsed() / 300) % 2 ? net::kTurnLeft : 0;
+    return turns;
+  };
+  net::SharedMatch::Replays guestReplays;
   while (!clock.hasExpired(qint64(seconds) * 1000)) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    // A press (or a release) every 300 ms, once the last has arrived.
-    if (!awaiting && clock.elapsed() - lastPress > 300) {
-      pressed = !pressed;
-      presser.SendTurns(0, pressed, false);
-      pressTick = session.TickNumber();
-      pressRound = game.RoundNo;
-      pressMs = clock.elapsed();
-      lastPress = pressMs;
-      awaiting = true;
-    }
-    if (!game.TickDue()) {
-      // As the game does: both ticks of a pair go out in one datagram.
-      session.Flush();
-      QThread::usleep(200);
-      continue;
-    }
-    session.ReadBeforeTick();
-    if (awaiting && game.Worm(presserSlot).TurnLeft == pressed) {
-      if (game.RoundNo == pressRound) {
-        delayTicks.push_back(double(session.TickNumber() + 1 - pressTick));
-        delayMs.push_back(double(clock.elapsed() - pressMs));
-      }
-      awaiting = false;
-    }
-    const bool ended = game.RunTick();
-    ++ticks;
-    session.TickDone(hostWindow.Recorder().Take(), ended);
-    if (ended) {
+    if (session.RunPass(host.clock, none)) {
       // Straight on: the results dialog's pause would only thin the figures.
-      ++game.RoundNo;
-      game.RoundRunning = true;
-      game.NewRound();
-      hostWindow.Recorder().Take();
-      session.RoundStarted();
-      if (awaiting && game.Worm(presserSlot).TurnLeft != pressed) awaiting = false;
+      ++host.game.RoundNo;
+      ++rounds;
+      session.RoundStarted(host.clock.TickCount());
     }
+    auto match = matches.begin();
+    for (std::size_t i = 0; i < guests.size(); ++i, ++match) {
+      guests[i]->RunPass(host.clock, i == 0 ? std::function<net::SharedMatch::OwnTurns()>(person) : none);
+      if (i == 0) {
+        const auto taken = match->TakeReplays().Ticks;
+        guestReplays.Ticks.insert(guestReplays.Ticks.end(), taken.begin(), taken.end());
+      }
+    }
+    QThread::usleep(200);
   }
   const double secs = double(clock.elapsed()) / 1000.0;
-  std::printf("%s\n", title);
   double bytes = 0, withHeaders = 0;
   for (auto& g : guests) {
     const net::NetSocket::Totals t = g->TakeTotals();
     bytes += double(t.SentBytes + t.ReceivedBytes);
     withHeaders += double(t.SentBytes + t.ReceivedBytes) + 28.0 * double(t.SentDatagrams + t.ReceivedDatagrams);
   }
-  std::printf("  per guest: %.0f bytes/s (%.0f with UDP/IP headers); %.0f ticks/s, %d rounds\n",
-              bytes / secs / net::kMaxGuests, withHeaders / secs / net::kMaxGuests, double(ticks) / secs,
-              game.RoundNo);
-  std::printf("  key press to turn on the host: median %.0f ticks (%.0f ms), worst %.0f ticks (%.0f ms), %zu presses\n",
-              Median(delayTicks), Median(delayMs),
-              delayTicks.empty() ? 0.0 : *std::max_element(delayTicks.begin(), delayTicks.end()),
-              delayMs.empty() ? 0.0 : *std::max_element(delayMs.begin(), delayMs.end()), delayTicks.size());
+  const std::vector<std::uint32_t> hostReplays = hostMatch.TakeReplays().Ticks;
+  std::printf("the person's guest %d ms each way from the host, %d rounds:\n", delayMs, rounds);
+  std::printf("  per guest: %.0f bytes/s (%.0f with UDP/IP headers)\n", bytes / secs / net::kMaxGuests,
+              withHeaders / secs / net::kMaxGuests);
+  const auto print = [secs](const char* who, const std::vector<std::uint32_t>& ticks) {
+    std::printf("  ticks a correction ran again on %s: median %.0f, worst %u (%.1f corrections/s)\n", who,
+                Median(ticks), ticks.empty() ? 0u : *std::max_element(ticks.begin(), ticks.end()),
+                double(ticks.size()) / secs);
+  };
+  print("the host", hostReplays);
+  print("that guest", guestReplays.Ticks);
   for (auto& g : guests) g->Leave();
   session.Close();
   relay.kill();
   relay.waitForFinished();
+}
+
+void StateCost() {
+  const CollisionBitmap mask = LoadArenaMask();
+  net::SharedGame game(mask);
+  net::SharedSetup setup;
+  for (int i = 0; i < kSlotCount; ++i) {
+    setup.Slots[std::size_t(i)] = {true, false, false, "Robot"};
+    setup.ProbeLength[std::size_t(i)] = 40;
+  }
+  game.StartMatch(setup);
+  game.StartRound(1, 7, 0b111111);
+  for (std::uint32_t t = 1; t <= 200; ++t) game.Step(t, 0);
+  constexpr int kTimes = 2000;
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kTimes; ++i) game.Save(std::size_t(i) % net::Rollback::kStatePlaces, 200);
+  const auto saved = std::chrono::steady_clock::now();
+  for (int i = 0; i < kTimes; ++i) game.Restore(std::size_t(i) % net::Rollback::kStatePlaces);
+  const auto restored = std::chrono::steady_clock::now();
+  const auto us = [](auto d) { return std::chrono::duration<double, std::micro>(d).count() / kTimes; };
+  std::printf("the shared game's state, six worms: %.1f us to keep, %.1f us to restore\n", us(saved - start),
+              us(restored - saved));
 }
 
 }  // namespace
@@ -210,7 +189,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   const int seconds = argc > 2 ? std::atoi(argv[2]) : 20;
-  Run("all five guests on loopback:", nullptr, seconds);
-  Run("the pressing guest through a relay, 50 ms each way:", argv[1], seconds);
+  StateCost();
+  for (const int delay : {0, 50, 100}) Run(argv[1], delay, seconds);
   return 0;
 }

@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/TfrmMain.h"
+#include "app/window/TfrmMain.h"
 #include "engine/TGame.h"
 #include "input/GamePads.h"
 #include "support/VirtualPad.h"
@@ -49,12 +49,12 @@ int main(int argc, char* argv[]) {
 
   vlnovec::TfrmMain window;
   vlnovec::TGame& game = window.Game();
-  for (vlnovec::TWorm& worm : game.Worms) {
-    worm.Active = true;
-    worm.Human = false;
+  for (int slot = 1; slot <= vlnovec::kSlotCount; ++slot) {
+    game.SetActive(slot, true);
+    game.SetHuman(slot, false);
   }
-  game.RoundCount = 99;
-  game.SoundOn = music;
+  game.SetRoundCount(vlnovec::kMaxRoundCount);
+  game.SetSoundOn(music);
   vlnovec::TfrmMenu menu(game, [&window](bool restart) { window.SetMusic(restart); }, &window);
   vlnovec::TfrmInfo info(&window);
   menu.SetInfoBox(&info);

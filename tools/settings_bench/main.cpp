@@ -41,19 +41,19 @@ int main(int argc, char* argv[]) {
   ::setenv("XDG_CONFIG_HOME", QFile::encodeName(folder).constData(), 1);
 
   vlnovec::MtRandom random(1);
-  const std::vector<vlnovec::TWorm> worms =
-      vlnovec::BuildSlots(vlnovec::DefaultSlotSettings(), random);
-  if (const auto failure = vlnovec::SaveSettings(worms)) {
+  const vlnovec::AllSlotSettings players = vlnovec::DefaultSlotSettings();
+  if (const auto failure = vlnovec::SaveSettings(players)) {
     std::fprintf(stderr, "save failed: %s: %s\n", qPrintable(failure->File),
                  qPrintable(failure->Reason));
     return 1;
   }
 
   bool saved = true;
-  const double save = MedianMicroseconds([&] { saved = saved && !vlnovec::SaveSettings(worms); });
-  const double load = MedianMicroseconds([&] { vlnovec::LoadSettings(random); });
+  const double save = MedianMicroseconds([&] { saved = saved && !vlnovec::SaveSettings(players); });
+  const double load =
+      MedianMicroseconds([&] { vlnovec::BuildSlots(vlnovec::ReadSlotSettings(), random); });
   std::printf("file: %s\n", qPrintable(vlnovec::SettingsFilePath()));
   std::printf("SaveSettings: %.0f us (median of %d)%s\n", save, kRuns, saved ? "" : " FAILED");
-  std::printf("LoadSettings: %.0f us (median of %d)\n", load, kRuns);
+  std::printf("load (read and build the slots): %.0f us (median of %d)\n", load, kRuns);
   return saved ? 0 : 1;
 }

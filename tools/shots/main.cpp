@@ -35,31 +35,28 @@ bool Save(QWidget& widget, const QDir& folder, const QString& name) {
   return false;
 }
 
-// A match of four after the round given, the second player with a long name.
-void SetUpResults(TGame& game, int round) {
-  for (int slot = 1; slot <= kSlotCount; ++slot) {
-    TWorm& worm = game.Worm(slot);
-    worm.Active = slot <= 4;
-    worm.Total = 40 - 7 * slot;
-    worm.RoundScore = 4 - slot;
-    game.Ranking[std::size_t(slot - 1)] = {slot, worm.Total};
+// A match of four after the round given, with the players' names.
+TStandings Results(const TGame& game, int round) {
+  constexpr int kPlayers = 4;
+  TStandings standings{round, kDefaultRoundCount, kPlayers, {}};
+  for (int slot = 1; slot <= kPlayers; ++slot) {
+    const TWorm& worm = game.Worm(slot);
+    standings.Rows.push_back({slot, worm.Name, worm.Color, worm.FillColor, 40 - 7 * slot, 4 - slot});
   }
-  game.WormCount = 4;
-  game.RoundNo = round;
-  game.RoundCount = 8;
+  return standings;
 }
 
 bool Shoot(const QString& language, const QDir& folder) {
   Translations translations;
   if (!translations.Use(language))
     std::fprintf(stderr, "dialog_shots: %s is not complete\n", qPrintable(language));
-  sim::HeadlessWindow window([](TColor) {});
+  sim::HeadlessWindow window;
   sim::StoppedClock clock;
   MtRandom random{1};
   sim::SilentCrashSound crashSound;
   CollisionBitmap mask;
   TGame game(window, clock, random, crashSound, mask);
-  game.Worms = BuildSlots(DefaultSlotSettings(), random);
+  game.BuildPlayers(DefaultSlotSettings());
   const QString prefix = language + u'-';
   bool ok = true;
 
@@ -74,9 +71,9 @@ bool Shoot(const QString& language, const QDir& folder) {
   {
     TfrmMenu menu(game, {});
     ok &= Save(menu, folder, prefix + QStringLiteral("setup"));
-    for (int slot = 1; slot <= kSlotCount; ++slot) game.Worm(slot).Active = false;
+    for (int slot = 1; slot <= kSlotCount; ++slot) game.SetActive(slot, false);
     menu.findChild<QPushButton*>(QStringLiteral("bOK"))->click();
-    game.Worm(1).Active = true;
+    game.SetActive(1, true);
     menu.findChild<QPushButton*>(QStringLiteral("bOK"))->click();
   }
   {
@@ -85,10 +82,12 @@ bool Shoot(const QString& language, const QDir& folder) {
   }
   const TfrmStats::Pause pause = TfrmStats::SetPause({});
   for (const int round : {3, 8}) {
-    SetUpResults(game, round);
-    TfrmStats stats(game, nullptr);
+    TfrmStats stats(Results(game, round), nullptr);
     stats.show();
     stats.FormActivate();
+    // The rows come by the event loop, the buttons after the last one.
+    auto* cancel = stats.findChild<QPushButton*>(QStringLiteral("bCancel"));
+    while (!cancel->isVisible()) QCoreApplication::processEvents();
     ok &= Save(stats, folder, prefix + QStringLiteral("results-%1").arg(round));
     stats.findChild<QPushButton*>(QStringLiteral("bCancel"))->click();
   }

@@ -66,4 +66,15 @@ std::string SummaryJson(std::int32_t rounds, std::int64_t ticks, double seconds)
   return buffer;
 }
 
+std::string StateCostJson(const StateCost& cost) {
+  const double calls = cost.Saves > 0 ? double(cost.Saves) : 1.0;
+  char buffer[200];
+  std::snprintf(buffer, sizeof buffer,
+                "{\"stateBench\": {\"saves\": %lld, \"saveMicroseconds\": %.3f, "
+                "\"restoreMicroseconds\": %.3f, \"stampsAtMost\": %zu}}",
+                static_cast<long long>(cost.Saves), cost.SaveSeconds / calls * 1e6,
+                cost.RestoreSeconds / calls * 1e6, cost.StampsAtMost);
+  return buffer;
+}
+
 }  // namespace vlnovec::sim

@@ -47,6 +47,10 @@ SimOptions ParseSimArgs(const std::vector<std::string>& args) {
       options.Help = true;
       continue;
     }
+    if (option == "--bench-state") {
+      options.BenchState = true;
+      continue;
+    }
     if (option != "--seed" && option != "--players" && option != "--rounds" &&
         option != "--speed")
       throw SimArgsError("unknown option '" + option + "'; " + kSimUsage);

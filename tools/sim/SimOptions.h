@@ -14,6 +14,7 @@ struct SimOptions {
   std::string Players = "CC----";     // slots 1..6: '-' off, 'C' computer, 'H' human
   std::int32_t Rounds = 8;
   double Speed = 1.0;
+  bool BenchState = false;  // also time a save and a restore of the state every tick
   bool Help = false;
 };
 
@@ -23,7 +24,7 @@ class SimArgsError : public std::runtime_error {
 };
 
 inline constexpr const char* kSimUsage =
-    "usage: vlnovec-sim [--seed N] [--players SSSSSS] [--rounds N] [--speed F]";
+    "usage: vlnovec-sim [--seed N] [--players SSSSSS] [--rounds N] [--speed F] [--bench-state]";
 
 // The arguments after the program name. Throws SimArgsError with one line
 // saying what is wrong.

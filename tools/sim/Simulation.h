@@ -47,10 +47,20 @@ struct RoundRecord {
   std::array<HeadPosition, kSlotCount> Heads{};
 };
 
+// What saving and restoring the whole state after every tick cost.
+struct StateCost {
+  std::int64_t Saves = 0;
+  double SaveSeconds = 0;
+  double RestoreSeconds = 0;
+  std::size_t StampsAtMost = 0;  // the longest round's stamps, the bulk of a late save
+};
+
 // Plays a match of options.Rounds rounds with the given seed, as the game
 // would with nobody at the keyboard and every tick due, and hands each round
-// to onRound as it ends. Returns the number of ticks played.
+// to onRound as it ends. Returns the number of ticks played. With cost, the
+// state is also saved after every tick and put back, timed.
 std::int64_t PlayMatch(const SimOptions& options, std::uint32_t seed, const CollisionBitmap& mask,
-                       const std::function<void(const RoundRecord&)>& onRound);
+                       const std::function<void(const RoundRecord&)>& onRound,
+                       StateCost* cost = nullptr);
 
 }  // namespace vlnovec::sim

@@ -46,10 +46,12 @@ int main(int argc, char** argv) {
 
   const std::uint32_t seed = options.Seed ? *options.Seed : MtRandom::SeedFromClock();
   const auto start = std::chrono::steady_clock::now();
-  const std::int64_t ticks = sim::PlayMatch(options, seed, mask, [](const sim::RoundRecord& r) {
-    PrintLine(sim::RoundJson(r));
-  });
+  sim::StateCost cost;
+  const std::int64_t ticks = sim::PlayMatch(
+      options, seed, mask, [](const sim::RoundRecord& r) { PrintLine(sim::RoundJson(r)); },
+      options.BenchState ? &cost : nullptr);
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+  if (options.BenchState) PrintLine(sim::StateCostJson(cost));
   PrintLine(sim::SummaryJson(options.Rounds, ticks, wall.count()));
   return 0;
 }

@@ -1,0 +1,89 @@
+// What the window, the host, the guest and the simulator ask of the match:
+// its start, the next round, a worm put out, and the turn keys.
+#include <gtest/gtest.h>
+
+#include "support/GameRig.h"
+
+namespace vlnovec {
+namespace {
+
+using testing::GameRig;
+
+TEST(MatchOperations, AMatchStartsAtRoundOneWithTotalsClearedAndCountsOn) {
+  GameRig rig;
+  auto& g = rig.game;
+  rig.Place(1, 0, 0, 0).Total = 7;
+  rig.Place(4, 0, 0, 0).Total = 3;
+  g.Worm(2).Total = 5;  // off, but cleared all the same
+  g.RoundNo = 6;
+  for (int draw : {0, 0, 1, 90}) rig.random.Push(draw);
+
+  g.StartMatch();
+  EXPECT_EQ(g.RoundNo, 1);
+  for (const TWorm& w : g.Worms) EXPECT_EQ(w.Total, 0);
+  EXPECT_TRUE(g.RoundRunning);
+  EXPECT_EQ(g.WormCount, 2);
+
+  g.RoundRunning = false;  // as the round's end leaves it
+  g.Worm(1).Total = 2;
+  g.NextRound();
+  EXPECT_EQ(g.RoundNo, 2);
+  EXPECT_EQ(g.Worm(1).Total, 2);
+  EXPECT_TRUE(g.RoundRunning);
+  EXPECT_EQ(rig.window.backLoads, 2);
+}
+
+TEST(MatchOperations, AWormPutOutIsScoredAtTheNextTickOnlyInARunningRound) {
+  GameRig rig;
+  auto& g = rig.game;
+  rig.Place(1, 100, 100, 0);
+  rig.Place(2, 300, 100, 0);
+  rig.Place(3, 500, 100, 0);
+  for (int draw : {1, 0}) rig.random.Push(draw);
+  g.StartMatch();
+  g.PutOut(2);
+  g.PutOut(2);  // once is enough
+  g.PutOut(5);  // off: nothing to put out
+  EXPECT_FALSE(g.Worm(5).Crashed);
+
+  const TTickEvents events = g.RunTick();
+  EXPECT_EQ(events.Out, (std::vector<TScored>{{2, 0}}));
+  EXPECT_FALSE(events.RoundEnded);
+  EXPECT_EQ(g.DeadCount, 1);
+
+  // Between rounds a worm that is gone stays as the round left it.
+  g.RoundRunning = false;
+  g.Worm(1).Alive = true;
+  g.PutOut(1);
+  EXPECT_FALSE(g.Worm(1).Crashed);
+}
+
+TEST(MatchOperations, TurnKeysSteerTheSlotsThatHaveThemAndCodeZeroSteersNothing) {
+  GameRig rig;
+  auto& g = rig.game;
+  for (int slot = 1; slot <= 3; ++slot) rig.Place(slot, 0, 0, 0);
+  g.SetKey(1, true, 37);
+  g.SetKey(1, false, 39);
+  g.SetKey(2, true, 39);  // two players may share a key
+  g.SetKey(2, false, 0);
+  g.SetKey(3, true, 0);
+  g.SetKey(3, false, 0);
+
+  g.PressKey(0, true);
+  for (const TWorm& w : g.Worms) EXPECT_FALSE(w.TurnLeft || w.TurnRight);
+  g.PressKey(39, true);
+  EXPECT_TRUE(g.Worm(1).TurnRight && !g.Worm(1).TurnLeft);
+  EXPECT_TRUE(g.Worm(2).TurnLeft && !g.Worm(2).TurnRight);
+  g.PressKey(37, true);
+  g.PressKey(39, false);
+  EXPECT_TRUE(g.Worm(1).TurnLeft && !g.Worm(1).TurnRight);
+  EXPECT_FALSE(g.Worm(2).TurnLeft);
+
+  // A new player in the slot does not inherit what the last one held.
+  g.SetPlayer(1, {"Host", 65, 66, true, true});
+  EXPECT_FALSE(g.Worm(1).TurnLeft);
+  EXPECT_EQ(g.Worm(1).KeyLeft, 65);
+}
+
+}  // namespace
+}  // namespace vlnovec
