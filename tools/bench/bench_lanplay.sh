@@ -12,7 +12,7 @@ set -uo pipefail
 cd "$(dirname "$0")/../.."
 BUILD=${1:-build/dev}
 GAME=${GAME:-$BUILD/app/vlnovec}  # another build's game, e.g. for figures before a change
-PROBE="$BUILD/tools/bench/turn_latency"
+PROBE=${PROBE:-$BUILD/tools/bench/turn_latency}
 SAMPLES=${SAMPLES:-30}
 CONDITIONS=${CONDITIONS:-"0:0:0 50:10:0 100:20:0 0:0:5 50:10:5 100:20:5 0:0:15 50:10:15 100:20:15"}
 export E2E_LIMIT=${E2E_LIMIT:-3000}

@@ -34,8 +34,11 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kWidth = vlnovec::kArenaWidth;
 constexpr int kHeight = vlnovec::kArenaHeight;
-// The head moves 3 pixels a tick; the box keeps a few ticks of it around.
-constexpr int kBox = 48;
+// The head moves 3 pixels a tick; the box keeps a good many ticks of it
+// around, for a picture that stalls and then shows them all at once.
+constexpr int kBox = 96;
+// Farther than a stall's worth of ticks: the worm's start in a new round.
+constexpr double kJump = 40;
 // Heads this many in a row on one line count as running straight.
 constexpr std::size_t kStraightHeads = 8;
 constexpr double kStraightSlack = 0.6;
@@ -229,10 +232,12 @@ int main(int argc, char* argv[]) {
       if (heads.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
       continue;
     }
-    // A jump is another worm's pixels or a new round, not this head.
-    if (!heads.empty() && std::hypot(head->X - heads.back().X, head->Y - heads.back().Y) > 12) {
+    // A new round, not this head run on.
+    if (!heads.empty() && std::hypot(head->X - heads.back().X, head->Y - heads.back().Y) > kJump) {
+      if (pressed) Key(c, keys[side], false);
       heads.clear();
       pressed = false;
+      roundHeads = 0;
       continue;
     }
     if (++roundHeads > kPacedHeads && !paused) {
