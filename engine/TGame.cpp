@@ -17,7 +17,17 @@ TGame::TGame(IGameWindow& window, IClock& clock, IRandom& random, ICrashSound& c
 
 void TGame::StartMatch() {
   RoundNo = 1;
+  ClearTotals();
+  NewRound();
+}
+
+void TGame::ClearTotals() {
   for (TWorm& w : Worms) w.Total = 0;
+}
+
+void TGame::StartRound(std::int32_t roundNo, std::uint32_t seed) {
+  Generator = MtRandom(seed);
+  RoundNo = roundNo;
   NewRound();
 }
 

@@ -46,6 +46,11 @@ class TGame : public TGameState {
   void StartMatch();
   // The round after the one just ended.
   void NextRound();
+  // Every total cleared, for a match whose rounds come by StartRound.
+  void ClearTotals();
+  // Round roundNo from the generator seeded anew: every machine that starts
+  // it from the same state and seed places the worms alike.
+  void StartRound(std::int32_t roundNo, std::uint32_t seed);
   // Clean arena, every Active worm placed on a start ring, the round's pace
   // and clock started.
   void NewRound();
@@ -65,6 +70,8 @@ class TGame : public TGameState {
   // A slot off keeps Human, so its type comes back as it was when it is on again.
   void SetActive(int slot, bool active);
   void SetHuman(int slot, bool human);
+  // A computer's reach, as another machine drew it for the slot.
+  void SetProbeLength(int slot, std::int32_t length);
   // A whole player at once: a guest's taking a slot, or giving it back.
   void SetPlayer(int slot, const SlotSettings& player);
   void SetRoundCount(std::int32_t rounds);
@@ -100,6 +107,8 @@ class TGame : public TGameState {
   void SortRanking();
 
   // --- this machine, not the shared state ---
+  // Off for a game that keeps its stamps elsewhere: its saved states stay small.
+  void KeepRoundStamps(bool keep) { keepRoundStamps_ = keep; }
   std::uint32_t TickStampOld = 0;
   std::uint32_t TickStamp = 0;
   bool SoundPresent = false;  // whether there is a crash sound to play
@@ -114,6 +123,9 @@ class TGame : public TGameState {
   IRandom& Rng;
   ICrashSound& CrashSound;
   const CollisionBitmap& Mask;
+
+ private:
+  bool keepRoundStamps_ = true;
 };
 
 }  // namespace vlnovec

@@ -22,6 +22,8 @@ void TGame::SetActive(int slot, bool active) { Worm(slot).Active = active; }
 
 void TGame::SetHuman(int slot, bool human) { Worm(slot).Human = human; }
 
+void TGame::SetProbeLength(int slot, std::int32_t length) { Worm(slot).ProbeLength = length; }
+
 void TGame::SetPlayer(int slot, const SlotSettings& player) {
   TWorm& worm = Worm(slot);
   worm.Name = player.Name;

@@ -24,7 +24,8 @@ TTickEvents TGame::Step() {
   // tick, and all that go out in it score alike.
   for (TWorm& w : Worms) StepWorm(w, *this);
   for (int slot = 1; slot <= int(Worms.size()); ++slot) DrawWorm(slot, *this, events);
-  RoundStamps.insert(RoundStamps.end(), events.Stamps.begin(), events.Stamps.end());
+  if (keepRoundStamps_)
+    RoundStamps.insert(RoundStamps.end(), events.Stamps.begin(), events.Stamps.end());
   if (WormCount - DeadCount <= 1) {
     events.Survivors = EndRound();
     events.RoundEnded = true;

@@ -17,6 +17,8 @@ namespace vlnovec::net {
 GuestSession::GuestSession(QString version, std::vector<JoinPlayer> players, QString password,
                            SharedMatch& match)
     : version_(std::move(version)), players_(std::move(players)), password_(std::move(password)), match_(match) {
+  heartbeat_.setInterval(int(kTurnHeartbeatMs));
+  connect(&heartbeat_, &QTimer::timeout, this, [this] { SendTurns(clock_.TickCount()); });
   giveUp_.setSingleShot(true);
   connect(&giveUp_, &QTimer::timeout, this, [this] {
     if (stage_ == Stage::Connecting)
@@ -70,6 +72,7 @@ void GuestSession::Leave() {
   if (socket_ && host_ && stage_ != Stage::Ended) socket_->DisconnectNow(host_, Farewell::GuestLeaves);
   stage_ = Stage::Ended;
   giveUp_.stop();
+  heartbeat_.stop();
   host_ = nullptr;
   socket_.reset();
 }
@@ -281,6 +284,7 @@ bool GuestSession::Take(const Message& message) {
     sentChanges_ = 0;
     mismatchLogged_ = false;
     if (socket_) socket_->SetPolled(true);
+    heartbeat_.start();
     emit RoundStarted();
   } else if (const auto* frames = std::get_if<Frames>(&message)) {
     TakeFrames(*frames);
@@ -343,6 +347,11 @@ void GuestSession::OnDisconnect(Peer*, std::uint32_t data) {
     EndWith(tr("Hostitele %1 se nepodařilo zastihnout.").arg(hostName_));
   else
     EndWith(tr("Spojení s hostitelem se přerušilo."));
+}
+
+void GuestSession::OnIdle() {
+  if (stage_ == Stage::Connecting || stage_ == Stage::Ended || !host_) return;
+  if (NetSocket::SilentMs(host_) > kPeerTimeoutMs) EndWith(tr("Spojení s hostitelem se přerušilo."), Farewell::None);
 }
 
 void GuestSession::EndWith(const QString& why, Farewell farewell) {

@@ -64,6 +64,7 @@ class GuestSession final : public QObject, public PeerEvents {
   void OnConnect(Peer* peer, std::uint32_t data) override;
   void OnReceive(Peer* peer, std::uint8_t channel, std::span<const std::uint8_t> bytes) override;
   void OnDisconnect(Peer* peer, std::uint32_t data) override;
+  void OnIdle() override;
 
   void ConnectTo(std::uint32_t ipv4);
   bool Take(const Message& message);
@@ -106,6 +107,9 @@ class GuestSession final : public QObject, public PeerEvents {
   std::size_t sentChanges_ = 0;
   int mismatches_ = 0;
   SteadyClock clock_;
+  // Our turns also while a dialog holds the game's loop: the host takes a
+  // guest silent in a round for one that lost its link.
+  QTimer heartbeat_;
   bool mismatchLogged_ = false;
 };
 

@@ -133,6 +133,7 @@ void HostSession::RoundStarted(std::uint32_t nowMs) {
   lastRead_.invalidate();
   for (auto& [peer, guest] : guests_) {
     guest.Ack = guest.Tick = guest.SentAt = guest.SentHostTick = 0;
+    guest.InRound = false;
     guest.LagCount = 0;
     guest.SentChanges = 0;
   }
@@ -211,7 +212,12 @@ void HostSession::SendFrames(Peer* peer, Guest& guest, std::uint32_t nowMs, bool
   frames.HostTick = timeline.Tick();
   frames.After = guest.Ack;
   for (int slot = 1; slot <= kSlotCount; ++slot) {
-    frames.Known[std::size_t(slot - 1)] = timeline.KnownThrough(slot);
+    // The message tells it as a difference from our tick. Only a slot
+    // nobody waits for (a computer, a guest gone) is known that far off;
+    // told as known nearer, it is still held as it last went.
+    frames.Known[std::size_t(slot - 1)] = std::uint32_t(std::clamp<std::int64_t>(
+        timeline.KnownThrough(slot), std::max<std::int64_t>(0, std::int64_t(frames.HostTick) - INT16_MAX),
+        std::int64_t(frames.HostTick) + INT16_MAX));
     const std::vector<TurnChange> changes = timeline.ChangesAfter(slot, std::min(guest.Ack, timeline.KnownThrough(slot)));
     frames.Changes.insert(frames.Changes.end(), changes.begin(), changes.end());
   }
@@ -264,8 +270,9 @@ void HostSession::ReadBeforeTick() {
   lastRead_.start();
   const auto sinceStart = std::uint32_t(roundClock_.elapsed());
   std::vector<Peer*> silent;
+  // Only a guest that has started this round sends its turns all the time.
   for (const auto& [peer, guest] : guests_)
-    if (guest.Joined && std::min(NetSocket::SilentMs(peer), sinceStart) > kRoundSilenceMs)
+    if (guest.Joined && guest.InRound && std::min(NetSocket::SilentMs(peer), sinceStart) > kRoundSilenceMs)
       silent.push_back(peer);
   for (Peer* peer : silent) {
     NetLog(QStringLiteral("%1 was lost: silent for %2 ms in a round")
@@ -308,8 +315,8 @@ void HostSession::OnConnect(Peer* peer, std::uint32_t data) {
   Guest& guest = guests_[peer];
   guest = Guest{};
   guest.Nonce = NewChallenge();
-  guest.Since.start();
   guest.Address = NetSocket::AddressOf(peer);
+  guest.Host = NetSocket::HostOf(peer);
   NetSocket::KeepTimeouts(peer);
   socket_->Send(peer, kGameChannel, Hello{kProtocolVersion, version_.toStdString(), !password_.isEmpty(), guest.Nonce});
 }
@@ -319,6 +326,8 @@ void HostSession::OnReceive(Peer* peer, std::uint8_t channel, std::span<const st
   if (found == guests_.end()) return;
   Guest& guest = found->second;
   if (guest.Refused) return;
+  // Nothing more is expected while its Join waits.
+  if (guest.Waiting) return Drop(peer, QStringLiteral("a message after its join"));
   const std::optional<Message> message = Decode(bytes);
   if (!guest.Joined) {
     // Another version may well speak another Join: its first fields say so.
@@ -340,8 +349,26 @@ void HostSession::OnReceive(Peer* peer, std::uint8_t channel, std::span<const st
 }
 
 void HostSession::TakeJoin(Peer* peer, Guest& guest, const Join& join) {
-  if (!password_.isEmpty() && !ProofMatches(join.Answer, AnswerChallenge(password_, guest.Nonce)))
-    return RefuseGuest(peer, guest, RefuseReason::Password);
+  if (!password_.isEmpty()) {
+    const qint64 now = socket_->NowMs();
+    const qint64 at = guesses_.CheckAt(guest.Host, now);
+    if (at > now) {
+      guest.Waiting = join;
+      guest.CheckAtMs = at;
+      return;
+    }
+  }
+  CheckJoin(peer, guest, join);
+}
+
+void HostSession::CheckJoin(Peer* peer, Guest& guest, const Join& join) {
+  if (!password_.isEmpty()) {
+    if (!ProofMatches(join.Answer, AnswerChallenge(password_, guest.Nonce))) {
+      guesses_.Wrong(guest.Host, socket_->NowMs());
+      return RefuseGuest(peer, guest, RefuseReason::Password);
+    }
+    guesses_.Right(guest.Host);
+  }
   if (playing_) return RefuseGuest(peer, guest, RefuseReason::Busy);
   if (int(join.Players.size()) > FreeSlots()) return RefuseGuest(peer, guest, RefuseReason::Full);
 
@@ -390,13 +417,14 @@ void HostSession::TakeTurns(Peer* peer, Guest& guest, const Turns& turns) {
       if (change.Slot == player) changes.push_back({change.Tick, std::uint8_t(slot), change.Turns});
     timeline.Take(slot, turns.After, turns.Tick, changes);
   }
+  guest.InRound = true;
   guest.Ack = std::max(guest.Ack, turns.Ack);
   guest.Tick = turns.Tick;
   guest.Lags[guest.LagCount++ % kSyncSamples] = std::int32_t(timeline.Tick()) - std::int32_t(turns.Tick);
 }
 
 void HostSession::RefuseGuest(Peer* peer, Guest& guest, RefuseReason reason) {
-  NetLog(QStringLiteral("refused %1: %2").arg(guest.Address, ReasonText(reason)));
+  log_.Note(guest.Host, guest.Address, QStringLiteral("refused %1: ") + ReasonText(reason), socket_->NowMs());
   guest.Refused = true;
   socket_->Send(peer, kGameChannel, Refuse{reason, std::uint8_t(FreeSlots()), version_.toStdString()});
   socket_->Disconnect(peer, Farewell::Refused);
@@ -463,14 +491,38 @@ void HostSession::OnIdle() {
     for (auto& [peer, guest] : guests_) guest.ShownRoundTripMs = NetSocket::RoundTripMs(peer);
     SendLobbyIfChanged();
   }
-  std::vector<Peer*> late;
+  std::vector<Peer*> silent;
   for (const auto& [peer, guest] : guests_)
-    if (!guest.Joined && !guest.Refused && guest.Since.hasExpired(kJoinDeadlineMs)) late.push_back(peer);
+    if (guest.Joined && NetSocket::SilentMs(peer) > kPeerTimeoutMs) silent.push_back(peer);
+  for (Peer* peer : silent) {
+    NetLog(QStringLiteral("%1 was lost").arg(guests_[peer].Address));
+    GuestGone(peer);
+    socket_->DisconnectNow(peer, Farewell::None);
+  }
+  const qint64 now = socket_->NowMs();
+  std::vector<Peer*> late, due;
+  for (const auto& [peer, guest] : guests_) {
+    if (guest.Joined || guest.Refused) continue;
+    if (guest.Waiting) {
+      if (guest.CheckAtMs <= now) due.push_back(peer);
+    } else if (socket_->AgeMs(peer) > kJoinDeadlineMs) {
+      late.push_back(peer);
+    }
+  }
   for (Peer* peer : late) {
-    NetLog(QStringLiteral("let go of %1: it never joined").arg(guests_[peer].Address));
+    const Guest& guest = guests_[peer];
+    log_.Note(guest.Host, guest.Address, QStringLiteral("let go of %1: it never joined"), now);
     guests_.erase(peer);
     socket_->DisconnectNow(peer, Farewell::TooSlow);
   }
+  for (Peer* peer : due) {
+    const auto found = guests_.find(peer);
+    // A check may refuse or drop others of the list meanwhile.
+    if (found == guests_.end() || !found->second.Waiting) continue;
+    const Join join = *std::exchange(found->second.Waiting, std::nullopt);
+    CheckJoin(peer, found->second, join);
+  }
+  log_.Flush(now);
 }
 
 }  // namespace vlnovec::net

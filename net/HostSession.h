@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -13,6 +12,8 @@
 
 #include "engine/Clock.h"
 #include "engine/SlotDefaults.h"
+#include "net/AddressLog.h"
+#include "net/GuessLimit.h"
 #include "net/Messages.h"
 #include "net/NetSocket.h"
 #include "net/SharedMatch.h"
@@ -88,17 +89,21 @@ class HostSession final : public QObject, public PeerEvents {
  private:
   struct Guest {
     Challenge Nonce{};
-    QElapsedTimer Since;
     bool Joined = false;
     bool Refused = false;
+    // A Join held back until its address may guess the password again.
+    std::optional<Join> Waiting;
+    qint64 CheckAtMs = 0;
     std::vector<std::uint8_t> Slots;  // per player, in the order it joined with
     std::vector<bool> Human;
     QString Address;
     std::uint8_t Number = 0;  // 1..kMaxGuests, while joined
     std::uint32_t ShownRoundTripMs = 0;
+    QString Host;  // the address without the port
     // In a round: what it has of our turns, its tick as it reported it,
     // and when it was last sent any.
     std::uint32_t Ack = 0;
+    bool InRound = false;  // its turns of this round came
     std::uint32_t Tick = 0;
     std::array<std::int32_t, kSyncSamples> Lags{};
     std::size_t LagCount = 0;
@@ -118,6 +123,7 @@ class HostSession final : public QObject, public PeerEvents {
   void OnIdle() override;
 
   void TakeJoin(Peer* peer, Guest& guest, const Join& join);
+  void CheckJoin(Peer* peer, Guest& guest, const Join& join);
   void TakeTurns(Peer* peer, Guest& guest, const Turns& turns);
   void SendFrames(Peer* peer, Guest& guest, std::uint32_t nowMs, bool always);
   void KeepCheck();
@@ -143,12 +149,12 @@ class HostSession final : public QObject, public PeerEvents {
   int shownRounds_ = 1;
   int shownSpeed_ = 5;
   std::optional<Table> lastLobby_;
-  std::uint32_t tickNumber_ = 0;
-  bool inRound_ = false;
   QString hostName_;
   QElapsedTimer tripsTaken_;
   QElapsedTimer roundClock_;
   QElapsedTimer lastRead_;
+  GuessLimit guesses_;
+  AddressLog log_;
   std::uint8_t roundNo_ = 0;
   std::vector<SlotOut> outs_;
   std::uint32_t checkTick_ = 0;

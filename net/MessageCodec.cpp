@@ -154,17 +154,24 @@ struct Writer {
     out.U8(m.RoundNo);
     out.U32(m.HostTick);
     out.U32(m.After);
-    for (const std::uint32_t known : m.Known) out.U32(known);
+    // Near the host's tick: as the difference.
+    for (const std::uint32_t known : m.Known) out.I16(std::int16_t(std::int64_t(known) - m.HostTick));
     WriteChanges(out, m.Changes);
-    out.U8(std::uint8_t(m.Outs.size()));
-    for (const SlotOut& o : m.Outs) {
-      out.U8(o.Slot);
-      out.U32(o.Tick);
-    }
-    out.U32(m.AbandonAt);
     out.I16(m.Lag);
-    out.U32(m.CheckTick);
-    out.U32(m.Check);
+    // What most messages do not carry: outs, a break-off, a checksum.
+    out.U8(Flags(!m.Outs.empty(), m.AbandonAt != 0, m.CheckTick != 0));
+    if (!m.Outs.empty()) {
+      out.U8(std::uint8_t(m.Outs.size()));
+      for (const SlotOut& o : m.Outs) {
+        out.U8(o.Slot);
+        out.U32(o.Tick);
+      }
+    }
+    if (m.AbandonAt != 0) out.U32(m.AbandonAt);
+    if (m.CheckTick != 0) {
+      out.U32(m.CheckTick);
+      out.U32(m.Check);
+    }
   }
   void operator()(const Turns& m) {
     out.U8(m.RoundNo);
@@ -266,19 +273,34 @@ std::optional<Message> ReadFrames(ByteReader& in) {
   m.RoundNo = in.U8();
   m.HostTick = in.U32();
   m.After = in.U32();
-  for (std::uint32_t& known : m.Known) known = in.U32();
-  bool ok = InRange(m.RoundNo, 1, kMaxRoundCount) && ReadChanges(in, m.After, 1, m.Changes);
-  for (const TurnChange& c : m.Changes) ok = ok && c.Tick <= m.Known[std::size_t(c.Slot - 1)];
-  const int outs = in.U8();
-  ok = ok && outs <= kSlotCount;
-  for (int i = 0; ok && i < outs; ++i) {
-    m.Outs.push_back({in.U8(), in.U32()});
-    ok = IsSlot(m.Outs.back().Slot) && m.Outs.back().Tick > 0;
+  bool ok = InRange(m.RoundNo, 1, kMaxRoundCount);
+  for (std::uint32_t& known : m.Known) {
+    const std::int64_t tick = std::int64_t(m.HostTick) + in.I16();
+    ok = ok && tick >= 0 && tick <= UINT32_MAX;
+    known = std::uint32_t(tick);
   }
-  m.AbandonAt = in.U32();
+  ok = ReadChanges(in, m.After, 1, m.Changes) && ok;
+  for (const TurnChange& c : m.Changes) ok = ok && c.Tick <= m.Known[std::size_t(c.Slot - 1)];
   m.Lag = in.I16();
-  m.CheckTick = in.U32();
-  m.Check = in.U32();
+  std::array<bool, 3> carries{};
+  ok = ReadFlags(in, 3, carries) && ok;
+  if (carries[0]) {
+    const int outs = in.U8();
+    ok = ok && InRange(outs, 1, kSlotCount);
+    for (int i = 0; ok && i < outs; ++i) {
+      m.Outs.push_back({in.U8(), in.U32()});
+      ok = IsSlot(m.Outs.back().Slot) && m.Outs.back().Tick > 0;
+    }
+  }
+  if (carries[1]) {
+    m.AbandonAt = in.U32();
+    ok = ok && m.AbandonAt != 0;
+  }
+  if (carries[2]) {
+    m.CheckTick = in.U32();
+    m.Check = in.U32();
+    ok = ok && m.CheckTick != 0;
+  }
   if (!ok) return std::nullopt;
   return m;
 }

@@ -28,7 +28,7 @@ inline constexpr std::size_t kChannelCount = 2;
 // not acknowledged, and this often at the least so that the other side
 // knows every tick since was without a change.
 inline constexpr std::uint32_t kTurnRepeatMs = 20;
-inline constexpr std::uint32_t kTurnHeartbeatMs = 50;
+inline constexpr std::uint32_t kTurnHeartbeatMs = 100;
 // How many of the last tick differences the clocks' offset is taken from.
 inline constexpr std::size_t kSyncSamples = 16;
 // Every this many ticks the host's settled state goes to the guests as a
@@ -39,6 +39,11 @@ inline constexpr int kMaxGuests = 5;
 // Peers beyond the guests, so that one more machine can still be told that
 // the game is full instead of timing out.
 inline constexpr int kSparePeers = 3;
+// What one address may hold at once: a whole table of guests behind one
+// router and one more to be told the game is full. Whatever one address
+// throws at the host, the other peers stay free for everybody else.
+inline constexpr int kPeersPerAddress = kMaxGuests + 1;
+inline constexpr int kHostPeers = kPeersPerAddress + kMaxGuests + kSparePeers;
 
 // A player's name as it travels: at most this many characters.
 inline constexpr int kNameLength = 32;
@@ -50,16 +55,35 @@ inline constexpr std::size_t kMaxMessageSize = 1024;
 // A peer that answers nothing for this long is given up: within five
 // seconds of going silent, and never for a few lost datagrams in a row.
 inline constexpr std::uint32_t kPeerTimeoutMs = 4500;
-// While a round runs a guest sends its turns at least every heartbeat: one
-// silent this long has lost its link, and its worms go out now rather
+// While a round runs a guest sends its turns at least every heartbeat, also
+// while a dialog is open: one silent this long once it started the round has
+// lost its link, and its worms go out now rather
 // than play on until the general time-out. No run of lost datagrams at
 // 15 % loss comes near it.
 inline constexpr std::uint32_t kRoundSilenceMs = 1000;
 // The table's round trips: taken afresh this often, shown up to this much.
 inline constexpr int kRoundTripRefreshMs = 1000;
 inline constexpr std::uint32_t kShownRoundTripMaxMs = 9999;
-// A connected peer that has not joined by then is let go.
-inline constexpr int kJoinDeadlineMs = 5000;
+// ENet itself gives up on a message it keeps sending only after this long:
+// its back-off between resends grows so fast at 15 % loss that it would
+// give up on peers still heard many times a second; the silence above
+// tells first.
+inline constexpr std::uint32_t kResendGiveUpMs = 30000;
+// A connect whose handshake is not done by then is forgotten: a real guest
+// answers within a round trip, and ENet would hold it for half a minute.
+inline constexpr int kHalfOpenMs = 1000;
+// A peer that has not joined by then, counted from its first datagram, is
+// let go: a real guest joins within a few round trips.
+inline constexpr int kJoinDeadlineMs = 3000;
+// Wrong passwords from one address: the first few are answered at once (a
+// player mistyping), then one guess a second is looked at; an address
+// quiet for a minute starts afresh.
+inline constexpr int kFreeGuesses = 3;
+inline constexpr int kGuessIntervalMs = 1000;
+inline constexpr int kGuessMemoryMs = 60000;
+// Lines of the same kind about one address: at most one in this time, and
+// then how many more there were.
+inline constexpr int kLogIntervalMs = 5000;
 // How long a guest tries to reach a host.
 inline constexpr int kConnectTimeoutMs = 5000;
 

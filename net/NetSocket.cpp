@@ -49,6 +49,7 @@ _ENetHost* MakeHost(const ENetAddress* address, std::size_t peers, QString* erro
 
 NetSocket::NetSocket(_ENetHost* host, PeerEvents& events)
     : host_(host), events_(events), notifier_(host->socket, QSocketNotifier::Read) {
+  clock_.start();
   connect(&notifier_, &QSocketNotifier::activated, this, &NetSocket::Service);
   timer_.setInterval(kServiceIntervalMs);
   connect(&timer_, &QTimer::timeout, this, [this] {
@@ -69,8 +70,9 @@ std::unique_ptr<NetSocket> NetSocket::Listen(std::uint16_t port, PeerEvents& eve
   ENetAddress address{};
   address.host = ENET_HOST_ANY;
   address.port = port;
-  _ENetHost* host = MakeHost(&address, kMaxGuests + kSparePeers, error);
+  _ENetHost* host = MakeHost(&address, kHostPeers, error);
   if (!host) return nullptr;
+  host->duplicatePeers = kPeersPerAddress;
   return std::unique_ptr<NetSocket>(new NetSocket(host, events));
 }
 
@@ -132,7 +134,7 @@ void NetSocket::DisconnectNow(Peer* peer, Farewell why) {
 void NetSocket::KeepTimeouts(Peer* peer) {
   // A limit no resend count reaches: only the silence counts.
   constexpr std::uint32_t kNoResendLimit = 4096;
-  enet_peer_timeout(peer, kNoResendLimit, kPeerTimeoutMs, kPeerTimeoutMs);
+  enet_peer_timeout(peer, kNoResendLimit, kResendGiveUpMs, kResendGiveUpMs);
 }
 
 QString NetSocket::AddressOf(const Peer* peer) {
@@ -142,6 +144,30 @@ QString NetSocket::AddressOf(const Peer* peer) {
 }
 
 std::uint32_t NetSocket::RoundTripMs(const Peer* peer) { return peer->roundTripTime; }
+QString NetSocket::HostOf(const Peer* peer) {
+  return QHostAddress(qFromBigEndian(peer->address.host)).toString();
+}
+
+qint64 NetSocket::AgeMs(const Peer* peer) {
+  const auto [entry, fresh] = seen_.try_emplace(peer, Seen{peer->connectID, NowMs()});
+  if (!fresh && entry->second.ConnectId != peer->connectID) entry->second = {peer->connectID, NowMs()};
+  return NowMs() - entry->second.SinceMs;
+}
+
+void NetSocket::ForgetHalfOpen() {
+  const qint64 now = NowMs();
+  for (ENetPeer* peer = host_->peers; peer < host_->peers + host_->peerCount; ++peer) {
+    if (peer->state == ENET_PEER_STATE_DISCONNECTED) {
+      seen_.erase(peer);
+      continue;
+    }
+    if (AgeMs(peer) <= kHalfOpenMs || peer->state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) continue;
+    log_.Note(HostOf(peer), AddressOf(peer), QStringLiteral("forgot a connect from %1: its handshake was not finished"), now);
+    enet_peer_reset(peer);
+    seen_.erase(peer);
+  }
+  log_.Flush(now);
+}
 
 std::uint32_t NetSocket::SilentMs(const Peer* peer) {
   return ENET_TIME_DIFFERENCE(enet_time_get(), peer->lastReceiveTime);
@@ -178,6 +204,7 @@ void NetSocket::Service() {
         break;
     }
   }
+  if (*alive) ForgetHalfOpen();
 }
 
 }  // namespace vlnovec::net

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QSocketNotifier>
 #include <QString>
@@ -8,7 +9,9 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <unordered_map>
 
+#include "net/AddressLog.h"
 #include "net/Messages.h"
 
 struct _ENetHost;
@@ -45,7 +48,9 @@ inline constexpr std::uint32_t kConnectMagic = 0x564C4E56;  // "VLNV"
 
 // An ENet host serviced from Qt's event loop: woken by its socket and by a
 // short timer for ENet's resends, pings and time-outs. Every packet is
-// checksummed and no packet may be larger than our largest message.
+// checksummed and no packet may be larger than our largest message. A host
+// gives each address only kPeersPerAddress peers and forgets a connect
+// whose handshake is not done within kHalfOpenMs.
 class NetSocket final : public QObject {
  public:
   // A host that takes connections on the port (0: the system picks one),
@@ -68,9 +73,15 @@ class NetSocket final : public QObject {
   // At once, e.g. when the program ends.
   void DisconnectNow(Peer* peer, Farewell why);
 
-  // Gives up on the peer after our time-outs instead of ENet's half minute.
+  // ENet's resends never give up on their own before kResendGiveUpMs; the
+  // owner gives up on a peer silent for kPeerTimeoutMs (SilentMs).
   static void KeepTimeouts(Peer* peer);
   static QString AddressOf(const Peer* peer);
+  // The peer's IP address alone, without the port.
+  static QString HostOf(const Peer* peer);
+  // Milliseconds since the connection's first datagram came.
+  qint64 AgeMs(const Peer* peer);
+  qint64 NowMs() const { return clock_.elapsed(); }
 
   // Polled: the socket no longer wakes the loop; its owner services it at
   // the moments it chooses (a host right before each tick), and a slow timer
@@ -90,8 +101,19 @@ class NetSocket final : public QObject {
 
  private:
   NetSocket(_ENetHost* host, PeerEvents& events);
+  // Notes when each connection was first seen and resets handshakes that
+  // have taken too long.
+  void ForgetHalfOpen();
+
+  struct Seen {
+    std::uint32_t ConnectId = 0;
+    qint64 SinceMs = 0;
+  };
 
   _ENetHost* host_;
+  QElapsedTimer clock_;
+  std::unordered_map<const Peer*, Seen> seen_;
+  AddressLog log_;
   PeerEvents& events_;
   QSocketNotifier notifier_;
   QTimer timer_;

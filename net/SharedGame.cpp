@@ -55,7 +55,10 @@ struct SharedGame::State {
 
 SharedGame::SharedGame(const CollisionBitmap& mask)
     : seams_(std::make_unique<Seams>()), game_(*seams_, *seams_, *seams_, mask, kUnseeded),
-      states_(Rollback::kStatePlaces) {}
+      states_(Rollback::kStatePlaces) {
+  // Kept here with their ticks instead: a kept state stays small.
+  game_.KeepRoundStamps(false);
+}
 
 SharedGame::~SharedGame() = default;
 
@@ -65,14 +68,14 @@ void SharedGame::StartMatch(const SharedSetup& setup) {
     const RosterSlot& slot = setup.Slots[std::size_t(i)];
     settings[std::size_t(i)] = {slot.Name, 0, 0, slot.Active, slot.Human};
   }
-  MtRandom unused(kUnseeded);
-  game_.Worms = BuildSlots(settings, unused);
+  game_.BuildPlayers(settings);
   // Drawn by the host for itself: every machine steers its computers alike.
-  for (int i = 0; i < kSlotCount; ++i) game_.Worms[std::size_t(i)].ProbeLength = setup.ProbeLength[std::size_t(i)];
-  game_.SpeedFactor = setup.SpeedFactor;
-  game_.RoundCount = setup.RoundCount;
-  game_.SoundOn = false;
-  for (TWorm& worm : game_.Worms) worm.Total = 0;
+  for (int slot = 1; slot <= kSlotCount; ++slot)
+    game_.SetProbeLength(slot, setup.ProbeLength[std::size_t(slot - 1)]);
+  game_.SetSpeedFactor(setup.SpeedFactor);
+  game_.SetRoundCount(setup.RoundCount);
+  game_.SetSoundOn(false);
+  game_.ClearTotals();
 }
 
 std::uint8_t SharedGame::Playing() const {
@@ -83,10 +86,8 @@ std::uint8_t SharedGame::Playing() const {
 }
 
 void SharedGame::StartRound(std::int32_t roundNo, std::uint32_t seed, std::uint8_t playing) {
-  for (int slot = 1; slot <= kSlotCount; ++slot) game_.Worm(slot).Active = (playing >> (slot - 1)) & 1;
-  game_.Generator = MtRandom(seed);
-  game_.RoundNo = roundNo;
-  game_.NewRound();
+  for (int slot = 1; slot <= kSlotCount; ++slot) game_.SetActive(slot, (playing >> (slot - 1)) & 1);
+  game_.StartRound(roundNo, seed);
   stamps_.clear();
   outAt_.fill(0);
   abandonAt_ = 0;
@@ -98,18 +99,14 @@ void SharedGame::AbandonAt(std::uint32_t tick) { abandonAt_ = tick; }
 
 bool SharedGame::Step(std::uint32_t tick, TurnFrame turns) {
   for (int slot = 1; slot <= kSlotCount; ++slot) {
-    TWorm& worm = game_.Worm(slot);
     if (outAt_[std::size_t(slot - 1)] == tick) game_.PutOut(slot);
-    if (!worm.Human) continue;
+    if (!game_.Worm(slot).Human) continue;
     const std::uint8_t bits = SlotTurns(turns, slot);
-    worm.TurnLeft = (bits & kTurnLeft) != 0;
-    worm.TurnRight = (bits & kTurnRight) != 0;
+    game_.SetTurns(slot, (bits & kTurnLeft) != 0, (bits & kTurnRight) != 0);
   }
   if (abandonAt_ == tick) game_.AbandonRound();
   const TTickEvents events = game_.Step();
   for (const TStamp& stamp : events.Stamps) stamps_.push_back({tick, stamp});
-  // Kept here with their ticks instead: a kept state stays small.
-  game_.RoundStamps.clear();
   return events.RoundEnded;
 }
 

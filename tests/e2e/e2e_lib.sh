@@ -63,7 +63,7 @@ note_x_socket() { X_SOCKET_ID[$1]=$(socket_id "$1"); }
 # $2 when it was killed; those of a server that has the number since stay.
 remove_x_leftovers() {
   local pid=$1 number=$2 lock="/tmp/.X$2-lock"
-  [ "$(tr -d ' \n' <"$lock" 2>/dev/null)" = "$pid" ] && rm -f "$lock"
+  [ "$(tr -d ' \n' 2>/dev/null <"$lock")" = "$pid" ] && rm -f "$lock"
   [ -n "${X_SOCKET_ID[$number]:-}" ] && [ "$(socket_id "$number")" = "${X_SOCKET_ID[$number]}" ] &&
     rm -f "/tmp/.X11-unix/X$number"
   return 0
@@ -71,7 +71,7 @@ remove_x_leftovers() {
 
 # Whether the X server with pid $1 left anything on display number $2.
 x_leftovers() {
-  [ "$(tr -d ' \n' <"/tmp/.X$2-lock" 2>/dev/null)" = "$1" ] ||
+  [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$2-lock")" = "$1" ] ||
     { [ -n "${X_SOCKET_ID[$2]:-}" ] && [ "$(socket_id "$2")" = "${X_SOCKET_ID[$2]}" ]; }
 }
 

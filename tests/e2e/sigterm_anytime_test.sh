@@ -69,7 +69,13 @@ now_ms() { date +%s%3N; }
 passed=0
 slowest=0
 times=""
-for moment in exec catching start_box window setup about round question results quitting no_tmp; do
+# What a game that did not end was doing.
+stuck_state() {
+  echo "$(cat "/proc/$GAME_PID/comm" 2>/dev/null):" \
+    "$(awk '/^(State|SigBlk|SigIgn|SigCgt|SigPnd|ShdPnd):/' "/proc/$GAME_PID/status" 2>/dev/null | tr '\n\t' '  ')"
+}
+
+for moment in ${MOMENTS:-exec catching start_box window setup about round question results quitting no_tmp}; do
   rm -rf "$XDG_CONFIG_HOME/Tav"
   driver=dummy
   [ "$moment" = start_box ] && driver=no_such_driver
@@ -88,6 +94,7 @@ for moment in exec catching start_box window setup about round question results 
   status=$?
   took=$(($(now_ms) - sent))
   [ "$moment" = exec ] && [ "$status" -eq 143 ] && status=0
+  [ "$status" -ne 124 ] || fail "$moment: the game did not end after SIGTERM: $(stuck_state)"
   [ "$status" -eq 0 ] || fail "$moment: the game did not end in order after SIGTERM (status $status)"
   GAME_PID=
   ((took <= LIMIT_MS)) || fail "$moment: the game took $took ms to end after SIGTERM"

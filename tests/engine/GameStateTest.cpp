@@ -88,6 +88,21 @@ TEST(GameState, AnotherGameThatTakesTheValueOverPlaysOnAlike) {
   EXPECT_TRUE(guest.game.State() == host.game.State());
 }
 
+// At a match's start the players, their reaches and a round's seed are the
+// whole state; later the wanderers' counts carry over from round to round.
+TEST(GameState, FromTheSamePlayersReachesAndSeedEveryMachineStartsTheSameMatch) {
+  SeededRig host(7);
+  SeededRig guest(99);  // other reaches, another first round
+  for (int slot = 1; slot <= kSlotCount; ++slot)
+    guest.game.SetProbeLength(slot, host.game.Worm(slot).ProbeLength);
+  for (SeededRig* rig : {&host, &guest}) {
+    rig->game.ClearTotals();
+    rig->game.StartRound(2, 1234);
+  }
+  EXPECT_TRUE(guest.game.State() == host.game.State());
+  EXPECT_EQ(guest.Run(0, kTicks), host.Run(0, kTicks));
+}
+
 TEST(GameState, TheTurnsDecideTheTicksAfterARestore) {
   // A restore is only worth its while if the input then counts: a rollback
   // replays the same ticks with the real turns.
@@ -133,6 +148,11 @@ TEST(GameState, TheRoundsStampsRedrawItsPicture) {
   EXPECT_EQ(rig.sound.log, sounds);
   // A new round starts from the bare arena.
   rig.game.NextRound();
+  EXPECT_TRUE(rig.game.RoundStamps.empty());
+
+  // A game that keeps its stamps elsewhere still reports them.
+  rig.game.KeepRoundStamps(false);
+  EXPECT_FALSE(rig.game.Step().Stamps.empty());
   EXPECT_TRUE(rig.game.RoundStamps.empty());
 }
 

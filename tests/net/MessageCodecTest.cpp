@@ -153,6 +153,18 @@ TEST(MessageCodec, RefusesWhatIsNotExactlyOneGoodMessage) {
        frames([](Frames& f) { f.Changes.assign(kMaxTurnChanges + 1, TurnChange{390, 1, 1}); })},
       {"a worm of slot 9 put out", frames([](Frames& f) { f.Outs[0].Slot = 9; })},
       {"round 0", frames([](Frames& f) { f.RoundNo = 0; })},
+      // Its difference from the host's tick 1 reads as tick -10.
+      {"a slot known before the round", frames([](Frames& f) {
+         f.HostTick = 1;
+         f.After = 0;
+         f.Changes.clear();
+         f.Known[0] = UINT32_MAX - 9;
+       })},
+      {"a carried part the flags do not name", [] {
+         std::vector<std::uint8_t> b = Bytes(SomeFrames());
+         b[b.size() - 1 - 8 - 4 - 5 - 1] |= 0x08;  // the flags, before outs, break-off and checksum
+         return b;
+       }()},
       {"a turn for player 6", turns([](Turns& t) { t.Changes[1].Slot = 6; })},
       {"a turn after the guest's own tick", turns([](Turns& t) { t.Changes[1].Tick = 401; })},
       {"acknowledged beyond the guest's own tick", turns([](Turns& t) { t.After = 401; t.Changes.clear(); })},

@@ -5,6 +5,10 @@
 // truncated join, a join of a game we do not know, a host's tick, and a
 // connection that says it is no Vlnovec guest. Prints what became of each
 // client; the host must drop each and play on.
+//   net_flood PORT half-open|silent|passwords SECONDS
+// floods the host from 127.0.0.2 for that long, to keep others out: with
+// connects that never finish their handshake, connections that never join,
+// or wrong passwords in a tight loop; prints how much it sent.
 #include <arpa/inet.h>
 #include <enet/enet.h>
 #include <netinet/in.h>
@@ -12,6 +16,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -19,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "net/Floods.h"
 #include "net/MessageCodec.h"
 #include "net/NetSocket.h"
 
@@ -73,15 +79,57 @@ bool Dropped(std::uint16_t port, std::uint32_t connectData, const std::vector<st
   return dropped;
 }
 
+volatile std::sig_atomic_t stopped = 0;
+
+// Until the time is up or SIGTERM comes; what it sent is printed either way.
+template <typename F>
+void Run(F& flood, std::chrono::milliseconds every, int seconds) {
+  std::signal(SIGTERM, [](int) { stopped = 1; });
+  const auto start = std::chrono::steady_clock::now();
+  const auto until = start + std::chrono::seconds(seconds);
+  bool told = false;
+  while (!stopped && std::chrono::steady_clock::now() < until) {
+    flood.Step();
+    if (!told && std::chrono::steady_clock::now() - start >= std::chrono::seconds(1)) {
+      // For a test to wait for: the flood has taken hold.
+      std::printf("flooding for a second\n");
+      std::fflush(stdout);
+      told = true;
+    }
+    std::this_thread::sleep_for(every);
+  }
+}
+
+int Flood(std::uint16_t port, const std::string& kind, int seconds) {
+  constexpr char kFrom[] = "127.0.0.2";
+  using namespace std::chrono_literals;
+  if (kind == "half-open") {
+    testing::HalfOpenFlood flood(port, kFrom);
+    Run(flood, 50ms, seconds);
+    std::printf("%d half-open connects from %s\n", flood.sent, kFrom);
+    std::fflush(stdout);
+  } else if (kind == "silent" || kind == "passwords") {
+    testing::ConnectionFlood flood(port, kFrom, kind == "passwords" ? std::optional(QStringLiteral("špatně")) : std::nullopt);
+    Run(flood, 2ms, seconds);
+    std::printf("%d connections from %s, %d refused\n", flood.connects, kFrom, flood.refusals);
+    std::fflush(stdout);
+  } else {
+    std::fprintf(stderr, "no such flood: %s\n", kind.c_str());
+    return 2;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s PORT\n", argv[0]);
+  if (argc != 2 && argc != 4) {
+    std::fprintf(stderr, "usage: %s PORT [half-open|silent|passwords SECONDS]\n", argv[0]);
     return 2;
   }
   const auto port = std::uint16_t(std::atoi(argv[1]));
   enet_initialize();
+  if (argc == 4) return Flood(port, argv[2], std::atoi(argv[3]));
   Flood(port);
 
   std::vector<std::uint8_t> truncated = Encode(Join{kProtocolVersion, "1.0", {}, {{"X", true}}});

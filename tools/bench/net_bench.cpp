@@ -8,7 +8,9 @@
 //     with the 28 bytes of UDP and IPv4 headers a datagram),
 //   - how many ticks a correction ran again, on the host and on that guest
 //     (median, worst, and corrections a second),
-// and once what keeping and restoring the shared game's state costs.
+// then once more at 50 ms with 15 % of the datagrams lost each way, with how
+// many guests were dropped; and once what keeping and restoring the shared
+// game's state costs.
 //   net_bench UDP_RELAY [SECONDS]
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -58,7 +60,7 @@ double Median(std::vector<std::uint32_t> v) {
   return v[v.size() / 2];
 }
 
-void Run(const char* relayProgram, int delayMs, int seconds) {
+void Run(const char* relayProgram, int delayMs, int lossPercent, int seconds) {
   HostMachine host;
   net::SharedMatch hostMatch(host.mask);
   net::HostSession session(host.game, hostMatch, QStringLiteral("1.0"), QString());
@@ -69,9 +71,9 @@ void Run(const char* relayProgram, int delayMs, int seconds) {
   }
   QProcess relay;
   std::uint16_t relayPort = 0;
-  if (delayMs > 0) {
+  if (delayMs > 0 || lossPercent > 0) {
     relay.start(QString::fromLocal8Bit(relayProgram),
-                {QString::number(session.Port()), QString::number(delayMs), QStringLiteral("0")});
+                {QString::number(session.Port()), QString::number(delayMs), QString::number(lossPercent)});
     if (!relay.waitForReadyRead(10000)) {
       std::fprintf(stderr, "the relay did not start\n");
       std::exit(1);
@@ -142,7 +144,11 @@ void Run(const char* relayProgram, int delayMs, int seconds) {
     withHeaders += double(t.SentBytes + t.ReceivedBytes) + 28.0 * double(t.SentDatagrams + t.ReceivedDatagrams);
   }
   const std::vector<std::uint32_t> hostReplays = hostMatch.TakeReplays().Ticks;
-  std::printf("the person's guest %d ms each way from the host, %d rounds:\n", delayMs, rounds);
+  const auto dropped = std::count_if(guests.begin(), guests.end(), [](const auto& g) {
+    return g->CurrentStage() != net::GuestSession::Stage::Playing;
+  });
+  std::printf("the person's guest %d ms each way from the host, %d %% lost, %d rounds, %d guests dropped:\n",
+              delayMs, lossPercent, rounds, int(dropped));
   std::printf("  per guest: %.0f bytes/s (%.0f with UDP/IP headers)\n", bytes / secs / net::kMaxGuests,
               withHeaders / secs / net::kMaxGuests);
   const auto print = [secs](const char* who, const std::vector<std::uint32_t>& ticks) {
@@ -190,6 +196,7 @@ int main(int argc, char* argv[]) {
   }
   const int seconds = argc > 2 ? std::atoi(argv[2]) : 20;
   StateCost();
-  for (const int delay : {0, 50, 100}) Run(argv[1], delay, seconds);
+  for (const int delay : {0, 50, 100}) Run(argv[1], delay, 0, seconds);
+  Run(argv[1], 50, 15, seconds);
   return 0;
 }
