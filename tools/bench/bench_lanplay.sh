@@ -38,7 +38,12 @@ measure() {
   play host main --host 0
   port=$(host_port host) || return 1
   play guest guest --join "${NS_ADDRESS[host]}:$port"
-  wait_log host 'joined:' 60
+  if ! within 60 log_has host 'joined:' 1; then
+    printf '%-14s rtt %7s ms  THE GUEST COULD NOT JOIN: %s\n' "$delay±$jitter ms $loss%" "$rtt" \
+      "$(tail -n1 "$WORK/guest.log")"
+    end_condition
+    return
+  fi
   slot=$(sed -nE "s/.*joined: 'Host' in slot ([0-9]).*/\1/p" "$WORK/host.log")
   menu=$(on host setup_dialog) || fail "no setup dialog on the host"
   arena=$(on host arena_window) || fail "no arena on the host"
@@ -65,6 +70,11 @@ measure() {
     "$(awk -v a="${g%% *}" -v b="${h%% *}" 'BEGIN {printf "%+.1f", a - b}')" \
     "$(gap_of "$WORK/probe-host.txt")" "$(gap_of "$WORK/probe-guest.txt")" \
     "$(grep -q 'was lost' "$WORK/host.log" && echo '  GUEST DROPPED')"
+  end_condition
+}
+
+end_condition() {
+  local who
   for who in host guest; do
     kill -9 "${NET_PID[$who]}" 2>/dev/null
     unset "NET_PID[$who]"
