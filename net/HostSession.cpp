@@ -1,10 +1,12 @@
 #include "net/HostSession.h"
 
+#include <QHostAddress>
 #include <algorithm>
 #include <iterator>
 
 #include "engine/MatchLimits.h"
 #include "engine/TGame.h"
+#include "net/BindAddress.h"
 #include "net/JoinProof.h"
 #include "net/MessageCodec.h"
 #include "net/NetLog.h"
@@ -41,9 +43,23 @@ HostSession::HostSession(TGame& game, SharedMatch& match, QString version, QStri
 HostSession::~HostSession() { Close(); }
 
 bool HostSession::Listen(std::uint16_t port, QString* error) {
-  socket_ = NetSocket::Listen(port, *this, error);
-  if (!socket_) return false;
-  NetLog(QStringLiteral("hosting on UDP port %1").arg(socket_->Port()));
+  const BindAddress bind = BindAddressFromEnvironment();
+  QString why;
+  if (bind.Set && !bind.Ipv4) {
+    why = QStringLiteral("VLNOVEC_NET_BIND names no IPv4 address");
+  } else {
+    socket_ = NetSocket::Listen(port, bind.Ipv4, *this, &why);
+  }
+  if (!socket_) {
+    NetLog(QStringLiteral("cannot host: %1").arg(why));
+    if (error) *error = why;
+    return false;
+  }
+  announced_ = !bind.Set;
+  NetLog(announced_ ? QStringLiteral("hosting on UDP port %1").arg(socket_->Port())
+                    : QStringLiteral("hosting on UDP port %1 of %2 only, not announced")
+                          .arg(socket_->Port())
+                          .arg(QHostAddress(*bind.Ipv4).toString()));
   return true;
 }
 

@@ -38,8 +38,12 @@ class HostSession final : public QObject, public PeerEvents {
   HostSession(TGame& game, SharedMatch& match, QString version, QString password);
   ~HostSession() override;
 
-  // Opens the port (0: any free one). False, with the reason, on failure.
+  // Opens the port (0: any free one) on every interface, or only on the
+  // address VLNOVEC_NET_BIND names. False, with the reason, on failure.
   bool Listen(std::uint16_t port, QString* error);
+  // Whether the game may be announced on the local network: not when it
+  // listens on one address only.
+  bool Announced() const { return announced_; }
   std::uint16_t Port() const;
   int GuestCount() const;
   // Whether a guest's player has (or had, until released) the slot.
@@ -155,6 +159,7 @@ class HostSession final : public QObject, public PeerEvents {
   QElapsedTimer lastRead_;
   GuessLimit guesses_;
   AddressLog log_;
+  bool announced_ = false;
   std::uint8_t roundNo_ = 0;
   std::vector<SlotOut> outs_;
   std::uint32_t checkTick_ = 0;

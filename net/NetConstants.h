@@ -70,11 +70,12 @@ inline constexpr std::uint32_t kShownRoundTripMaxMs = 9999;
 // tells first.
 inline constexpr std::uint32_t kResendGiveUpMs = 30000;
 // A connect whose handshake is not done by then is forgotten: a real guest
-// answers within a round trip, and ENet would hold it for half a minute.
-inline constexpr int kHalfOpenMs = 1000;
+// answers within a round trip, or two resends on a lossy link, where ENet
+// would hold it for half a minute.
+inline constexpr int kHalfOpenMs = 2500;
 // A peer that has not joined by then, counted from its first datagram, is
 // let go: a real guest joins within a few round trips.
-inline constexpr int kJoinDeadlineMs = 3000;
+inline constexpr int kJoinDeadlineMs = 5000;
 // Wrong passwords from one address: the first few are answered at once (a
 // player mistyping), then one guess a second is looked at; an address
 // quiet for a minute starts afresh.

@@ -66,9 +66,10 @@ NetSocket::~NetSocket() {
   enet_host_destroy(host_);
 }
 
-std::unique_ptr<NetSocket> NetSocket::Listen(std::uint16_t port, PeerEvents& events, QString* error) {
+std::unique_ptr<NetSocket> NetSocket::Listen(std::uint16_t port, std::optional<std::uint32_t> ipv4,
+                                             PeerEvents& events, QString* error) {
   ENetAddress address{};
-  address.host = ENET_HOST_ANY;
+  address.host = ipv4 ? qToBigEndian(*ipv4) : ENET_HOST_ANY;
   address.port = port;
   _ENetHost* host = MakeHost(&address, kHostPeers, error);
   if (!host) return nullptr;

@@ -54,8 +54,10 @@ inline constexpr std::uint32_t kConnectMagic = 0x564C4E56;  // "VLNV"
 class NetSocket final : public QObject {
  public:
   // A host that takes connections on the port (0: the system picks one),
-  // on every IPv4 interface. Empty, with the reason, when that fails.
-  static std::unique_ptr<NetSocket> Listen(std::uint16_t port, PeerEvents& events, QString* error);
+  // on the IPv4 address (host byte order) or, without one, on every IPv4
+  // interface. Empty, with the reason, when that fails.
+  static std::unique_ptr<NetSocket> Listen(std::uint16_t port, std::optional<std::uint32_t> ipv4,
+                                           PeerEvents& events, QString* error);
   // A guest's side: one outgoing connection.
   static std::unique_ptr<NetSocket> Client(PeerEvents& events, QString* error);
   ~NetSocket() override;

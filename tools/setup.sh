@@ -11,6 +11,7 @@ mode=${1:-test}
 game_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libxcb1-dev libxcb-randr0-dev qt6-translations-l10n qt6-qpa-plugins
+  qt6-wayland libwayland-dev
   qt6-l10n-tools qt6-tools-dev
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   libenet-dev libavahi-client-dev
@@ -22,7 +23,8 @@ test_packages=(
   googletest libgtest-dev
   xvfb xdotool x11-utils procps xclip libxcb-xfixes0-dev openbox
   desktop-file-utils appstream lintian
-  nftables vde-switch vde-wirefilter iputils-ping libxcb-xtest0-dev libxcb-shm0-dev
+  sway grim wtype jq util-linux
+  nftables vde-switch vde-wirefilter iputils-ping libxcb-xtest0-dev libxcb-shm0-dev iproute2
 )
 
 case "$mode" in

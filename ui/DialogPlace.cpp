@@ -6,7 +6,12 @@
 
 namespace vlnovec {
 
+bool WindowSystemPlacesWindows() {
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 void CentreOn(QWidget& dialog, QPoint centre) {
+  if (WindowSystemPlacesWindows()) return;
   const QRect frame = dialog.frameGeometry();
   dialog.move(centre - QPoint(frame.width() / 2, frame.height() / 2));
 }

@@ -11,6 +11,10 @@ namespace vlnovec {
 // size and wherever it is.
 void CentreOn(QWidget& dialog, QPoint centre);
 
+// Whether the window system alone places windows (Wayland): a position of
+// our own would be ignored, so none is asked for.
+bool WindowSystemPlacesWindows();
+
 // Centres a dialog on the window that owns it (the arena, for every dialog
 // of the game), or on the primary screen when it has none.
 void CentreOnOwner(QWidget& dialog);

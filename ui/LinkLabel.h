@@ -4,7 +4,8 @@
 
 namespace vlnovec {
 
-// A line of text that works like a link: hand cursor, and a click on it.
+// A line of text that works like a link: hand cursor, and a click on it or
+// Return or Space while it has the focus.
 class LinkLabel final : public QLabel {
   Q_OBJECT
 
@@ -15,7 +16,9 @@ class LinkLabel final : public QLabel {
   void clicked();
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace vlnovec

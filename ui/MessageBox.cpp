@@ -7,6 +7,7 @@
 
 #include "input/PadCodes.h"
 #include "input/PadEvent.h"
+#include "ui/DialogPlace.h"
 
 namespace vlnovec {
 
@@ -60,6 +61,24 @@ class CopyAsText final : public QObject {
  private:
   QMessageBox& box_;
 };
+// Qt guesses a frame the box does not have (10 pixels across and 40 down
+// where no window manager frames it) and places it that much off the middle
+// of the window it stands over: it goes to the middle itself.
+class CentreWhenShown final : public QObject {
+ public:
+  explicit CentreWhenShown(QMessageBox& box) : QObject(&box), box_(box) { box.installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    // The box takes its final size while it is being shown.
+    if (event->type() == QEvent::Show || (event->type() == QEvent::Resize && box_.isVisible()))
+      CentreOnOwner(box_);
+    return false;
+  }
+
+ private:
+  QMessageBox& box_;
+};
 }  // namespace
 
 QString MessageBoxText(const QMessageBox& box) {
@@ -83,6 +102,7 @@ QMessageBox::StandardButton ShowMessageBox(QWidget* parent, const MessageRequest
   box.setText(request.Text);
   new PadAnswers(box);
   new CopyAsText(box);
+  new CentreWhenShown(box);
   return QMessageBox::StandardButton(box.exec());
 }
 

@@ -93,7 +93,8 @@ void TfrmInfo::showEvent(QShowEvent* event) {
   CentreOnOwner(*this);
 }
 
-void TfrmInfo::reject() {}
+// Esc closes the box as its button does: it only shows texts.
+void TfrmInfo::reject() { done(2); }
 
 void TfrmInfo::closeEvent(QCloseEvent* event) {
   done(DialogCancel);

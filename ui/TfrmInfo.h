@@ -16,7 +16,7 @@ class TfrmInfo final : public QDialog {
   // parent: the game window, which the box is centred over.
   explicit TfrmInfo(QWidget* parent = nullptr);
 
-  void reject() override;  // Esc leaves the box open
+  void reject() override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

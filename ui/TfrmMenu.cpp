@@ -140,7 +140,8 @@ void TfrmMenu::CreateBottomControls() {
   eRounds = new QLineEdit(this);
   eRounds->setObjectName(QStringLiteral("eRounds"));
   eRounds->setGeometry(280, 239, 19, 21);
-  eRounds->setInputMask(QStringLiteral("99; "));
+  // Digits only, as many as the most rounds take.
+  eRounds->setInputMask(QString(QString::number(kMaxRoundCount).size(), u'9') + QStringLiteral("; "));
 
   UpDown1 = new UpDown(*eRounds, kMinRoundCount, kMaxRoundCount, this);
   UpDown1->setObjectName(QStringLiteral("UpDown1"));
@@ -193,7 +194,6 @@ void TfrmMenu::CreateBottomControls() {
   bNet->setObjectName(QStringLiteral("bNet"));
   bNet->setGeometry(384, 300, 153, 25);
   bNet->setFont(bold);
-  bNet->setAutoDefault(false);
 }
 
 void TfrmMenu::SetTabOrder() {
@@ -204,7 +204,7 @@ void TfrmMenu::SetTabOrder() {
     order.push_back(p.eKeyL);
     order.push_back(p.eKeyR);
   }
-  order.insert(order.end(), {eRounds, cSfx, tbSpeed, bNet});
+  order.insert(order.end(), {eRounds, cSfx, StaticText2, tbSpeed, bNet});
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 

@@ -150,12 +150,15 @@ void TfrmStats::RevealNext() {
     return;
   }
   bCancel->show();
-  if (!standings_.MatchOver() && following_) {
-    lWait->show();
-  } else if (!standings_.MatchOver()) {
+  if (!standings_.MatchOver() && !following_) {
     bOK->show();
     bOK->setFocus();
+    return;
   }
+  // The only button there is answers Return and Space, so nobody needs the
+  // mouse or a Tab to go on.
+  if (!standings_.MatchOver()) lWait->show();
+  bCancel->setFocus();
 }
 
 QLabel* TfrmStats::AddBox(const char* kind, int row, int left, int width, const QString& text,

@@ -86,7 +86,7 @@ bool NetPlay::StartHosting(std::uint16_t port, const QString& password, QString*
   connect(host_.get(), &net::HostSession::TableChanged, this, &NetPlay::ShowTable);
   if (menu_) host_->ShowSettings(menu_->ShownRounds(), menu_->ShownSpeed());
   host_->SetHostName(QSysInfo::machineHostName());
-  Lan().Publish(tr("Vlnovec na %1").arg(QSysInfo::machineHostName()), host_->Port());
+  if (host_->Announced()) Lan().Publish(tr("Vlnovec na %1").arg(QSysInfo::machineHostName()), host_->Port());
   ShowMenuState();
   return true;
 }

@@ -215,10 +215,16 @@ bool CommandLine::PlatformNamed() const {
   return platform_ || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
+QByteArray CommandLine::ChosenPlatform() const {
+  return platform_ ? *platform_ : qgetenv("QT_QPA_PLATFORM");
+}
+
 bool CommandLine::OnX11() const {
-  const QByteArray chosen = platform_ ? *platform_ : qgetenv("QT_QPA_PLATFORM");
+  const QByteArray chosen = ChosenPlatform();
   return chosen.isEmpty() || chosen.startsWith("xcb");
 }
+
+bool CommandLine::OnWayland() const { return ChosenPlatform().startsWith("wayland"); }
 
 bool CommandLine::WindowSystemNamed() const {
   return display_ || PlatformNamed() || !qEnvironmentVariableIsEmpty("DISPLAY") ||

@@ -51,6 +51,9 @@ class CommandLine {
   // Whether Qt will start on X11: no other platform is chosen on the
   // command line or in QT_QPA_PLATFORM.
   bool OnX11() const;
+  // Whether Qt is told to start on Wayland, on the command line or in
+  // QT_QPA_PLATFORM.
+  bool OnWayland() const;
   // Whether a platform is chosen, on the command line or in QT_QPA_PLATFORM.
   bool PlatformNamed() const;
   // Whether a window system to start on is named at all: a platform, an X
@@ -65,6 +68,9 @@ class CommandLine {
   const NetworkStart& Network() const { return network_; }
 
  private:
+  // The platform named on the command line, else in QT_QPA_PLATFORM.
+  QByteArray ChosenPlatform() const;
+
   QString program_;
   QString language_;
   bool help_ = false;

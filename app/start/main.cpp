@@ -9,6 +9,7 @@
 #include "app/start/CloseRequestFilter.h"
 #include "app/start/CommandLine.h"
 #include "app/window/FullScreenKey.h"
+#include "app/window/ModalFocus.h"
 #include "app/network/NetPlay.h"
 #include "app/start/SignalBridge.h"
 #include "app/view/StartScale.h"
@@ -123,6 +124,7 @@ int main(int argc, char* argv[]) {
   frmMenu.SetNetworkDialog([&net] { net.OpenDialog(); });
   StartNetwork(net, commandLine.Network());
 
+  const vlnovec::ModalFocus modalFocus;
   const vlnovec::FullScreenKey fullScreenKey([&frmMain] { frmMain.ToggleFullScreen(); });
   frmMain.ShowAtStart(commandLine.FullScreen());
   const int status = QApplication::exec();

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Arena.h"
 
@@ -10,7 +11,8 @@ namespace vlnovec {
 namespace {
 // Room left around the arena for panels, docks and the desktop itself.
 constexpr int kComfortPercent = 90;
-constexpr int kBaseDpi = 96;
+// Desktop scales closer to 1 than this are none (Xft.dpi 96 gives exactly 1).
+constexpr double kSameScale = 0.01;
 }  // namespace
 
 double ArenaScale(QSize screen) {
@@ -24,10 +26,17 @@ double ArenaScale(QSize screen) {
   return factor;
 }
 
-bool ScaleChosenElsewhere(const std::function<QByteArray(const char*)>& environment, int xftDpi) {
+bool ScaleChosenByUser(const std::function<QByteArray(const char*)>& environment) {
   for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"})
     if (!environment(name).isEmpty()) return true;
-  return xftDpi > 0 && xftDpi != kBaseDpi;
+  return false;
+}
+
+double StartScaleFactor(QSize screen, double desktopScale) {
+  if (std::abs(desktopScale - 1.0) < kSameScale || desktopScale <= 0) return ArenaScale(screen);
+  // What the desktop's scale leaves of the screen, in the pixels Qt lays out in.
+  const QSize logical(int(screen.width() / desktopScale), int(screen.height() / desktopScale));
+  return std::min(1.0, ArenaScale(logical));
 }
 
 QByteArray ScaleFactorText(double factor) { return QByteArray::number(factor, 'g', 6); }

@@ -16,10 +16,17 @@ namespace vlnovec {
 // arena at all; on a smaller screen the fraction that just fits it.
 double ArenaScale(QSize screen);
 
-// Whether Qt is already scaled by the user (QT_SCALE_FACTOR,
-// QT_SCREEN_SCALE_FACTORS) or by the desktop (an Xft.dpi other than 96; 0
-// when the desktop sets none), in which case the game adds nothing.
-bool ScaleChosenElsewhere(const std::function<QByteArray(const char*)>& environment, int xftDpi);
+// Whether the user has scaled Qt (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS),
+// in which case the game adds nothing.
+bool ScaleChosenByUser(const std::function<QByteArray(const char*)>& environment);
+
+// The QT_SCALE_FACTOR to start Qt with on a screen of this size in device
+// pixels whose desktop already scales everything by desktopScale (Xft.dpi
+// over 96, a Wayland output's scale; 1 for none). Without a desktop scale,
+// the arena's own scale; with one, 1 (the desktop's scale as it is) unless
+// the arena would not fit the screen at it: then the fraction that shrinks
+// it to fit, as on a screen smaller than the arena.
+double StartScaleFactor(QSize screen, double desktopScale);
 
 // QT_SCALE_FACTOR's text for a factor: "3", "0.8".
 QByteArray ScaleFactorText(double factor);

@@ -78,7 +78,9 @@ std::optional<ScreenFacts> ProbePrimaryScreen(const char* displayName) {
   if (xcb_connection_has_error(connection.get())) return std::nullopt;
   const xcb_screen_t* screen = ScreenNumber(connection.get(), screenNumber);
   if (!screen) return std::nullopt;
-  return ScreenFacts{MonitorSize(connection.get(), *screen), XftDpi(connection.get(), *screen)};
+  constexpr double kBaseDpi = 96;
+  const int dpi = XftDpi(connection.get(), *screen);
+  return ScreenFacts{MonitorSize(connection.get(), *screen), dpi > 0 ? dpi / kBaseDpi : 1.0};
 }
 
 bool XServerAnswers(const char* displayName) {

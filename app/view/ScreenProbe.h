@@ -8,8 +8,8 @@ namespace vlnovec {
 // What the X server says about the screen the game will show on, asked
 // before Qt starts, since Qt takes its scale factor only at its start.
 struct ScreenFacts {
-  QSize Size;      // the primary monitor in device pixels
-  int XftDpi = 0;  // the desktop's Xft.dpi; 0 when it sets none
+  QSize Size;                // the primary monitor in device pixels
+  double DesktopScale = 1.0;  // what the desktop scales by (Xft.dpi / 96); 1 for none
 };
 
 // Empty when there is no X server to ask (no display, another platform).

@@ -6,15 +6,19 @@
 #include "app/start/CommandLine.h"
 #include "app/view/ScaleChoice.h"
 #include "app/view/ScreenProbe.h"
+#include "app/view/WaylandProbe.h"
 
 namespace vlnovec {
 
 void ScaleForScreenBeforeStart(const CommandLine& line) {
-  if (!line.OnX11()) return;
-  const auto facts = ProbePrimaryScreen(line.QtDisplay());
+  if (ScaleChosenByUser([](const char* name) { return qgetenv(name); })) return;
+  std::optional<ScreenFacts> facts;
+  if (line.OnX11())
+    facts = ProbePrimaryScreen(line.QtDisplay());
+  else if (line.OnWayland())
+    facts = ProbeWaylandOutput();
   if (!facts) return;
-  if (ScaleChosenElsewhere([](const char* name) { return qgetenv(name); }, facts->XftDpi)) return;
-  const double factor = ArenaScale(facts->Size);
+  const double factor = StartScaleFactor(facts->Size, facts->DesktopScale);
   if (factor != 1.0) setenv("QT_SCALE_FACTOR", ScaleFactorText(factor).constData(), 1);
 }
 

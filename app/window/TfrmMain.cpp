@@ -11,8 +11,10 @@
 #include <QPixmapCache>
 #include <QRegion>
 #include <QScreen>
+#include <QTransform>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -55,7 +57,7 @@ std::uint32_t StartSeed() {
   return ok ? seed : MtRandom::SeedFromClock();
 }
 
-// The 32-bit formats ArenaView draws into: the window is opaque, so any
+// The 32-bit formats ArenaView draws into: its pixels are opaque, so any
 // of them takes the same pixels.
 bool Opaque32(const QImage& image) {
   const QImage::Format format = image.format();
@@ -81,6 +83,10 @@ void TfrmMain::FormCreate() {
   // screen); nothing is erased first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
+  // A Wayland window has no shape of its own: its corners are rounded by
+  // painting them transparent, which the compositor shows through.
+  translucent_ = WindowSystemPlacesWindows();
+  if (translucent_) setAttribute(Qt::WA_TranslucentBackground);
   setFocusPolicy(Qt::StrongFocus);
 
   sounds_ = std::make_unique<TGameSounds>(this);
@@ -157,7 +163,10 @@ bool TfrmMain::PaintIntoBackingStore(const QRegion& region) {
   QImage* pixels = device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
   const bool drawn = pixels && Opaque32(*pixels);
   if (drawn)
-    for (const QRect& box : region) view_.Draw(BackBuffer, DeviceRect(box), *pixels, QPoint(0, 0));
+    for (const QRect& box : region) {
+      view_.Draw(BackBuffer, DeviceRect(box), *pixels, QPoint(0, 0));
+      ClearCorners(DeviceRect(box), *pixels);
+    }
   store->endPaint();
   if (drawn) store->flush(region, window);
   return drawn;
@@ -166,9 +175,27 @@ bool TfrmMain::PaintIntoBackingStore(const QRegion& region) {
 void TfrmMain::PlaceArenaInWindow() {
   const qreal ratio = devicePixelRatioF();
   const QSize device(qRound(width() * ratio), qRound(height() * ratio));
-  if (!view_.SetWindow(device) && ratio == devicePixelRatio_) return;
+  const bool rounded = translucent_ && !isFullScreen() && size() == QSize(kArenaWidth, kArenaHeight);
+  if (!view_.SetWindow(device) && ratio == devicePixelRatio_ && rounded == !corners_.isEmpty())
+    return;
   devicePixelRatio_ = ratio;
   unscaled_ = ratio == 1.0 && view_.Unscaled();
+  corners_ = QRegion();
+  if (rounded)
+    corners_ = QTransform::fromScale(ratio, ratio)
+                   .map(QRegion(rect()) - RoundedWindowRegion()) &
+               QRect(QPoint(0, 0), device);
+}
+
+void TfrmMain::ClearCorners(const QRect& deviceBox, QImage& pixels) const {
+  if (corners_.isEmpty()) return;
+  for (const QRect& part : corners_ & deviceBox) {
+    const QRect inside = part & pixels.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+      auto* row = reinterpret_cast<QRgb*>(pixels.scanLine(y));
+      std::fill(row + inside.left(), row + inside.right() + 1, QRgb(0));
+    }
+  }
 }
 
 QRect TfrmMain::LogicalBox(const QRect& box) const {
@@ -212,6 +239,7 @@ void TfrmMain::paintEvent(QPaintEvent* event) {
     const QRect device = DeviceRect(box);
     if (pixels) {
       view_.Draw(BackBuffer, device, *pixels, QPoint(0, 0));
+      ClearCorners(device, *pixels);
       continue;
     }
     // Painted elsewhere (grab(), render()): through a tile at the same scale.
@@ -273,17 +301,19 @@ void TfrmMain::ApplyWindowState() {
     // request of ours would become the size it restores when leaving.
     // Through the window itself: QWidget::setGeometry would take the
     // full-screen state back.
-    if (screen && windowHandle() && !WindowManagerRunning())
+    if (screen && windowHandle() && !WindowManagerRunning() && !WindowSystemPlacesWindows())
       windowHandle()->setGeometry(screen->geometry());
   } else {
     resize(kArenaWidth, kArenaHeight);
-    if (screen) move(screen->geometry().topLeft() + CentredTopLeft(screen->geometry().size()));
+    if (screen && !WindowSystemPlacesWindows())
+      move(screen->geometry().topLeft() + CentredTopLeft(screen->geometry().size()));
     setMask(RoundedWindowRegion());
   }
 }
 
 void TfrmMain::ShowAtStart(bool fullScreenAsked) {
-  if (fullScreenAsked || fullScreenStored_) {
+  startedFullScreen_ = fullScreenAsked || fullScreenStored_;
+  if (startedFullScreen_) {
     // Sized first, so the window shows full size even without a window
     // manager; setting the size after the state would drop the state.
     if (const QScreen* screen = this->screen()) setGeometry(screen->geometry());
@@ -291,11 +321,16 @@ void TfrmMain::ShowAtStart(bool fullScreenAsked) {
   }
   show();
   // From here on a change is the player's (or the window manager's) choice;
-  // --fullscreen alone changes nothing kept.
-  rememberFullScreen_ = true;
+  // --fullscreen alone changes nothing kept. A compositor answers the
+  // full-screen request of the start only later (on Wayland after a first
+  // answer of "in a window"): that answer is still the start's own.
+  rememberFullScreen_ = !startedFullScreen_;
 }
 
-void TfrmMain::ToggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
+void TfrmMain::ToggleFullScreen() {
+  rememberFullScreen_ = true;
+  setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
 
 void TfrmMain::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
@@ -304,6 +339,10 @@ void TfrmMain::changeEvent(QEvent* event) {
   const auto* change = static_cast<QWindowStateChangeEvent*>(event);
   if (bool(change->oldState() & Qt::WindowFullScreen) == isFullScreen()) return;
   ApplyWindowState();
+  if (!rememberFullScreen_ && isVisible() && isFullScreen() == startedFullScreen_) {
+    rememberFullScreen_ = true;  // the window system has granted the start's state
+    return;
+  }
   RememberFullScreen();
 }
 

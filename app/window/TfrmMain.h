@@ -111,6 +111,8 @@ class TfrmMain final : public QWidget, public IGameWindow {
   // Where the arena lies in the window's device pixels, worked out again
   // whenever the window's size or scale has changed.
   void PlaceArenaInWindow();
+  // Makes the window's pixels outside its rounded outline transparent.
+  void ClearCorners(const QRect& deviceBox, QImage& pixels) const;
   // The window's own pixels that repaint a box of the arena; the arena's
   // place in the window is up to date.
   QRect LogicalBox(const QRect& box) const;
@@ -160,6 +162,9 @@ class TfrmMain final : public QWidget, public IGameWindow {
   bool unscaled_ = true;  // the arena is the window, pixel for pixel
   bool fullScreenStored_ = false;
   bool rememberFullScreen_ = false;
+  bool startedFullScreen_ = false;
+  bool translucent_ = false;  // the corners are painted transparent
+  QRegion corners_;           // device pixels outside the rounded arena, when so
   bool pointerHidden_ = false;
   bool centringDue_ = false;
   AllSlotSettings savedPlayers_;  // what the settings file is known to hold

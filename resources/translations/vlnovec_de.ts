@@ -501,7 +501,7 @@ Wollen Sie das wirklich? :-)</translation>
     </message>
     <message>
         <source>Výsledky po %1. kole z %2 (KONEC HRY)</source>
-        <translation>Ergebnisse nach Runde %1 von %2 (SPIELENDE)</translation>
+        <translation>Ergebnis der Runde %1 von %2 (ENDE)</translation>
     </message>
     <message>
         <source>%1.</source>

@@ -501,7 +501,7 @@ Do you really want that? :-)</translation>
     </message>
     <message>
         <source>Výsledky po %1. kole z %2 (KONEC HRY)</source>
-        <translation>Results after round %1 of %2 (GAME OVER)</translation>
+        <translation>Results: round %1 of %2 (GAME OVER)</translation>
     </message>
     <message>
         <source>%1.</source>
@@ -604,7 +604,7 @@ Do you really want that? :-)</translation>
     </message>
     <message>
         <source>např. 192.168.1.5 nebo pocitac.local:%1</source>
-        <translation>e.g. 192.168.1.5 or computer.local:%1</translation>
+        <translation>e.g. 192.168.1.5 or pc.local:%1</translation>
     </message>
     <message>
         <source>Adresa:</source>

@@ -501,7 +501,7 @@ Na pewno tego chcesz? :-)</translation>
     </message>
     <message>
         <source>Výsledky po %1. kole z %2 (KONEC HRY)</source>
-        <translation>Wyniki po %1. rundzie z %2 (KONIEC GRY)</translation>
+        <translation>Wyniki %1. rundy z %2 (KONIEC GRY)</translation>
     </message>
     <message>
         <source>%1.</source>

@@ -501,7 +501,7 @@ Naozaj to chcete? :-)</translation>
     </message>
     <message>
         <source>Výsledky po %1. kole z %2 (KONEC HRY)</source>
-        <translation>Výsledky po %1. kole z %2 (KONIEC HRY)</translation>
+        <translation>Výsledky %1. kola z %2 (KONIEC HRY)</translation>
     </message>
     <message>
         <source>%1.</source>

@@ -30,22 +30,47 @@ TEST(ArenaScale, IsTheLargestWholeFactorThatFitsComfortablyOrAShrinkToFit) {
     EXPECT_DOUBLE_EQ(ArenaScale(c.screen), c.scale) << c.screen.width() << "x" << c.screen.height();
 }
 
-TEST(ArenaScale, LeavesAScaleTheUserOrTheDesktopChoseAlone) {
+TEST(ArenaScale, LeavesAScaleTheUserChoseAlone) {
   const auto environment = [](std::map<std::string, QByteArray> values) {
     return [values](const char* name) {
       const auto it = values.find(name);
       return it == values.end() ? QByteArray() : it->second;
     };
   };
-  EXPECT_FALSE(ScaleChosenElsewhere(environment({}), 0));
-  EXPECT_FALSE(ScaleChosenElsewhere(environment({}), 96));
-  EXPECT_FALSE(ScaleChosenElsewhere(environment({{"QT_SCALE_FACTOR", ""}}), 0));
-  EXPECT_TRUE(ScaleChosenElsewhere(environment({{"QT_SCALE_FACTOR", "2"}}), 0));
-  EXPECT_TRUE(ScaleChosenElsewhere(environment({{"QT_SCREEN_SCALE_FACTORS", "DP-1=2"}}), 0));
-  EXPECT_TRUE(ScaleChosenElsewhere(environment({}), 192));
-  EXPECT_TRUE(ScaleChosenElsewhere(environment({}), 120));
+  EXPECT_FALSE(ScaleChosenByUser(environment({})));
+  EXPECT_FALSE(ScaleChosenByUser(environment({{"QT_SCALE_FACTOR", ""}})));
+  EXPECT_TRUE(ScaleChosenByUser(environment({{"QT_SCALE_FACTOR", "2"}})));
+  EXPECT_TRUE(ScaleChosenByUser(environment({{"QT_SCREEN_SCALE_FACTORS", "DP-1=2"}})));
   EXPECT_EQ(ScaleFactorText(3), "3");
   EXPECT_EQ(ScaleFactorText(0.8), "0.8");
+}
+
+// The arena's size on the screen is the desktop's scale times the factor the
+// game starts Qt with: a desktop scale is kept while the arena fits, and
+// shrunk just enough where it would not (1366 x 768 at 150% once put a
+// 1200 x 900 arena at y = -66).
+TEST(ArenaScale, KeepsTheDesktopsScaleWhileTheArenaFitsTheScreen) {
+  const struct {
+    QSize screen;
+    double desktop;
+    QSize arena;  // on the screen, in device pixels
+  } cases[] = {
+      {{1366, 768}, 1.0, {800, 600}},     {{3840, 2160}, 1.0, {2400, 1800}},
+      {{1920, 1080}, 1.5, {1200, 900}},   {{2560, 1440}, 2.0, {1600, 1200}},
+      {{3840, 2160}, 2.0, {1600, 1200}},  {{1366, 768}, 1.5, {1024, 768}},
+      {{1366, 768}, 2.0, {1024, 768}},    {{1366, 768}, 1.25, {1000, 750}},
+      {{1920, 1080}, 2.0, {1440, 1080}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.screen.width()) + "x" + std::to_string(c.screen.height()) +
+                 " at " + std::to_string(c.desktop));
+    const double total = StartScaleFactor(c.screen, c.desktop) * c.desktop;
+    // Qt rounds the window's device size to whole pixels.
+    const QSize arena(qRound(800 * total), qRound(600 * total));
+    EXPECT_EQ(arena, c.arena);
+    EXPECT_LE(arena.width(), c.screen.width());
+    EXPECT_LE(arena.height(), c.screen.height());
+  }
 }
 
 TEST(PlaceArena, FillsAWindowOfItsShapeAndCentresItInAnyOther) {

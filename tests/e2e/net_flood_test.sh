@@ -20,9 +20,13 @@ now_ms() { date +%s%3N; }
 past() { [ "$(now_ms)" -ge "$1" ]; }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
-# A free UDP port on loopback, for a host started from its network dialog.
+# A UDP port nobody uses, for a host started from its network dialog.
 free_port() {
-  python3 -c 'import socket; s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
+  local port
+  while :; do
+    port=$((20000 + RANDOM % 40000))
+    [ -z "$(ss -Hlun "sport = :$port")" ] && echo "$port" && return
+  done
 }
 
 # Hosts from the network dialog: host_from_dialog PORT PASSWORD.
@@ -94,8 +98,10 @@ flood() {
     'BEGIN { printf "%.1f", 100 * c / hz / (ms / 1000) }') % of one core over $((t1 - t0)) ms"
 
   # The last guest plays a round while the flood goes on.
+  # "Nová hra" itself: after the network dialog the focus is on "Síťová hra…",
+  # where Return would open that dialog again.
   menu=$(on host setup_dialog) || fail "the host's setup dialog is gone"
-  on host keys_to "$menu" Return
+  on host xdotool mousemove --window "$menu" 96 258 click 1
   wait_log host 'standings after round 1 of 8' 120
   wait_log alena 'standings after round 1 of 8' 120
   [ "$(standings alena)" = "$(standings host)" ] || fail "standings differ: $(standings alena) / $(standings host)"

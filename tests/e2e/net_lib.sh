@@ -3,7 +3,7 @@
 # its log. Everything lives in $WORK and ends with the test.
 . "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 
-declare -A NET_PID NET_DISPLAY MACHINE_DISPLAY NET_EXEC NET_XVFB
+declare -A NET_PID NET_DISPLAY MACHINE_DISPLAY NET_EXEC NET_BIND NET_XVFB
 NET_EXTRA_PIDS=()
 
 net_setup() {
@@ -54,11 +54,14 @@ players() {
 # Starts the game of a machine on its display: play NAME DISPLAY-NAME ARGS...
 # NET_EXEC[NAME], when set, is the command that runs it (e.g. in a network
 # namespace); it must exec the game, so that NET_PID is the game's own.
+# A host listens on NET_BIND[NAME] only (loopback unless set) and announces
+# nothing on the real network.
 play() {
   local name=$1 display=${NET_DISPLAY[$2]}
   MACHINE_DISPLAY[$name]=$2
   shift 2
   HOME="$WORK/$name/home" XDG_CONFIG_HOME="$WORK/$name/config" TMPDIR="$WORK/$name/tmp" \
+    VLNOVEC_NET_BIND=${NET_BIND[$name]:-127.0.0.1} \
     DISPLAY=$display ${NET_EXEC[$name]:-} "$GAME" "$@" </dev/null >"$WORK/$name.log" 2>&1 &
   NET_PID[$name]=$!
 }
@@ -99,10 +102,16 @@ on() {
   GAME_PID=${NET_PID[$name]} DISPLAY=${NET_DISPLAY[${MACHINE_DISPLAY[$name]}]} "$@"
 }
 
-# The host's port, from its log.
+# The host's port, from its log; the system must show its socket on the
+# machine's one address only.
 host_port() {
+  local port bound
   wait_log "$1" 'hosting on UDP port [0-9]+' 30
-  sed -nE 's/.*hosting on UDP port ([0-9]+).*/\1/p' "$WORK/$1.log" | head -n1
+  port=$(sed -nE 's/.*hosting on UDP port ([0-9]+).*/\1/p' "$WORK/$1.log" | head -n1)
+  bound=$(${NET_EXEC[$1]:-} ss -Hlun "sport = :$port" | awk '{print $4}' | sort -u)
+  [ "$bound" = "${NET_BIND[$1]:-127.0.0.1}:$port" ] || fail "$1 listens on ${bound:-nothing}, not on ${NET_BIND[$1]:-127.0.0.1}:$port"
+  grep -q 'not announced' "$WORK/$1.log" || fail "$1 announced its game"
+  echo "$port"
 }
 
 # The last standings line of a machine's log, without its prefix.

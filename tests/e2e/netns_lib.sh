@@ -115,6 +115,7 @@ table inet vlnovec_link {
 EOF
   netns_loss "$name" "$loss"
   NET_EXEC[$name]="ip netns exec $ns"
+  NET_BIND[$name]=${NS_ADDRESS[$name]}
 }
 
 # Loses LOSS per cent of the machine's datagrams each way; 100 cuts its link.

@@ -5,7 +5,8 @@
 # the art (and, after a round, the heads where the engine says they are),
 # F11 there and back in the setup and the results dialog, the dialogs
 # centred on the arena, the pointer hidden while a round runs, full screen
-# kept across a restart, and a window manager's own full-screen request.
+# kept across a restart, a window manager's own full-screen request, and a
+# desktop scale of 150% on a laptop's screen and a full-HD one.
 set -uo pipefail
 GAME=$1
 TOOLS=$2
@@ -212,8 +213,74 @@ window_manager_full_screen() {
   full_screen_kept 0
 }
 
+# A desktop scale (Xft.dpi) on a screen: the arena where it fits, and every
+# dialog (the setup dialog, shown again after a match, the Esc question,
+# the results and their question) centred on it to the pixel.
+desktop_scale() {  # SIZE DPI "X Y W H of the arena"
+  local size=$1 dpi=$2 arena_at=$3 menu arena box stats
+  DPI=$dpi
+  E2E_SCREEN=${size}x24
+  e2e_setup
+  xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi" ||
+    fail "$size: could not set Xft.dpi"
+  start_game "$GAME"
+  menu=$(setup_dialog) || fail "$size at $dpi dpi: the setup dialog did not appear"
+  arena=$(arena_window) || fail "$size at $dpi dpi: no game window"
+  wait_near "$arena" "$arena_at" "$size at $dpi dpi, the arena"
+  arena_at=$(geometry "$arena")  # the dialogs stand on the arena as it is
+  exactly_centred "$menu" "$arena_at" "$size at $dpi dpi, the setup dialog"
+  keys_to "$menu" Return
+  wait_gone "$menu" || fail "$size at $dpi dpi: Enter did not start a match"
+  keys_to "$arena" Escape
+  box=$(wait_window '^Hra pozastavena$') || fail "$size at $dpi dpi: no Esc question"
+  exactly_centred "$box" "$arena_at" "$size at $dpi dpi, the Esc question"
+  keys_to "$box" Return
+  stats=$(wait_window '^Výsledky po 1\. kole z 8$' 60) || fail "$size at $dpi dpi: no results"
+  exactly_centred "$stats" "$arena_at" "$size at $dpi dpi, the results"
+  wait_results_buttons "$stats" || fail "$size at $dpi dpi: the results showed no buttons"
+  keys_to "$stats" Tab Return
+  box=$(wait_window '^Zpět do menu$') || fail "$size at $dpi dpi: no question for Zpět do menu"
+  exactly_centred "$box" "$arena_at" "$size at $dpi dpi, the question over the results"
+  keys_to "$box" Return
+  menu=$(setup_dialog) || fail "$size at $dpi dpi: the setup dialog did not come back"
+  exactly_centred "$menu" "$arena_at" "$size at $dpi dpi, the setup dialog shown again"
+  kill -TERM "$GAME_PID"
+  wait_exit 15 || fail "$size at $dpi dpi: the game did not end on SIGTERM"
+}
+
+# The dialog's middle within one of the game's own pixels of the arena's
+# (Qt places windows in those; at 150% one is a pixel and a half).
+exactly_centred() {  # DIALOG "X Y W H of the arena" what
+  local d
+  for _ in $(seq 200); do
+    d=$(geometry "$1")
+    awk -v d="$d" -v a="$2" -v dpi="$DPI" 'BEGIN {
+      split(d, q, " "); split(a, r, " ")
+      # Both middles doubled, so that odd sizes stay whole.
+      dx = 2 * q[1] + q[3] - (2 * r[1] + r[3]); dy = 2 * q[2] + q[4] - (2 * r[2] + r[4])
+      most = 2 * dpi / 96
+      exit !(dx * dx <= most * most && dy * dy <= most * most) }' && return 0
+    sleep 0.05
+  done
+  fail "$3: the dialog at $d is not centred on the arena at $2"
+}
+
+# The window's size exactly, its place within a pixel (Qt places it in its
+# own pixels, which a fractional scale rounds).
+wait_near() {  # ID "X Y W H" what
+  for _ in $(seq 400); do
+    awk -v g="$(geometry "$1")" -v e="$2" 'BEGIN {
+      split(g, q, " "); split(e, r, " ")
+      exit !(q[3] == r[3] && q[4] == r[4] && (q[1] - r[1]) ^ 2 <= 1 && (q[2] - r[2]) ^ 2 <= 1) }' && return 0
+    sleep 0.05
+  done
+  fail "$3: the window is at $(geometry "$1"), not $2"
+}
+
 # Each in a subshell of its own: its own X server, home and clean-up.
 (play_on 1366x768 1 && restart_in_full_screen) || exit 1
 (play_on 3840x2160 3) || exit 1
 (window_manager_full_screen) || exit 1
-echo "e2e screens: 3 passed, 0 failed"
+(desktop_scale 1366x768 144 "171 0 1024 768") || exit 1
+(desktop_scale 1920x1080 144 "360 90 1200 900") || exit 1
+echo "e2e screens: 5 passed, 0 failed"

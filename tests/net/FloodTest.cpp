@@ -74,7 +74,10 @@ class CapturedLog {
 
 class Floods : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { vlnovec::testing::EnsureQApplication(); }
+  static void SetUpTestSuite() {
+    vlnovec::testing::EnsureQApplication();
+    testing::KeepToLoopback();
+  }
 
   void Host(const QString& password = {}) {
     hostRig.game.Worm(1).Active = true;
@@ -126,7 +129,7 @@ TEST_F(Floods, HalfOpenConnectsFromOneAddressLeaveRoomForOthers) {
   testing::HalfOpenFlood flood(host->Port(), kFloodAddress);
   Run(flood, 50);
   // Over more than the time a handshake may take.
-  GuestsJoinOneAfterAnother([&](int n) { return flood.sent >= 200 * n; });
+  GuestsJoinOneAfterAnother([&](int n) { return flood.sent >= 500 * n; });
   std::printf("%d connects from %s meanwhile\n", flood.sent, kFloodAddress);
 }
 
@@ -135,7 +138,7 @@ TEST_F(Floods, ConnectionsThatNeverJoinLeaveRoomForOthers) {
   testing::ConnectionFlood flood(host->Port(), kFloodAddress);
   Run(flood, 5);
   // Each once the host has let go of a few of the silent ones.
-  GuestsJoinOneAfterAnother([&](int n) { return flood.connects >= 20 + 4 * n; });
+  GuestsJoinOneAfterAnother([&](int n) { return flood.connects >= 20 + 2 * n; });
   std::printf("%d connections from %s meanwhile\n", flood.connects, kFloodAddress);
 }
 

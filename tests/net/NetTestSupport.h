@@ -14,6 +14,9 @@
 
 namespace vlnovec::net::testing {
 
+// The hosts of these tests listen on loopback only.
+inline void KeepToLoopback() { qputenv("VLNOVEC_NET_BIND", "127.0.0.1"); }
+
 // Runs the event loop until the condition holds; false, with a FAIL line
 // naming what was awaited, when it has not within the limit.
 inline bool WaitFor(const std::function<bool()>& condition, const char* what, int seconds = 20) {

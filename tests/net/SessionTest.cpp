@@ -3,7 +3,9 @@
 // that misbehaves or vanishes leads to.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QUdpSocket>
+#include <QtEndian>
 #include <algorithm>
 #include <functional>
 #include <list>
@@ -30,7 +32,10 @@ constexpr char kVersion[] = "1.0";
 
 class Sessions : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { vlnovec::testing::EnsureQApplication(); }
+  static void SetUpTestSuite() {
+    vlnovec::testing::EnsureQApplication();
+    testing::KeepToLoopback();
+  }
 
   // The host's own players: slot 1 a person, slot 2 the computer, by default.
   HostSession& Host(const QString& password = {}, std::vector<int> ownSlots = {1, 2}) {
@@ -366,6 +371,56 @@ TEST_F(Sessions, GuestsHearWhenTheHostEnds) {
   host->Close();
   ASSERT_TRUE(WaitFor([&] { return Ended(guest); }, "the guest told"));
   EXPECT_EQ(endings.back(), QStringLiteral("Hostitel ukončil síťovou hru."));
+}
+
+// The address the system shows the UDP port bound to, from /proc/net/udp
+// (host byte order); none when no socket has that port.
+std::optional<std::uint32_t> BoundAddress(std::uint16_t port) {
+  QFile table(QStringLiteral("/proc/net/udp"));
+  if (!table.open(QIODevice::ReadOnly)) return std::nullopt;
+  table.readLine();  // the heading
+  while (!table.atEnd()) {
+    const QList<QByteArray> fields = table.readLine().simplified().split(' ');
+    if (fields.size() < 2) continue;
+    const QList<QByteArray> local = fields[1].split(':');
+    if (local.size() == 2 && local[1].toUInt(nullptr, 16) == port)
+      return qFromBigEndian(std::uint32_t(local[0].toUInt(nullptr, 16)));
+  }
+  return std::nullopt;
+}
+
+TEST(HostAddress, ListensWhereVlnovecNetBindSaysAndAnnouncesOnlyOnEveryInterface) {
+  vlnovec::testing::EnsureQApplication();
+  struct Case {
+    const char* bind;  // null: unset
+    bool listens;
+    std::uint32_t address;
+    bool announced;
+  };
+  const Case cases[] = {
+      {nullptr, true, 0, true},
+      {"127.0.0.1", true, 0x7F000001, false},
+      {"127.0.0.5", true, 0x7F000005, false},
+      {"pc.local", false, 0, false},
+  };
+  const bool wasSet = qEnvironmentVariableIsSet("VLNOVEC_NET_BIND");
+  const QByteArray before = qgetenv("VLNOVEC_NET_BIND");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bind ? c.bind : "unset");
+    if (c.bind) qputenv("VLNOVEC_NET_BIND", c.bind);
+    else qunsetenv("VLNOVEC_NET_BIND");
+    GameRig rig;
+    CollisionBitmap arena = LoadArenaMask();
+    SharedMatch match(arena);
+    HostSession host(rig.game, match, QString::fromLatin1(kVersion), {});
+    QString error;
+    ASSERT_EQ(host.Listen(0, &error), c.listens) << error.toStdString();
+    if (!c.listens) continue;
+    EXPECT_EQ(BoundAddress(host.Port()), c.address);
+    EXPECT_EQ(host.Announced(), c.announced);
+  }
+  if (wasSet) qputenv("VLNOVEC_NET_BIND", before);
+  else qunsetenv("VLNOVEC_NET_BIND");
 }
 
 }  // namespace

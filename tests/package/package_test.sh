@@ -44,8 +44,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends)
 echo "Depends: $depends"
 # What the game loads at run time, and what dpkg-shlibdeps found it linked to.
-for p in timgm6mb-soundfont fonts-liberation qt6-translations-l10n qt6-qpa-plugins \
-  libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 libsdl2-mixer-2.0-0; do
+for p in timgm6mb-soundfont fonts-liberation qt6-translations-l10n qt6-qpa-plugins qt6-wayland \
+  libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 libsdl2-mixer-2.0-0 libwayland-client0; do
   [[ ", $depends," == *", $p "* || ", $depends," == *", $p,"* ]] || fail "Depends lacks $p"
 done
 pass

@@ -29,14 +29,14 @@ TEST_F(InfoTest, ShowsItsLabelsAndReadOnlyTexts) {
   EXPECT_TRUE(close->isDefault());
 }
 
-TEST_F(InfoTest, ClosesByItsButtonByEnterOrByTheCloseBoxButNotByEsc) {
+TEST_F(InfoTest, ClosesByItsButtonByEnterByEscOrByTheCloseBox) {
   TfrmInfo info;
-  QTimer::singleShot(0, &info, [&] {
-    QTest::keyClick(&info, Qt::Key_Escape);
-    EXPECT_TRUE(info.isVisible());
-    QTest::keyClick(&info, Qt::Key_Return);
-  });
+  QTimer::singleShot(0, &info, [&] { QTest::keyClick(&info, Qt::Key_Return); });
   EXPECT_EQ(info.exec(), 1);
+
+  QTimer::singleShot(0, &info, [&] { QTest::keyClick(&info, Qt::Key_Escape); });
+  info.exec();
+  EXPECT_FALSE(info.isVisible());
 
   QTimer::singleShot(0, &info, [&] { info.close(); });
   info.exec();

@@ -1,11 +1,13 @@
 // The setup dialog: what it shows at first, and how every control writes
 // straight into the slots and the match.
 #include <QCheckBox>
+#include <memory>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -269,7 +271,8 @@ TEST_F(MenuTest, TheFocusStartsOnNewGameAndTabsThroughTheDialogInOrder) {
     for (const char* base : {"eName", "rType", "eKeyL", "eKeyR"})
       expected.push_back(QLatin1String(base) + QString::number(slot));
   expected.insert(expected.end(), {QStringLiteral("eRounds"), QStringLiteral("cSfx"),
-                                   QStringLiteral("tbSpeed"), QStringLiteral("bNet"),
+                                   QStringLiteral("StaticText2"), QStringLiteral("tbSpeed"),
+                                   QStringLiteral("bNet"),
                                    QStringLiteral("bOK")});
 
   EXPECT_EQ(QApplication::focusWidget(), Child(QStringLiteral("bOK")));
@@ -513,6 +516,48 @@ TEST_F(MenuTest, TheLinkOpensTheAboutBox) {
   EXPECT_TRUE(shown);
   EXPECT_FALSE(info.isVisible());
   EXPECT_TRUE(menu.isVisible());
+}
+
+TEST_F(MenuTest, TheLinkOpensTheAboutBoxWithReturnOrSpaceOnceTabbedTo) {
+  TfrmInfo info;
+  menu.SetInfoBox(&info);
+  Show();
+  int shown = 0;
+  QLabel* link = Child<QLabel>(QStringLiteral("StaticText2"));
+  Child(QStringLiteral("cSfx"))->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), link);
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+    QTimer::singleShot(0, &info, [&] {
+      shown += info.isVisible();
+      QTest::keyClick(&info, Qt::Key_Escape);
+    });
+    QTest::keyClick(link, key);
+    EXPECT_FALSE(info.isVisible());
+  }
+  EXPECT_EQ(shown, 2);
+  EXPECT_TRUE(menu.isVisible());  // Return went to the link, not to "Nová hra"
+}
+
+// Return on a focused button presses that button and no other: "Síťová
+// hra…" once started a match through the default "Nová hra".
+TEST_F(MenuTest, ReturnPressesTheFocusedButton) {
+  menu.SetNetworkDialog([] {});
+  for (const char* name : {"bNet", "bExit", "bOK"}) {
+    SCOPED_TRACE(name);
+    Show();
+    std::vector<std::unique_ptr<QSignalSpy>> clicks;
+    const auto buttons = menu.findChildren<QPushButton*>();
+    for (QPushButton* button : buttons)
+      clicks.push_back(std::make_unique<QSignalSpy>(button, &QPushButton::clicked));
+    auto* focused = Child<QPushButton>(QLatin1String(name));
+    focused->setFocus();
+    QTest::keyClick(focused, Qt::Key_Return);
+    for (qsizetype i = 0; i < buttons.size(); ++i)
+      EXPECT_EQ(clicks[std::size_t(i)]->count(), buttons[i] == focused ? 1 : 0)
+          << buttons[i]->objectName().toStdString();
+    menu.hide();
+  }
 }
 
 TEST_F(MenuTest, AGuestsPlayerShowsGreyedOutInItsSlotAndTheHostsComesBack) {

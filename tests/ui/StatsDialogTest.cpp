@@ -225,17 +225,31 @@ TEST_F(StatsTest, AfterTheLastRoundOnlyBackToMenuIsOffered) {
   EXPECT_EQ(konec->geometry(), QRect(120, 155 - 65, 108, 20));
   EXPECT_FALSE(Button(stats, "bOK")->isVisible());
   EXPECT_TRUE(Button(stats, "bCancel")->isVisible());
-  EXPECT_EQ(stats.focusWidget(), nullptr);
 
-  QTest::keyClick(&stats, Qt::Key_Return);  // nothing to press yet
-  EXPECT_TRUE(stats.isVisible());
-  EXPECT_TRUE(messages.empty());
-
-  answer = QMessageBox::Yes;
-  QTest::mouseClick(Button(stats, "bCancel"), Qt::LeftButton);
+  // The one button has the focus: Return and Space both answer it.
+  ASSERT_EQ(stats.focusWidget(), Button(stats, "bCancel"));
+  answer = QMessageBox::No;
+  QTest::keyClick(stats.focusWidget(), Qt::Key_Return);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].Text, QStringLiteral("Skutečně chcete zavřít výsledkové okno?"));
+  EXPECT_TRUE(stats.isVisible());
+  answer = QMessageBox::Yes;
+  QTest::keyClick(stats.focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(messages.size(), 2u);
   EXPECT_FALSE(stats.isVisible());
+  EXPECT_EQ(stats.result(), 2);
+}
+
+TEST_F(StatsTest, AGuestWaitingForTheHostHasBackToMenuUnderReturn) {
+  SetUpMatch({1, 2}, {1, 2, 3, 4, 5, 6});
+  TfrmStats stats(StandingsOf(game), nullptr);
+  stats.SetFollowing(true);
+  stats.show();
+  RevealAll(stats);
+  EXPECT_FALSE(Button(stats, "bOK")->isVisible());
+  ASSERT_EQ(stats.focusWidget(), Button(stats, "bCancel"));
+  QTest::keyClick(stats.focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(messages.size(), 1u);
   EXPECT_EQ(stats.result(), 2);
 }
 

@@ -153,9 +153,32 @@ class TextFitTest : public DialogFixture, public ::testing::WithParamInterface<Q
     }
   }
 
+  // The title shows whole in a title bar as wide as the window, beside the
+  // caption buttons; measured in the font Qt draws its own title bars with
+  // (on Wayland): the application's, bold. A window manager's may differ,
+  // so there is some room to spare.
+  static void ExpectTitleFits(const QWidget& window) {
+    constexpr int kCaptionButtonsPx = 84;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    EXPECT_LE(QFontMetrics(font).horizontalAdvance(window.windowTitle()),
+              window.width() - kCaptionButtonsPx)
+        << "the title \"" << window.windowTitle().toStdString() << "\" is cut";
+  }
+
+  // A hint in an empty field shows whole.
+  static void ExpectHintsFit(const QWidget& dialog) {
+    for (const QLineEdit* field : dialog.findChildren<QLineEdit*>())
+      if (!field->placeholderText().isEmpty())
+        EXPECT_LE(field->fontMetrics().horizontalAdvance(field->placeholderText()), TextRoom(*field))
+            << "the hint \"" << field->placeholderText().toStdString() << "\" is cut";
+  }
+
   // Every check on a dialog as it stands.
   void ExpectWellSet(const QWidget& dialog) const {
     ExpectEveryTextFits(dialog);
+    ExpectHintsFit(dialog);
+    ExpectTitleFits(dialog);
     ExpectNothingOverlaps(dialog);
     ExpectOneLanguageIn(dialog);
   }
@@ -271,6 +294,22 @@ TEST_P(TextFitTest, ResultsDialogShrinksWhatWouldNotFit) {
               kResultRowFontPx);
     EXPECT_EQ(stats.findChild<QLabel*>(QStringLiteral("Points6"))->text(),
               QStringLiteral("506 (+5)"));
+  }
+  TfrmStats::SetPause(pause);
+}
+
+// The caption with the largest numbers a match can have, before and after
+// its last round.
+TEST_P(TextFitTest, TheResultsCaptionFitsInEveryRound) {
+  auto pause = TfrmStats::SetPause({});
+  game.RoundCount = 99;
+  for (const int round : {98, 99}) {
+    SCOPED_TRACE(round);
+    game.RoundNo = round;
+    TfrmStats stats(StandingsOf(game), nullptr);
+    stats.show();
+    ExpectTitleFits(stats);
+    ExpectOneLanguage(stats.windowTitle());
   }
   TfrmStats::SetPause(pause);
 }

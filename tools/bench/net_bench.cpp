@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine/ArenaMask.h"
+#include "engine/MatchLimits.h"
 #include "engine/Clock.h"
 #include "engine/Random.h"
 #include "engine/SlotDefaults.h"
@@ -44,7 +45,7 @@ struct HostMachine {
     for (TWorm& worm : game.Worms) worm.Active = false;
     game.Worm(1).Active = true;
     game.Worm(1).Human = false;
-    game.RoundCount = 99;
+    game.RoundCount = kMaxRoundCount;
   }
   sim::HeadlessWindow window;
   SteadyClock clock;
