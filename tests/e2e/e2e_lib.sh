@@ -52,11 +52,12 @@ end_xvfb() {
   remove_x_leftovers "$pid" "$number"
 }
 
-# The socket file of each display number our servers took, as "device
-# inode" while they ran: what a killed one leaves is recognised by that, and
-# a socket a later server made on the same number is not.
+# The socket file of each display number our servers took, as its device,
+# inode and change time (to the nanosecond) while they ran: what a killed
+# one leaves is recognised by that, and a socket a later server made on the
+# same number is not, even where it got the freed inode number.
 declare -A X_SOCKET_ID
-socket_id() { stat -c '%d %i' "/tmp/.X11-unix/X$1" 2>/dev/null; }
+socket_id() { stat -c '%d %i %z' "/tmp/.X11-unix/X$1" 2>/dev/null; }
 note_x_socket() { X_SOCKET_ID[$1]=$(socket_id "$1"); }
 
 # Removes the socket and lock an X server with pid $1 left on display number
