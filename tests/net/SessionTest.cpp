@@ -378,9 +378,12 @@ TEST_F(Sessions, GuestsHearWhenTheHostEnds) {
 std::optional<std::uint32_t> BoundAddress(std::uint16_t port) {
   QFile table(QStringLiteral("/proc/net/udp"));
   if (!table.open(QIODevice::ReadOnly)) return std::nullopt;
-  table.readLine();  // the heading
-  while (!table.atEnd()) {
-    const QList<QByteArray> fields = table.readLine().simplified().split(' ');
+  // Whole: a proc file has no size, and line by line its end shows early
+  // when many sockets are open (other tests running beside this one).
+  QList<QByteArray> lines = table.readAll().split('\n');
+  lines.removeFirst();  // the heading
+  for (const QByteArray& line : lines) {
+    const QList<QByteArray> fields = line.simplified().split(' ');
     if (fields.size() < 2) continue;
     const QList<QByteArray> local = fields[1].split(':');
     if (local.size() == 2 && local[1].toUInt(nullptr, 16) == port)
