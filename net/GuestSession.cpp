@@ -21,8 +21,7 @@ GuestSession::GuestSession(QString version, std::vector<JoinPlayer> players, QSt
   connect(&heartbeat_, &QTimer::timeout, this, [this] { SendTurns(clock_.TickCount()); });
   giveUp_.setSingleShot(true);
   connect(&giveUp_, &QTimer::timeout, this, [this] {
-    if (stage_ == Stage::Connecting)
-      EndWith(tr("Hostitele %1 se nepodařilo zastihnout.").arg(hostName_));
+    if (stage_ == Stage::Connecting) EndWith(NoAnswer());
   });
 }
 
@@ -217,7 +216,7 @@ bool GuestSession::TakeRoundOver() {
   return true;
 }
 
-void GuestSession::OnConnect(Peer*, std::uint32_t) {}
+void GuestSession::OnConnect(Peer* peer, std::uint32_t) { NetSocket::NeverThrottle(peer); }
 
 void GuestSession::OnReceive(Peer*, std::uint8_t channel, std::span<const std::uint8_t> bytes) {
   if (stage_ == Stage::Ended) return;
@@ -344,9 +343,14 @@ void GuestSession::OnDisconnect(Peer*, std::uint32_t data) {
   else if (data == std::uint32_t(Farewell::Malformed))
     EndWith(tr("Hostitel ukončil spojení: nerozuměl zprávě z tohoto počítače."));
   else if (stage_ == Stage::Connecting)
-    EndWith(tr("Hostitele %1 se nepodařilo zastihnout.").arg(hostName_));
+    EndWith(NoAnswer());
   else
     EndWith(tr("Spojení s hostitelem se přerušilo."));
+}
+
+QString GuestSession::NoAnswer() const {
+  // Silence is what a host behind a router that did not open its port gives.
+  return tr("Hostitel %1 neodpověděl: nejspíš nemá otevřený port (router nebo firewall).").arg(hostName_);
 }
 
 void GuestSession::OnIdle() {

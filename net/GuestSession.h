@@ -76,6 +76,8 @@ class GuestSession final : public QObject, public PeerEvents {
   bool TakeRoundOver();
   void Verify();
   void Differs(const char* what, std::uint32_t tick);
+  // Why a host that never answered may be out of reach.
+  QString NoAnswer() const;
   void EndWith(const QString& why, Farewell farewell = Farewell::GuestLeaves);
 
   QString version_;

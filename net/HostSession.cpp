@@ -334,6 +334,7 @@ void HostSession::OnConnect(Peer* peer, std::uint32_t data) {
   guest.Address = NetSocket::AddressOf(peer);
   guest.Host = NetSocket::HostOf(peer);
   NetSocket::KeepTimeouts(peer);
+  NetSocket::NeverThrottle(peer);
   socket_->Send(peer, kGameChannel, Hello{kProtocolVersion, version_.toStdString(), !password_.isEmpty(), guest.Nonce});
 }
 

@@ -20,7 +20,8 @@ class NetControl : public QObject {
   // One line for the player about the game on the network; "" when local.
   virtual QString Status() const = 0;
   // False, with the reason for the player, when the port cannot be opened.
-  virtual bool StartHosting(std::uint16_t port, const QString& password, QString* error) = 0;
+  // lanOnly: the router is not asked to let players from the internet in.
+  virtual bool StartHosting(std::uint16_t port, const QString& password, bool lanOnly, QString* error) = 0;
   // Goes on in the background: Changed() follows, and JoinFailed() if it fails.
   virtual void StartJoining(const Endpoint& host, const QString& password) = 0;
   virtual void StopNetwork() = 0;

@@ -1,5 +1,6 @@
 #include "net/NetDialog.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -13,6 +14,7 @@
 #include "net/LanBrowser.h"
 #include "net/NetConstants.h"
 #include "net/NetControl.h"
+#include "settings/NetworkSettings.h"
 #include "ui/DialogLook.h"
 #include "ui/Fonts.h"
 #include "ui/Palette.h"
@@ -44,6 +46,10 @@ NetDialog::NetDialog(NetControl& control, LanBrowser* lan, QWidget* parent)
   hostPassword_->setEchoMode(QLineEdit::Password);
   hostPassword_->setPlaceholderText(tr("nepovinné"));
   hostForm->addRow(tr("Heslo:"), hostPassword_);
+  askRouter_ = new QCheckBox(tr("Požádat router o otevření portu pro internet"), hosting);
+  askRouter_->setObjectName(QStringLiteral("askRouter"));
+  askRouter_->setChecked(!ReadHostLanOnly());
+  hostForm->addRow(askRouter_);
   hostButton_ = new QPushButton(tr("Hostovat"), hosting);
   hostButton_->setObjectName(QStringLiteral("hostButton"));
   hostForm->addRow(hostButton_);
@@ -75,6 +81,8 @@ NetDialog::NetDialog(NetControl& control, LanBrowser* lan, QWidget* parent)
   // Reasons carry host names and versions from outside: shown as they are.
   status_->setTextFormat(Qt::PlainText);
   status_->setWordWrap(true);
+  // It may quote what a router said.
+  status_->setTextFormat(Qt::PlainText);
   SetColor(*status_, QPalette::WindowText, kNavy);
 
   auto* buttons = new QDialogButtonBox(this);
@@ -122,8 +130,11 @@ void NetDialog::showEvent(QShowEvent* event) {
 }
 
 void NetDialog::HostClicked() {
+  const bool lanOnly = !askRouter_->isChecked();
+  // Only the next dialog's default: a choice not kept still holds now.
+  if (lanOnly != ReadHostLanOnly()) SaveHostLanOnly(lanOnly);
   QString error;
-  if (!control_.StartHosting(std::uint16_t(hostPort_->value()), hostPassword_->text(), &error)) {
+  if (!control_.StartHosting(std::uint16_t(hostPort_->value()), hostPassword_->text(), lanOnly, &error)) {
     ShowProblem(error);
     return;
   }
@@ -143,7 +154,7 @@ void NetDialog::ShowState() {
   const NetControl::Mode mode = control_.CurrentMode();
   const bool local = mode == NetControl::Mode::Local;
   for (QWidget* w : {static_cast<QWidget*>(hostPort_), static_cast<QWidget*>(hostPassword_),
-                     static_cast<QWidget*>(hostButton_), static_cast<QWidget*>(address_),
+                     static_cast<QWidget*>(askRouter_), static_cast<QWidget*>(hostButton_), static_cast<QWidget*>(address_),
                      static_cast<QWidget*>(joinPassword_), static_cast<QWidget*>(lanGames_),
                      static_cast<QWidget*>(joinButton_)})
     w->setEnabled(local);

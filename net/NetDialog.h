@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -13,7 +14,8 @@ namespace vlnovec::net {
 class LanBrowser;
 class NetControl;
 
-// "Síťová hra": host a game (port, an optional password) or join one (an
+// "Síťová hra": host a game (port, an optional password, whether the router
+// is asked to let players from the internet in) or join one (an
 // address and port typed in, or a game found on the local network), and
 // end the one that runs.
 class NetDialog final : public QDialog {
@@ -36,6 +38,7 @@ class NetDialog final : public QDialog {
   LanBrowser* lan_;
   QSpinBox* hostPort_ = nullptr;
   QLineEdit* hostPassword_ = nullptr;
+  QCheckBox* askRouter_ = nullptr;
   QPushButton* hostButton_ = nullptr;
   QLineEdit* address_ = nullptr;
   QLineEdit* joinPassword_ = nullptr;

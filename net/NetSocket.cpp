@@ -138,6 +138,11 @@ void NetSocket::KeepTimeouts(Peer* peer) {
   enet_peer_timeout(peer, kNoResendLimit, kResendGiveUpMs, kResendGiveUpMs);
 }
 
+void NetSocket::NeverThrottle(Peer* peer) {
+  peer->packetThrottle = peer->packetThrottleLimit = ENET_PEER_PACKET_THROTTLE_SCALE;
+  peer->packetThrottleDeceleration = 0;
+}
+
 QString NetSocket::AddressOf(const Peer* peer) {
   return QStringLiteral("%1:%2")
       .arg(QHostAddress(qFromBigEndian(peer->address.host)).toString())

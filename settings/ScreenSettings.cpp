@@ -1,7 +1,6 @@
 #include "settings/ScreenSettings.h"
 
-#include "settings/FileReplace.h"
-#include "settings/SettingsStore.h"
+#include "settings/StoredFlag.h"
 
 namespace vlnovec {
 
@@ -9,13 +8,8 @@ namespace {
 const QString kFullScreenKey = QStringLiteral("FullScreen");
 }  // namespace
 
-bool ReadFullScreen() {
-  return SettingsStore(SettingsFilePath()).ReadInteger(kFullScreenKey, 0) == 1;
-}
+bool ReadFullScreen() { return ReadFlag(kFullScreenKey); }
 
-std::optional<SaveFailure> SaveFullScreen(bool fullScreen) {
-  FileWrites io;
-  return SaveValues({{kFullScreenKey, QString::number(fullScreen ? 1 : 0)}}, io);
-}
+std::optional<SaveFailure> SaveFullScreen(bool fullScreen) { return SaveFlag(kFullScreenKey, fullScreen); }
 
 }  // namespace vlnovec

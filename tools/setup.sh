@@ -14,7 +14,7 @@ game_packages=(
   qt6-wayland libwayland-dev
   qt6-l10n-tools qt6-tools-dev
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
-  libenet-dev libavahi-client-dev
+  libenet-dev libavahi-client-dev libminiupnpc-dev libnatpmp-dev
   fonts-dejavu-core fonts-liberation
   # what `cpack -G DEB` needs to make the package from a play build
   dpkg-dev file
@@ -24,7 +24,7 @@ test_packages=(
   xvfb xdotool x11-utils procps xclip libxcb-xfixes0-dev openbox
   desktop-file-utils appstream lintian
   sway grim wtype jq util-linux
-  nftables vde-switch vde-wirefilter iputils-ping libxcb-xtest0-dev libxcb-shm0-dev iproute2
+  nftables vde-switch vde-wirefilter iputils-ping libxcb-xtest0-dev libxcb-shm0-dev iproute2 miniupnpd-nftables miniupnpc
 )
 
 case "$mode" in

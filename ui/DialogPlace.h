@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QPoint>
+#include <QRect>
 
 class QWidget;
 
 namespace vlnovec {
 
-// Moves a dialog, its frame included, so that its middle is at this point of
-// the desktop: the dialogs stand in the middle of the arena, whatever its
-// size and wherever it is.
-void CentreOn(QWidget& dialog, QPoint centre);
+// Moves a dialog so that its own area (a window manager's frame around it
+// left out, which is not known before the frame is there) stands in the
+// middle of this area of the desktop: the dialogs stand in the middle of
+// the arena, whatever its size and wherever it is.
+void CentreOn(QWidget& dialog, const QRect& area);
 
 // Whether the window system alone places windows (Wayland): a position of
 // our own would be ignored, so none is asked for.

@@ -177,8 +177,13 @@ void TfrmMenu::CreateBottomControls() {
   StaticText1->setTextFormat(Qt::PlainText);
   StaticText1->setText(kVersionLine);
   StaticText1->setObjectName(QStringLiteral("StaticText1"));
-  StaticText1->setGeometry(384, 258, 153, 17);
-  StaticText1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // Grows upwards into the free room below the panels: a host's lines about
+  // the network (its port and guests, then the address friends type) wrap
+  // there, the version stays where it always was.
+  StaticText1->setGeometry(384, 220, 153, 54);
+  StaticText1->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+  StaticText1->setWordWrap(true);
+  StaticText1->setTextFormat(Qt::PlainText);
   SetColor(*StaticText1, QPalette::WindowText, kNavy);
 
   StaticText2 = new LinkLabel(tr("více informací..."), this);

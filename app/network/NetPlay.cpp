@@ -13,6 +13,8 @@
 #include "net/LanBrowser.h"
 #include "net/NetLog.h"
 #include "net/NetDialog.h"
+#include "net/PortMapper.h"
+#include "net/RouterAnswer.h"
 #include "ui/DialogResult.h"
 #include "ui/MessageBox.h"
 #include "ui/ModalDialogs.h"
@@ -22,10 +24,14 @@
 namespace vlnovec {
 
 NetPlay::NetPlay(TfrmMain& window)
-    : window_(window), game_(window.Game()), version_(QString::fromLatin1(kVersion)), match_(game_.Mask) {}
+    : window_(window), game_(window.Game()), version_(QString::fromLatin1(kVersion)), match_(game_.Mask),
+      router_(std::make_unique<net::PortMapper>()) {
+  connect(router_.get(), &net::PortMapper::Changed, this, &NetPlay::RouterAnswered);
+}
 
 NetPlay::~NetPlay() {
   // The sessions' last signals must not reach a half-gone NetPlay.
+  router_->disconnect(this);
   if (host_) host_->disconnect(this);
   if (guest_) guest_->disconnect(this);
   Close();
@@ -59,7 +65,7 @@ NetPlay::Mode NetPlay::CurrentMode() const {
 QString NetPlay::Status() const {
   switch (CurrentMode()) {
     case Mode::Hosting:
-      return tr("Hostitel, port %1, hosté: %2").arg(host_->Port()).arg(host_->GuestCount());
+      return HostLine() + QLatin1Char('\n') + RouterLine(false);
     case Mode::Joining:
       return tr("Připojuji se k %1…").arg(guest_->HostName());
     case Mode::Joined: {
@@ -73,7 +79,42 @@ QString NetPlay::Status() const {
   return {};
 }
 
-bool NetPlay::StartHosting(std::uint16_t port, const QString& password, QString* error) {
+QString NetPlay::HostLine() const {
+  return tr("Hostitel, port %1, hosté: %2").arg(host_->Port()).arg(host_->GuestCount());
+}
+
+QString NetPlay::RouterLine(bool brief) const {
+  using Kind = net::MappingResult::Kind;
+  if (lanOnly_) return brief ? tr("Jen místní síť") : tr("Hra je dostupná jen v místní síti.");
+  if (router_->CurrentState() != net::PortMapper::State::Answered)
+    return brief ? tr("Ptám se routeru…") : tr("Žádám router o otevření portu…");
+  const net::MappingResult& answer = router_->Result();
+  switch (answer.What) {
+    case Kind::Open:
+      return tr("Přátelé z internetu: %1:%2").arg(net::Ipv4Text(answer.External)).arg(answer.Port);
+    case Kind::Refused:
+      return brief ? tr("Router port neotevřel") : tr("Router port neotevřel: %1").arg(answer.Words);
+    case Kind::NotPublic:
+      return brief ? tr("Router port neotevřel")
+                   : tr("Router port neotevřel: sám je za další sítí (adresa %1), z internetu se nikdo "
+                        "nepřipojí.")
+                         .arg(net::Ipv4Text(answer.External));
+    case Kind::NoRouter:
+      break;
+  }
+  return brief ? tr("Jen místní síť") : tr("Žádný router neodpověděl: hra je dostupná jen v místní síti.");
+}
+
+void NetPlay::RouterAnswered() {
+  if (!host_) return;
+  if (router_->CurrentState() == net::PortMapper::State::Answered) {
+    const char* via = router_->Result().Via;
+    net::NetLog(via ? QStringLiteral("%1 (%2)").arg(RouterLine(false), QLatin1String(via)) : RouterLine(false));
+  }
+  ShowMenuState();
+}
+
+bool NetPlay::StartHosting(std::uint16_t port, const QString& password, bool lanOnly, QString* error) {
   StopNetwork();
   auto host = std::make_unique<net::HostSession>(game_, match_, version_, password);
   QString why;
@@ -87,6 +128,12 @@ bool NetPlay::StartHosting(std::uint16_t port, const QString& password, QString*
   if (menu_) host_->ShowSettings(menu_->ShownRounds(), menu_->ShownSpeed());
   host_->SetHostName(QSysInfo::machineHostName());
   if (host_->Announced()) Lan().Publish(tr("Vlnovec na %1").arg(QSysInfo::machineHostName()), host_->Port());
+  // A host bound to one address (the tests' loopback) is no home host either.
+  lanOnly_ = lanOnly || !host_->Announced();
+  if (lanOnly_)
+    net::NetLog(RouterLine(false));
+  else
+    router_->Open(host_->Port());
   ShowMenuState();
   return true;
 }
@@ -123,6 +170,7 @@ void NetPlay::StopNetwork() {
   if (host_) {
     host_->Close();
     host_.reset();
+    router_->Close();
     if (lan_) lan_->Withdraw();
     HostSlotsChanged();
   }
@@ -149,7 +197,8 @@ void NetPlay::EndGuest() {
 void NetPlay::ShowMenuState() {
   if (menu_) {
     menu_->SetGuestMode(guest_ && CurrentMode() == Mode::Joined);
-    menu_->ShowNetStatus(Status());
+    // The setup dialog has room for the address, not for the router's words.
+    menu_->ShowNetStatus(host_ ? HostLine() + QLatin1Char('\n') + RouterLine(true) : Status());
     ShowTable();
   }
   emit Changed();
@@ -297,6 +346,7 @@ AllSlotSettings NetPlay::OwnSettings(const AllSlotSettings& shown) const {
 void NetPlay::Close() {
   if (host_) host_->Close();
   if (guest_) guest_->Leave();
+  router_->Finish();
 }
 
 // --- the guest's side ---

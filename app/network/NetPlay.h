@@ -23,6 +23,7 @@ namespace net {
 class GuestSession;
 class HostSession;
 class LanBrowser;
+class PortMapper;
 }  // namespace net
 
 // Network play as the game window's loop and the setup dialog see it: the
@@ -42,7 +43,7 @@ class NetPlay final : public net::NetControl {
   // NetControl
   Mode CurrentMode() const override;
   QString Status() const override;
-  bool StartHosting(std::uint16_t port, const QString& password, QString* error) override;
+  bool StartHosting(std::uint16_t port, const QString& password, bool lanOnly, QString* error) override;
   void StartJoining(const net::Endpoint& host, const QString& password) override;
   void StopNetwork() override;
 
@@ -70,7 +71,7 @@ class NetPlay final : public net::NetControl {
   void AbandonRound();
   void BackToMenu();
   AllSlotSettings OwnSettings(const AllSlotSettings& shown) const;
-  // The game ends: guests are told.
+  // The game ends: guests are told, and the router's mapping is removed.
   void Close();
 
   // --- the guest's side: the loop follows the host ---
@@ -89,6 +90,11 @@ class NetPlay final : public net::NetControl {
 
  private:
   void HostSlotsChanged();
+  void RouterAnswered();
+  QString HostLine() const;
+  // Where players from outside stand with the router; long: with the
+  // router's own words.
+  QString RouterLine(bool brief) const;
   void ShowMenuState();
   // Every slot of the game's table in the setup dialog, on host and guest
   // alike; this machine's own players when it plays alone.
@@ -114,6 +120,8 @@ class NetPlay final : public net::NetControl {
   std::unique_ptr<net::HostSession> host_;
   std::unique_ptr<net::GuestSession> guest_;
   std::unique_ptr<net::LanBrowser> lan_;
+  std::unique_ptr<net::PortMapper> router_;
+  bool lanOnly_ = false;
   QPointer<TfrmMenu> menu_;
   QPointer<TfrmStats> results_;
   bool dialogOpen_ = false;

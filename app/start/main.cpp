@@ -17,6 +17,7 @@
 #include "resources/Resources.h"
 #include "net/Endpoint.h"
 #include "net/NetConstants.h"
+#include "settings/NetworkSettings.h"
 #include "settings/SaveLeftovers.h"
 #include "ui/MessageBox.h"
 #include "ui/ModalDialogs.h"
@@ -49,7 +50,7 @@ void StartNetwork(vlnovec::NetPlay& net, const vlnovec::NetworkStart& start) {
   using Kind = vlnovec::NetworkStart::Kind;
   if (start.What == Kind::Host) {
     QString error;
-    if (!net.StartHosting(start.Port, QString(), &error))
+    if (!net.StartHosting(start.Port, QString(), vlnovec::ReadHostLanOnly(), &error))
       QTimer::singleShot(0, &net, [error] {
         vlnovec::ShowMessage(nullptr, {QMessageBox::Warning, QStringLiteral("Vlnovec"), error, QMessageBox::Ok});
       });

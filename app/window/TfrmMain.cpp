@@ -284,10 +284,9 @@ void TfrmMain::CentreOpenDialogsSoon() {
 
 void TfrmMain::CentreOpenDialogs() {
   // The arena lies in the middle of the window, full screen or not.
-  const QPoint centre = geometry().center();
   for (QWidget* widget : QApplication::topLevelWidgets())
     if (widget != this && widget->isVisible() && qobject_cast<QDialog*>(widget))
-      CentreOn(*widget, centre);
+      CentreOn(*widget, geometry());
 }
 
 void TfrmMain::ApplyWindowState() {

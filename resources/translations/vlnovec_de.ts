@@ -323,6 +323,42 @@ Grund: %1</translation>
         <source>Host %1</source>
         <translation>Gast %1</translation>
     </message>
+    <message>
+        <source>Jen místní síť</source>
+        <translation>Nur lokales Netz</translation>
+    </message>
+    <message>
+        <source>Hra je dostupná jen v místní síti.</source>
+        <translation>Das Spiel ist nur im lokalen Netz erreichbar.</translation>
+    </message>
+    <message>
+        <source>Ptám se routeru…</source>
+        <translation>Frage den Router…</translation>
+    </message>
+    <message>
+        <source>Žádám router o otevření portu…</source>
+        <translation>Bitte den Router, den Port zu öffnen…</translation>
+    </message>
+    <message>
+        <source>Přátelé z internetu: %1:%2</source>
+        <translation>Freunde im Internet: %1:%2</translation>
+    </message>
+    <message>
+        <source>Router port neotevřel</source>
+        <translation>Der Router öffnete den Port nicht</translation>
+    </message>
+    <message>
+        <source>Router port neotevřel: %1</source>
+        <translation>Der Router öffnete den Port nicht: %1</translation>
+    </message>
+    <message>
+        <source>Router port neotevřel: sám je za další sítí (adresa %1), z internetu se nikdo nepřipojí.</source>
+        <translation>Der Router öffnete den Port nicht: er steht selbst hinter einem weiteren Netz (Adresse %1), aus dem Internet kann niemand beitreten.</translation>
+    </message>
+    <message>
+        <source>Žádný router neodpověděl: hra je dostupná jen v místní síti.</source>
+        <translation>Kein Router antwortete: das Spiel ist nur im lokalen Netz erreichbar.</translation>
+    </message>
 </context>
 <context>
     <name>vlnovec::TfrmInfo</name>
@@ -571,6 +607,10 @@ Wollen Sie das wirklich? :-)</translation>
         <source>Spojení s hostitelem se přerušilo.</source>
         <translation>Die Verbindung zum Gastgeber ist abgebrochen.</translation>
     </message>
+    <message>
+        <source>Hostitel %1 neodpověděl: nejspíš nemá otevřený port (router nebo firewall).</source>
+        <translation>Der Gastgeber %1 antwortete nicht: wahrscheinlich ist sein Port nicht offen (Router oder Firewall).</translation>
+    </message>
 </context>
 <context>
     <name>vlnovec::net::NetDialog</name>
@@ -641,6 +681,10 @@ Wollen Sie das wirklich? :-)</translation>
     <message>
         <source>Zatím se žádná hra nenašla.</source>
         <translation>Noch kein Spiel gefunden.</translation>
+    </message>
+    <message>
+        <source>Požádat router o otevření portu pro internet</source>
+        <translation>Router bitten, den Port fürs Internet zu öffnen</translation>
     </message>
 </context>
 </TS>

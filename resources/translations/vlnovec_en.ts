@@ -323,6 +323,42 @@ Reason: %1</translation>
         <source>Host %1</source>
         <translation>Guest %1</translation>
     </message>
+    <message>
+        <source>Jen místní síť</source>
+        <translation>Local network only</translation>
+    </message>
+    <message>
+        <source>Hra je dostupná jen v místní síti.</source>
+        <translation>The game can be reached on the local network only.</translation>
+    </message>
+    <message>
+        <source>Ptám se routeru…</source>
+        <translation>Asking the router…</translation>
+    </message>
+    <message>
+        <source>Žádám router o otevření portu…</source>
+        <translation>Asking the router to open the port…</translation>
+    </message>
+    <message>
+        <source>Přátelé z internetu: %1:%2</source>
+        <translation>Friends on the internet: %1:%2</translation>
+    </message>
+    <message>
+        <source>Router port neotevřel</source>
+        <translation>The router did not open the port</translation>
+    </message>
+    <message>
+        <source>Router port neotevřel: %1</source>
+        <translation>The router did not open the port: %1</translation>
+    </message>
+    <message>
+        <source>Router port neotevřel: sám je za další sítí (adresa %1), z internetu se nikdo nepřipojí.</source>
+        <translation>The router did not open the port: it is itself behind another network (address %1), nobody can join from the internet.</translation>
+    </message>
+    <message>
+        <source>Žádný router neodpověděl: hra je dostupná jen v místní síti.</source>
+        <translation>No router answered: the game can be reached on the local network only.</translation>
+    </message>
 </context>
 <context>
     <name>vlnovec::TfrmInfo</name>
@@ -571,6 +607,10 @@ Do you really want that? :-)</translation>
         <source>Spojení s hostitelem se přerušilo.</source>
         <translation>The connection to the host was lost.</translation>
     </message>
+    <message>
+        <source>Hostitel %1 neodpověděl: nejspíš nemá otevřený port (router nebo firewall).</source>
+        <translation>The host %1 did not answer: most likely its port is not open (router or firewall).</translation>
+    </message>
 </context>
 <context>
     <name>vlnovec::net::NetDialog</name>
@@ -641,6 +681,10 @@ Do you really want that? :-)</translation>
     <message>
         <source>Zatím se žádná hra nenašla.</source>
         <translation>No game found yet.</translation>
+    </message>
+    <message>
+        <source>Požádat router o otevření portu pro internet</source>
+        <translation>Ask the router to open the port to the internet</translation>
     </message>
 </context>
 </TS>

@@ -323,6 +323,42 @@ Powód: %1</translation>
         <source>Host %1</source>
         <translation>Gość %1</translation>
     </message>
+    <message>
+        <source>Jen místní síť</source>
+        <translation>Tylko sieć lokalna</translation>
+    </message>
+    <message>
+        <source>Hra je dostupná jen v místní síti.</source>
+        <translation>Gra jest dostępna tylko w sieci lokalnej.</translation>
+    </message>
+    <message>
+        <source>Ptám se routeru…</source>
+        <translation>Pytam router…</translation>
+    </message>
+    <message>
+        <source>Žádám router o otevření portu…</source>
+        <translation>Proszę router o otwarcie portu…</translation>
+    </message>
+    <message>
+        <source>Přátelé z internetu: %1:%2</source>
+        <translation>Znajomi z internetu: %1:%2</translation>
+    </message>
+    <message>
+        <source>Router port neotevřel</source>
+        <translation>Router nie otworzył portu</translation>
+    </message>
+    <message>
+        <source>Router port neotevřel: %1</source>
+        <translation>Router nie otworzył portu: %1</translation>
+    </message>
+    <message>
+        <source>Router port neotevřel: sám je za další sítí (adresa %1), z internetu se nikdo nepřipojí.</source>
+        <translation>Router nie otworzył portu: sam jest za kolejną siecią (adres %1), z internetu nikt się nie połączy.</translation>
+    </message>
+    <message>
+        <source>Žádný router neodpověděl: hra je dostupná jen v místní síti.</source>
+        <translation>Żaden router nie odpowiedział: gra jest dostępna tylko w sieci lokalnej.</translation>
+    </message>
 </context>
 <context>
     <name>vlnovec::TfrmInfo</name>
@@ -571,6 +607,10 @@ Na pewno tego chcesz? :-)</translation>
         <source>Spojení s hostitelem se přerušilo.</source>
         <translation>Połączenie z gospodarzem zostało przerwane.</translation>
     </message>
+    <message>
+        <source>Hostitel %1 neodpověděl: nejspíš nemá otevřený port (router nebo firewall).</source>
+        <translation>Gospodarz %1 nie odpowiedział: najpewniej nie ma otwartego portu (router lub zapora).</translation>
+    </message>
 </context>
 <context>
     <name>vlnovec::net::NetDialog</name>
@@ -641,6 +681,10 @@ Na pewno tego chcesz? :-)</translation>
     <message>
         <source>Zatím se žádná hra nenašla.</source>
         <translation>Nie znaleziono jeszcze żadnej gry.</translation>
+    </message>
+    <message>
+        <source>Požádat router o otevření portu pro internet</source>
+        <translation>Poproś router o otwarcie portu dla internetu</translation>
     </message>
 </context>
 </TS>

@@ -323,6 +323,42 @@ Dôvod: %1</translation>
         <source>Host %1</source>
         <translation>Hosť %1</translation>
     </message>
+    <message>
+        <source>Jen místní síť</source>
+        <translation>Len miestna sieť</translation>
+    </message>
+    <message>
+        <source>Hra je dostupná jen v místní síti.</source>
+        <translation>Hra je dostupná len v miestnej sieti.</translation>
+    </message>
+    <message>
+        <source>Ptám se routeru…</source>
+        <translation>Pýtam sa routera…</translation>
+    </message>
+    <message>
+        <source>Žádám router o otevření portu…</source>
+        <translation>Žiadam router o otvorenie portu…</translation>
+    </message>
+    <message>
+        <source>Přátelé z internetu: %1:%2</source>
+        <translation>Priatelia z internetu: %1:%2</translation>
+    </message>
+    <message>
+        <source>Router port neotevřel</source>
+        <translation>Router port neotvoril</translation>
+    </message>
+    <message>
+        <source>Router port neotevřel: %1</source>
+        <translation>Router port neotvoril: %1</translation>
+    </message>
+    <message>
+        <source>Router port neotevřel: sám je za další sítí (adresa %1), z internetu se nikdo nepřipojí.</source>
+        <translation>Router port neotvoril: sám je za ďalšou sieťou (adresa %1), z internetu sa nikto nepripojí.</translation>
+    </message>
+    <message>
+        <source>Žádný router neodpověděl: hra je dostupná jen v místní síti.</source>
+        <translation>Žiadny router neodpovedal: hra je dostupná len v miestnej sieti.</translation>
+    </message>
 </context>
 <context>
     <name>vlnovec::TfrmInfo</name>
@@ -571,6 +607,10 @@ Naozaj to chcete? :-)</translation>
         <source>Spojení s hostitelem se přerušilo.</source>
         <translation>Spojenie s hostiteľom sa prerušilo.</translation>
     </message>
+    <message>
+        <source>Hostitel %1 neodpověděl: nejspíš nemá otevřený port (router nebo firewall).</source>
+        <translation>Hostiteľ %1 neodpovedal: najskôr nemá otvorený port (router alebo firewall).</translation>
+    </message>
 </context>
 <context>
     <name>vlnovec::net::NetDialog</name>
@@ -641,6 +681,10 @@ Naozaj to chcete? :-)</translation>
     <message>
         <source>Zatím se žádná hra nenašla.</source>
         <translation>Zatiaľ sa nenašla žiadna hra.</translation>
+    </message>
+    <message>
+        <source>Požádat router o otevření portu pro internet</source>
+        <translation>Požiadať router o otvorenie portu pre internet</translation>
     </message>
 </context>
 </TS>

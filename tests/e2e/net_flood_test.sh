@@ -36,10 +36,11 @@ host_from_dialog() {
   menu=$(on host setup_dialog) || fail "the host's setup dialog did not appear"
   on host xdotool mousemove --window "$menu" 460 312 click 1  # "Síťová hra…"
   net=$(on host wait_window '^Síťová hra$' 20) || fail "the host's network dialog did not open"
-  # The port field has the focus; then the password and "Hostovat".
+  # The port field has the focus; then the password, the router switch (left
+  # as it is: a host bound to loopback asks no router) and "Hostovat".
   on host keys_to "$net" ctrl+a $(sed 's/./& /g' <<<"$1") Tab
   on host xdotool type --delay 50 "$2"
-  on host keys_to "$net" Tab space
+  on host keys_to "$net" Tab Tab space
   on host wait_gone "$net" || fail "the host's network dialog did not close on Hostovat"
 }
 
@@ -50,13 +51,13 @@ join_from_dialog() {
   menu=$(on alena setup_dialog) || fail "the guest's setup dialog did not appear"
   on alena xdotool mousemove --window "$menu" 460 312 click 1
   net=$(on alena wait_window '^Síťová hra$' 20) || fail "the guest's network dialog did not open"
-  # Port, password, "Hostovat", then the address and the password to join;
-  # "Připojit" lies 344 pixels down the dialog.
-  on alena keys_to "$net" Tab Tab Tab
+  # Port, password, the router switch, "Hostovat", then the address and the
+  # password to join; "Připojit" lies 370 pixels down the dialog.
+  on alena keys_to "$net" Tab Tab Tab Tab
   on alena xdotool type --delay 20 "127.0.0.1:$1"
   on alena keys_to "$net" Tab
   on alena xdotool type --delay 50 "$2"
-  on alena xdotool mousemove --window "$net" 189 344 click 1
+  on alena xdotool mousemove --window "$net" 189 370 click 1
 }
 
 # flood KIND EVIDENCE [PASSWORD]: the host floods, three guests join.

@@ -55,14 +55,18 @@ players() {
 # NET_EXEC[NAME], when set, is the command that runs it (e.g. in a network
 # namespace); it must exec the game, so that NET_PID is the game's own.
 # A host listens on NET_BIND[NAME] only (loopback unless set) and announces
-# nothing on the real network.
+# nothing on the real network; NET_BIND[NAME]=every hosts as a player's game
+# does, on every interface (only inside a test's own namespaces).
 play() {
   local name=$1 display=${NET_DISPLAY[$2]}
   MACHINE_DISPLAY[$name]=$2
   shift 2
+  # A test whose addresses exist only in its namespaces runs nothing outside them.
+  [ -n "${NET_EXEC_ONLY:-}" ] && [ -z "${NET_EXEC[$name]:-}" ] && fail "$name has no namespace to run in"
+  local bind=("VLNOVEC_NET_BIND=${NET_BIND[$name]:-127.0.0.1}")
+  [ "${NET_BIND[$name]:-}" = every ] && bind=(-u VLNOVEC_NET_BIND)
   HOME="$WORK/$name/home" XDG_CONFIG_HOME="$WORK/$name/config" TMPDIR="$WORK/$name/tmp" \
-    VLNOVEC_NET_BIND=${NET_BIND[$name]:-127.0.0.1} \
-    DISPLAY=$display ${NET_EXEC[$name]:-} "$GAME" "$@" </dev/null >"$WORK/$name.log" 2>&1 &
+    DISPLAY=$display env "${bind[@]}" ${NET_EXEC[$name]:-} "$GAME" "$@" </dev/null >"$WORK/$name.log" 2>&1 &
   NET_PID[$name]=$!
 }
 

@@ -175,6 +175,9 @@ restart_in_full_screen() {
   full_screen_kept 0
 }
 
+# Whether a window manager has put its frame around the window.
+framed() { xwininfo -id "$1" 2>/dev/null | awk '/Relative upper-left Y/ {exit !($4 > 0)}'; }
+
 # A window manager's own full-screen request gives the same picture as F11.
 window_manager_full_screen() {
   local menu arena
@@ -191,6 +194,10 @@ window_manager_full_screen() {
   start_game "$GAME"
   menu=$(setup_dialog) || fail "openbox: the setup dialog did not appear"
   arena=$(arena_window) || fail "openbox: no game window"
+  # Where it first stands, once openbox has framed it.
+  local first
+  within 30 framed "$menu" || fail "openbox did not frame the setup dialog"
+  first=$(geometry "$menu")
   # Openbox may still be taking the new window in; then it drops the request.
   for _ in $(seq 10); do
     "$TOOLS/ask_full_screen" "$arena" add || fail "openbox: could not ask for full screen"
@@ -208,6 +215,21 @@ window_manager_full_screen() {
   shot "$(full_arena 1366 768)" "$frame" "openbox, full screen" --bands
   "$TOOLS/ask_full_screen" "$arena" remove || fail "openbox: could not ask to leave full screen"
   wait_geometry "$arena" "283 84 800 600" "openbox's full screen left"
+
+  # The setup dialog comes back after a match where it first stood.
+  local box stats
+  keys_to "$menu" Return
+  wait_gone "$menu" || fail "openbox: Enter did not start a match"
+  keys_to "$arena" Escape
+  box=$(wait_window '^Hra pozastavena$') || fail "openbox: no Esc question"
+  keys_to "$box" Return
+  stats=$(wait_window '^Výsledky po 1\. kole z 8$' 60) || fail "openbox: no results"
+  wait_results_buttons "$stats" || fail "openbox: the results showed no buttons"
+  keys_to "$stats" Tab Return
+  box=$(wait_window '^Zpět do menu$') || fail "openbox: no question for Zpět do menu"
+  keys_to "$box" Return
+  menu=$(setup_dialog) || fail "openbox: the setup dialog did not come back"
+  wait_geometry "$menu" "$first" "openbox, the setup dialog shown again"
   kill -TERM "$GAME_PID"
   wait_exit 15 || fail "openbox: the game did not end on SIGTERM"
   full_screen_kept 0

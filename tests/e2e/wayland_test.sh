@@ -42,7 +42,10 @@ setup_painted() {
 # Esc question answered both ways, and the orderly end.
 play_a_match() {
   local arena menu x y w h fs stats
-  start_wayland_game "$GAME"
+  # Computer players, and the same match every time: no round ends before
+  # the Esc meant for it.
+  six_computer_players
+  VLNOVEC_SEED=1 start_wayland_game "$GAME"
   wait_setup_focused || fail "the setup dialog did not take the keyboard"
   arena=$(wl_window '^Vlnovec$')
   read -r x y w h fs _ <<<"$arena"
@@ -80,7 +83,10 @@ play_a_match() {
   press Return  # "Pokračovat"
   wait_wl_gone '^Výsledky' || fail "Return did not continue the match"
 
-  wait_focused '^Výsledky po 2\. kole z 2 \(KONEC HRY\)$' 90 ||
+  press Escape
+  wait_focused '^Hra pozastavena$' || fail "the Esc question in the second round did not take the keyboard"
+  press Return
+  wait_focused '^Výsledky po 2\. kole z 2 \(KONEC HRY\)$' 60 ||
     fail "the last results did not take the keyboard"
   stats=$(wl_window '^Výsledky po 2')
   wait_results_buttons_wl "$stats" || fail "the last results showed no buttons"

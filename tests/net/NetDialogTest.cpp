@@ -3,6 +3,7 @@
 // when there is no Avahi to fill it.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +17,7 @@
 #include "net/NetConstants.h"
 #include "net/NetControl.h"
 #include "net/NetDialog.h"
+#include "settings/ConfigFolder.h"
 #include "support/HostileText.h"
 #include "support/QtApplication.h"
 
@@ -26,8 +28,9 @@ class FakeControl final : public NetControl {
  public:
   Mode CurrentMode() const override { return mode; }
   QString Status() const override { return status; }
-  bool StartHosting(std::uint16_t port, const QString& password, QString* error) override {
+  bool StartHosting(std::uint16_t port, const QString& password, bool lanOnly, QString* error) override {
     hosted.emplace_back(port, password);
+    lanOnlyAsked.push_back(lanOnly);
     if (!hostError.isEmpty()) *error = hostError;
     return hostError.isEmpty();
   }
@@ -40,6 +43,7 @@ class FakeControl final : public NetControl {
   QString status;
   QString hostError;
   std::vector<std::pair<std::uint16_t, QString>> hosted;
+  std::vector<bool> lanOnlyAsked;
   std::vector<std::pair<Endpoint, QString>> joined;
   int stops = 0;
 };
@@ -67,6 +71,30 @@ TEST_F(NetDialogTest, HostsOnTheChosenPortWithThePasswordAndCloses) {
   ASSERT_EQ(control.hosted.size(), 1u);
   EXPECT_EQ(control.hosted[0], (std::pair<std::uint16_t, QString>{30000, QStringLiteral("tajné")}));
   EXPECT_FALSE(dialog.isVisible());
+}
+
+class RouterSwitch : public vlnovec::testing::ConfigFolder {
+ protected:
+  static void SetUpTestSuite() { vlnovec::testing::EnsureQApplication(); }
+  // Hosts from a new dialog, the switch set as given; what the switch showed first.
+  bool HostWithRouterAsked(bool ask) {
+    NetDialog dialog(control, nullptr, nullptr);
+    dialog.show();
+    auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("askRouter"));
+    const bool shown = box->isChecked();
+    box->setChecked(ask);
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("hostButton")), Qt::LeftButton);
+    return shown;
+  }
+  FakeControl control;
+};
+
+TEST_F(RouterSwitch, OnAtFirstAndTheLastChoiceIsTheNextDefault) {
+  EXPECT_TRUE(HostWithRouterAsked(false));
+  EXPECT_FALSE(HostWithRouterAsked(true));
+  EXPECT_TRUE(HostWithRouterAsked(true));
+  EXPECT_EQ(control.lanOnlyAsked, (std::vector<bool>{true, false, false}));
+  EXPECT_TRUE(ReadFile().contains("HostLanOnly=0"));
 }
 
 TEST_F(NetDialogTest, APortThatWillNotOpenIsToldAndTheDialogStays) {

@@ -373,13 +373,25 @@ TEST_F(Sessions, GuestsHearWhenTheHostEnds) {
   EXPECT_EQ(endings.back(), QStringLiteral("Hostitel ukončil síťovou hru."));
 }
 
+TEST_F(Sessions, AHostThatNeverAnswersIsToldAsAPortNotOpen) {
+  // What a guest meets when the host's router lets nothing in: silence.
+  QUdpSocket silent;
+  ASSERT_TRUE(silent.bind(QHostAddress::LocalHost, 0));
+  SharedMatch& match = guestMatches.emplace_back(arena);
+  GuestSession guest(QString::fromLatin1(kVersion), {{"Anna", true}}, {}, match);
+  QObject::connect(&guest, &GuestSession::Ended, [this](const QString& why) { endings.push_back(why); });
+  guest.Start({QStringLiteral("127.0.0.1"), silent.localPort()});
+  ASSERT_TRUE(WaitFor([&] { return Ended(guest); }, "the guest gave up", 30));
+  EXPECT_TRUE(endings.back().contains(QStringLiteral("nemá otevřený port"))) << endings.back().toStdString();
+}
+
 // The address the system shows the UDP port bound to, from /proc/net/udp
 // (host byte order); none when no socket has that port.
 std::optional<std::uint32_t> BoundAddress(std::uint16_t port) {
   QFile table(QStringLiteral("/proc/net/udp"));
   if (!table.open(QIODevice::ReadOnly)) return std::nullopt;
-  // Whole: a proc file has no size, and line by line its end shows early
-  // when many sockets are open (other tests running beside this one).
+  // Read whole: the file reports no size, and atEnd() can come true at the
+  // end of the first buffer once many sockets are open.
   QList<QByteArray> lines = table.readAll().split('\n');
   lines.removeFirst();  // the heading
   for (const QByteArray& line : lines) {

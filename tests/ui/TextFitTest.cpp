@@ -199,6 +199,16 @@ TEST_P(TextFitTest, SetupDialog) {
   menu.show();  // lays out the type groups
   QCoreApplication::processEvents();
   ExpectWellSet(menu);
+  // A host's status: its line, then the longest of what the router gave.
+  const auto netPlay = [](const char* text) { return QCoreApplication::translate("vlnovec::NetPlay", text); };
+  for (const QString& router :
+       {netPlay("Přátelé z internetu: %1:%2").arg(QStringLiteral("255.255.255.255")).arg(65535),
+        netPlay("Router port neotevřel"), netPlay("Ptám se routeru…"), netPlay("Jen místní síť")}) {
+    SCOPED_TRACE(router.toStdString());
+    menu.ShowNetStatus(netPlay("Hostitel, port %1, hosté: %2").arg(65535).arg(5) + u'\n' + router);
+    ExpectWellSet(menu);
+  }
+  menu.ShowNetStatus({});
 
   // Every key name fits a key field, and two digits the rounds field.
   const auto* keyField = menu.findChild<QLineEdit*>(QStringLiteral("eKeyL1"));
@@ -233,7 +243,7 @@ TEST_P(TextFitTest, NetworkDialog) {
    public:
     Mode CurrentMode() const override { return mode; }
     QString Status() const override { return status; }
-    bool StartHosting(std::uint16_t, const QString&, QString*) override { return true; }
+    bool StartHosting(std::uint16_t, const QString&, bool, QString*) override { return true; }
     void StartJoining(const net::Endpoint&, const QString&) override {}
     void StopNetwork() override {}
     Mode mode = Mode::Local;
@@ -245,7 +255,12 @@ TEST_P(TextFitTest, NetworkDialog) {
       control.mode = net::NetControl::Mode::Hosting;
       control.status = QCoreApplication::translate("vlnovec::NetPlay", "Hostitel, port %1, hosté: %2")
                            .arg(65535)
-                           .arg(5);
+                           .arg(5) +
+                       u'\n' +
+                       QCoreApplication::translate("vlnovec::NetPlay",
+                                                   "Router port neotevřel: sám je za další sítí (adresa %1), z "
+                                                   "internetu se nikdo nepřipojí.")
+                           .arg(QStringLiteral("255.255.255.255"));
     }
     net::NetDialog dialog(control, nullptr, nullptr);
     dialog.show();

@@ -69,7 +69,7 @@ measure() {
     "$delay±$jitter ms $loss%" "$rtt" "${h:-none}" "${g:-none}" \
     "$(awk -v a="${g%% *}" -v b="${h%% *}" 'BEGIN {printf "%+.1f", a - b}')" \
     "$(gap_of "$WORK/probe-host.txt")" "$(gap_of "$WORK/probe-guest.txt")" \
-    "$(grep -q 'was lost' "$WORK/host.log" && echo '  GUEST DROPPED')"
+    "$(grep -q 'was lost' "$WORK/host.log" && echo "  GUEST DROPPED ($(grep -m1 -o 'was lost.*' "$WORK/host.log"))")"
   end_condition
 }
 
