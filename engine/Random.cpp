@@ -1,6 +1,7 @@
 #include "engine/Random.h"
 
 #include <chrono>
+#include <sstream>
 
 namespace vlnovec {
 
@@ -21,6 +22,21 @@ std::uint32_t MtRandom::SeedFromClock() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
   return std::uint32_t(ns ^ (ns >> 32));
+}
+
+std::string MtRandom::State() const {
+  std::ostringstream out;
+  out << engine_;
+  return out.str();
+}
+
+bool MtRandom::SetState(const std::string& text) {
+  std::istringstream in(text);
+  std::mt19937 engine;
+  in >> engine;
+  if (in.fail()) return false;
+  engine_ = engine;
+  return true;
 }
 
 }  // namespace vlnovec

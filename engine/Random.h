@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 
 namespace vlnovec {
 
@@ -17,6 +18,12 @@ class MtRandom final : public IRandom {
  public:
   explicit MtRandom(std::uint32_t seed) : engine_(seed) {}
   std::int32_t Random(std::int32_t n) override;
+
+  // The generator's state in the standard library's text, the same on every
+  // machine: another machine's generator goes on from it. False, and the
+  // generator as it was, when the text is no such state.
+  std::string State() const;
+  bool SetState(const std::string& text);
 
   static std::uint32_t SeedFromClock();
 

@@ -44,6 +44,36 @@ void TGame::PutOut(int slot) {
   if (RoundRunning && worm.Alive) GoOut(worm, *this);
 }
 
+bool TGame::TakeOutcome(const TRoundOutcome& outcome) {
+  const bool ranked = RanksEverySlotOnce(outcome);
+  bool same = ranked && WormCount == outcome.WormCount;
+  for (std::size_t i = 0; i < Worms.size() && i < outcome.Scores.size(); ++i) {
+    const TSlotScore& score = outcome.Scores[i];
+    TWorm& worm = Worms[i];
+    same = same && worm.Total == score.Total && worm.RoundScore == score.RoundScore &&
+           Ranking[i].Slot == outcome.Ranking[i];
+    worm.Active = score.Active;
+    worm.Total = score.Total;
+    worm.RoundScore = score.RoundScore;
+  }
+  WormCount = outcome.WormCount;
+  DeadCount = outcome.WormCount;
+  RoundNo = outcome.RoundNo;
+  RoundCount = outcome.RoundCount;
+  RoundRunning = false;
+  if (!ranked) {
+    SortRanking();
+    return false;
+  }
+  for (std::size_t i = 0; i < Ranking.size(); ++i) {
+    const int slot = outcome.Ranking[i];
+    Ranking[i] = {slot, outcome.Scores[std::size_t(slot - 1)].Total};
+  }
+  return same;
+}
+
+void TGame::FollowRound(bool running) { RoundRunning = running; }
+
 void TGame::PlayCrashSound() {
   if (!SoundPresent || !SoundOn) return;
   CrashSound.Stop();

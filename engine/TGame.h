@@ -7,6 +7,7 @@
 
 #include "engine/GameState.h"
 #include "engine/ProbeDirections.h"
+#include "engine/RoundOutcome.h"
 #include "engine/TickEvents.h"
 
 namespace vlnovec {
@@ -60,6 +61,14 @@ class TGame : public TGameState {
   // Out as if it had crashed, when it is still in a running round (its
   // player left): the next tick draws its crash mark and scores it.
   void PutOut(int slot);
+  // Ends the round with the standings another machine ended it with (a
+  // guest takes the host's): theirs stand. Returns whether this game's own
+  // standings were the same. A ranking that misses a slot is not taken; the
+  // totals rank the slots then.
+  bool TakeOutcome(const TRoundOutcome& outcome);
+  // For a game that only shows a round another game runs (a network match
+  // in the window): whether one runs now. Its rules stay still.
+  void FollowRound(bool running);
 
   // --- the players, as the setup dialog, the keys and the network set them ---
   // The six slots from the players, built in slot order, each drawing its

@@ -1,7 +1,6 @@
 #include "net/GuestSession.h"
 
 #include <QHostAddress>
-#include <QHostInfo>
 #include <QPointer>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "net/MessageCodec.h"
 #include "net/NetLog.h"
 #include "net/PeerName.h"
+#include "net/Snapshot.h"
 
 namespace vlnovec::net {
 
@@ -23,6 +23,13 @@ GuestSession::GuestSession(QString version, std::vector<JoinPlayer> players, QSt
   connect(&giveUp_, &QTimer::timeout, this, [this] {
     if (stage_ == Stage::Connecting) EndWith(NoAnswer());
   });
+  lookUp_.setSingleShot(true);
+  connect(&lookUp_, &QTimer::timeout, this, [this] {
+    StopLookup();
+    EndWith(tr("Adresu počítače %1 se nepodařilo zjistit: jmenný server neodpověděl do %2 s.")
+                .arg(endpoint_.Host)
+                .arg(kLookupTimeoutMs / 1000));
+  });
 }
 
 GuestSession::~GuestSession() { Leave(); }
@@ -30,8 +37,6 @@ GuestSession::~GuestSession() { Leave(); }
 void GuestSession::Start(const Endpoint& host) {
   endpoint_ = host;
   hostName_ = host.Port == kDefaultPort ? host.Host : QStringLiteral("%1:%2").arg(host.Host).arg(host.Port);
-  // Handshake included; ENet's own connect gives up a little sooner.
-  giveUp_.start(kConnectTimeoutMs + 1000);
   const QHostAddress literal(host.Host);
   if (literal.protocol() == QAbstractSocket::IPv4Protocol) {
     ConnectTo(literal.toIPv4Address());
@@ -43,14 +48,21 @@ void GuestSession::Start(const Endpoint& host) {
                               Qt::QueuedConnection);
     return;
   }
-  // Looked up aside, so a slow name server does not freeze the window.
-  QHostInfo::lookupHost(host.Host, this, [this](const QHostInfo& info) {
-    for (const QHostAddress& address : info.addresses()) {
-      if (address.protocol() != QAbstractSocket::IPv4Protocol) continue;
-      ConnectTo(address.toIPv4Address());
+  // Looked up aside, so a slow name server does not freeze the window; the
+  // lookup has a limit of its own, and the connect's starts after it.
+  lookUp_.start(kLookupTimeoutMs);
+  lookup_ = std::make_unique<NameLookup>(host.Host);
+  connect(lookup_.get(), &NameLookup::Finished, this, [this](const NameLookup::Result& found) {
+    lookUp_.stop();
+    if (!found.Ipv4.empty()) {
+      ConnectTo(found.Ipv4.front());
       return;
     }
-    EndWith(tr("Adresu %1 se nepodařilo najít.").arg(endpoint_.Host));
+    if (found.Ipv6)
+      EndWith(tr("Počítač %1 byl nalezen, ale jen s adresou IPv6, a tu síťová hra nepoužívá.")
+                  .arg(endpoint_.Host));
+    else
+      EndWith(tr("Adresu %1 se nepodařilo najít.").arg(endpoint_.Host));
   });
 }
 
@@ -65,6 +77,8 @@ void GuestSession::ConnectTo(std::uint32_t ipv4) {
     return;
   }
   NetSocket::KeepTimeouts(host_);
+  // Handshake included; ENet's own connect gives up a little sooner.
+  giveUp_.start(kConnectTimeoutMs + 1000);
 }
 
 void GuestSession::Leave() {
@@ -72,6 +86,7 @@ void GuestSession::Leave() {
   stage_ = Stage::Ended;
   giveUp_.stop();
   heartbeat_.stop();
+  StopLookup();
   host_ = nullptr;
   socket_.reset();
 }
@@ -164,13 +179,27 @@ void GuestSession::TakeFrames(const Frames& frames) {
 
 void GuestSession::Verify() {
   const Rollback& timeline = match_.Timeline();
-  if (checkTick_ <= checkedTick_ || std::min(timeline.Confirmed(), timeline.Tick()) < checkTick_) return;
+  if (checkTick_ <= checkedTick_) return;
+  // Our round ended for good where the host's went on.
+  if (timeline.ConfirmedEnd() && timeline.Tick() < checkTick_) {
+    checkedTick_ = checkTick_;
+    Differs("round's end", timeline.Tick());
+    return;
+  }
+  if (std::min(timeline.Confirmed(), timeline.Tick()) < checkTick_) return;
   checkedTick_ = checkTick_;
   if (match_.Game().Checksum(Rollback::PlaceOf(checkTick_)) != check_) Differs("state", checkTick_);
 }
 
 void GuestSession::Differs(const char* what, std::uint32_t tick) {
   ++mismatches_;
+  // The host's state, once a round; until it came the round does not end here.
+  if (!repairAsked_ && socket_ && host_) {
+    repairAsked_ = true;
+    repairAskedAt_ = clock_.TickCount();
+    socket_->Send(host_, kGameChannel, RepairAsk{roundNo_});
+    socket_->Flush();
+  }
   if (std::exchange(mismatchLogged_, true)) return;
   NetLog(QStringLiteral("the %1 here differs from the host's after tick %2 of round %3")
              .arg(QString::fromLatin1(what))
@@ -178,8 +207,38 @@ void GuestSession::Differs(const char* what, std::uint32_t tick) {
              .arg(roundNo_));
 }
 
+void GuestSession::TakeRepairPart(const RepairPart& part) {
+  if (!repairAsked_ || repaired_ || part.RoundNo != roundNo_) return;
+  if (part.Index != repairParts_ || (part.Index > 0 && part.Count != repairCount_)) {
+    NetLog(QStringLiteral("the host's state came in pieces out of order"));
+    repaired_ = true;
+    return;
+  }
+  repairCount_ = part.Count;
+  ++repairParts_;
+  repairBytes_.insert(repairBytes_.end(), part.Bytes.begin(), part.Bytes.end());
+  if (repairParts_ < repairCount_) return;
+  repaired_ = true;
+  const std::optional<Snapshot> snapshot =
+      DecodeSnapshot(repairBytes_, match_.Game().Game().Mask, match_.Game().Game().Worms);
+  repairBytes_.clear();
+  if (!snapshot || snapshot->Tick % Rollback::kStateStride != 0) {
+    NetLog(QStringLiteral("the host's state came malformed"));
+    return;
+  }
+  match_.Game().Adopt(*snapshot);
+  match_.Timeline().Rebase(snapshot->Tick);
+  match_.Settle();
+  ++repairs_;
+  NetLog(QStringLiteral("took over the host's state after tick %1").arg(snapshot->Tick));
+  emit Repaired();
+}
+
 bool GuestSession::TakeRoundOver() {
   if (!hostEnd_ || roundOver_) return false;
+  // The host's state is on its way: the end is looked at with it, unless
+  // it never comes.
+  if (repairAsked_ && !repaired_ && clock_.TickCount() - repairAskedAt_ < kRepairWaitMs) return false;
   Rollback& timeline = match_.Timeline();
   const std::uint32_t last = hostEnd_->LastTick;
   if (timeline.Confirmed() < last) return false;
@@ -191,27 +250,7 @@ bool GuestSession::TakeRoundOver() {
   TGame& game = match_.Game().Game();
   if (!(timeline.Ended() && timeline.Tick() == last)) Differs("round's end", last);
   // The host's standings stand.
-  bool same = game.WormCount == hostEnd_->WormCount;
-  for (int i = 0; i < kSlotCount; ++i) {
-    const auto index = std::size_t(i);
-    const SlotScore& score = hostEnd_->Scores[index];
-    TWorm& worm = game.Worms[index];
-    same = same && worm.Total == score.Total && worm.RoundScore == score.RoundScore &&
-           game.Ranking[index].Slot == hostEnd_->Ranking[index];
-    worm.Active = score.Active;
-    worm.Total = score.Total;
-    worm.RoundScore = score.RoundScore;
-  }
-  if (!same) Differs("standings", last);
-  game.WormCount = hostEnd_->WormCount;
-  game.DeadCount = hostEnd_->WormCount;
-  game.RoundNo = hostEnd_->RoundNo;
-  game.RoundCount = hostEnd_->RoundCount;
-  game.RoundRunning = false;
-  for (int i = 0; i < kSlotCount; ++i) {
-    const int slot = hostEnd_->Ranking[std::size_t(i)];
-    game.Ranking[std::size_t(i)] = {slot, game.Worm(slot).Total};
-  }
+  if (!game.TakeOutcome(hostEnd_->Outcome)) Differs("standings", last);
   roundOver_ = true;
   return true;
 }
@@ -269,7 +308,7 @@ bool GuestSession::Take(const Message& message) {
     std::uint8_t own = 0;
     for (std::size_t player = 0; player < slots_.size(); ++player)
       if (players_[player].Human) own = std::uint8_t(own | (1 << (slots_[player] - 1)));
-    match_.Game().Game().RoundCount = round->RoundCount;
+    match_.Game().Game().SetRoundCount(round->RoundCount);
     match_.StartRound(round->RoundNo, round->Seed, round->Playing, own, clock_.TickCount());
     roundNo_ = round->RoundNo;
     hostEnd_.reset();
@@ -282,13 +321,19 @@ bool GuestSession::Take(const Message& message) {
     sentAt_ = 0;
     sentChanges_ = 0;
     mismatchLogged_ = false;
+    repairAsked_ = repaired_ = false;
+    repairParts_ = repairCount_ = 0;
+    repairBytes_.clear();
     if (socket_) socket_->SetPolled(true);
     heartbeat_.start();
     emit RoundStarted();
   } else if (const auto* frames = std::get_if<Frames>(&message)) {
     TakeFrames(*frames);
+  } else if (const auto* part = std::get_if<RepairPart>(&message)) {
+    if (!playing) return false;
+    TakeRepairPart(*part);
   } else if (const auto* end = std::get_if<RoundEnd>(&message)) {
-    if (!match_.InRound() || end->RoundNo != roundNo_ || hostEnd_) return false;
+    if (!match_.InRound() || end->Outcome.RoundNo != roundNo_ || hostEnd_) return false;
     hostEnd_ = *end;
     if (socket_) socket_->SetPolled(false);
   } else if (std::holds_alternative<net::BackToMenu>(message)) {
@@ -358,12 +403,22 @@ void GuestSession::OnIdle() {
   if (NetSocket::SilentMs(host_) > kPeerTimeoutMs) EndWith(tr("Spojení s hostitelem se přerušilo."), Farewell::None);
 }
 
+void GuestSession::StopLookup() {
+  lookUp_.stop();
+  // Not at once: this may run inside its own signal.
+  if (lookup_) {
+    lookup_->disconnect(this);
+    lookup_.release()->deleteLater();
+  }
+}
+
 void GuestSession::EndWith(const QString& why, Farewell farewell) {
   if (stage_ == Stage::Ended) return;
   if (socket_ && host_) socket_->DisconnectNow(host_, farewell);
   stage_ = Stage::Ended;
   match_.EndRound();
   giveUp_.stop();
+  StopLookup();
   host_ = nullptr;
   NetLog(QStringLiteral("left %1: %2").arg(hostName_, why));
   emit Ended(why);

@@ -12,6 +12,7 @@
 #include "engine/Clock.h"
 #include "net/Endpoint.h"
 #include "net/Messages.h"
+#include "net/NameLookup.h"
 #include "net/NetSocket.h"
 #include "net/SharedMatch.h"
 
@@ -39,8 +40,10 @@ class GuestSession final : public QObject, public PeerEvents {
   // due, ours out. True, once, when the round is over here as the host
   // says; the shared game then holds the host's standings.
   bool RunPass(IClock& clock, const std::function<SharedMatch::OwnTurns()>& ownTurns);
-  // Times this machine's settled state differed from the host's.
+  // Times this machine's settled state differed from the host's, and how
+  // often it took over the host's.
   int Mismatches() const { return mismatches_; }
+  int Repairs() const { return repairs_; }
 
   Stage CurrentStage() const { return stage_; }
   QString HostName() const { return hostName_; }
@@ -55,6 +58,8 @@ class GuestSession final : public QObject, public PeerEvents {
   void TableChanged();
   void MatchStarted();
   void RoundStarted();
+  // The host's state was taken over: the arena is to be drawn anew.
+  void Repaired();
   void BackToMenu();
   // Once, for whatever reason the session ends but Leave(): what to tell
   // the player.
@@ -75,7 +80,9 @@ class GuestSession final : public QObject, public PeerEvents {
   void SendTurns(std::uint32_t nowMs);
   bool TakeRoundOver();
   void Verify();
+  void TakeRepairPart(const RepairPart& part);
   void Differs(const char* what, std::uint32_t tick);
+  void StopLookup();
   // Why a host that never answered may be out of reach.
   QString NoAnswer() const;
   void EndWith(const QString& why, Farewell farewell = Farewell::GuestLeaves);
@@ -88,7 +95,9 @@ class GuestSession final : public QObject, public PeerEvents {
   Peer* host_ = nullptr;
   QString hostName_;
   Endpoint endpoint_;
-  QTimer giveUp_;
+  QTimer giveUp_;  // the connect and the handshake, once the address is known
+  QTimer lookUp_;  // the name server, before that
+  std::unique_ptr<NameLookup> lookup_;
   Stage stage_ = Stage::Connecting;
   bool helloSeen_ = false;
   Table table_;
@@ -108,6 +117,13 @@ class GuestSession final : public QObject, public PeerEvents {
   std::uint32_t sentAt_ = 0;
   std::size_t sentChanges_ = 0;
   int mismatches_ = 0;
+  int repairs_ = 0;
+  bool repairAsked_ = false;
+  std::uint32_t repairAskedAt_ = 0;
+  bool repaired_ = false;
+  std::uint16_t repairParts_ = 0;
+  std::uint16_t repairCount_ = 0;
+  std::vector<std::uint8_t> repairBytes_;
   SteadyClock clock_;
   // Our turns also while a dialog holds the game's loop: the host takes a
   // guest silent in a round for one that lost its link.

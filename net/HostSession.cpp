@@ -11,6 +11,7 @@
 #include "net/MessageCodec.h"
 #include "net/NetLog.h"
 #include "net/PeerName.h"
+#include "net/Snapshot.h"
 
 namespace vlnovec::net {
 
@@ -85,7 +86,7 @@ void HostSession::SetHostName(const QString& name) {
 
 Table HostSession::CurrentTable() const {
   Table table;
-  table.RoundCount = std::uint8_t(playing_ ? std::clamp(game_.RoundCount, kMinRoundCount, kMaxRoundCount) : shownRounds_);
+  table.RoundCount = std::uint8_t(playing_ ? std::clamp(game_.State().RoundCount, kMinRoundCount, kMaxRoundCount) : shownRounds_);
   table.Speed = std::uint8_t(shownSpeed_);
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     const TWorm& worm = game_.Worm(slot);
@@ -121,11 +122,11 @@ void HostSession::SendToGuests(const Message& message) {
 void HostSession::MatchStarted(std::uint32_t nowMs) {
   playing_ = true;
   lastLobby_.reset();
-  MatchStart start{CurrentTable(), {}, game_.SpeedFactor};
-  SharedSetup setup{start.Now.Slots, {}, game_.SpeedFactor, game_.RoundCount};
+  MatchStart start{CurrentTable(), {}, game_.State().SpeedFactor};
+  SharedSetup setup{start.Now.Slots, {}, game_.State().SpeedFactor, game_.State().RoundCount};
   for (int i = 0; i < kSlotCount; ++i)
     start.ProbeLength[std::size_t(i)] = setup.ProbeLength[std::size_t(i)] =
-        std::uint8_t(game_.Worms[std::size_t(i)].ProbeLength);
+        std::uint8_t(game_.State().Worms[std::size_t(i)].ProbeLength);
   match_.StartMatch(setup);
   gone_ = 0;
   SendToGuests(start);
@@ -133,14 +134,14 @@ void HostSession::MatchStarted(std::uint32_t nowMs) {
 }
 
 void HostSession::RoundStarted(std::uint32_t nowMs) {
-  roundNo_ = std::uint8_t(game_.RoundNo);
+  roundNo_ = std::uint8_t(game_.State().RoundNo);
   const std::uint32_t seed = std::uint32_t(game_.Rng.Random(0x7FFFFFFF));
   std::uint8_t own = 0;
   for (int slot = 1; slot <= kSlotCount; ++slot)
     if (!IsRemote(slot)) own = std::uint8_t(own | (1 << (slot - 1)));
   // The slots of guests gone stay off until the match is over.
   const std::uint8_t playing = std::uint8_t(match_.Game().Playing() & ~gone_);
-  match_.StartRound(game_.RoundNo, seed, playing, own, nowMs);
+  match_.StartRound(game_.State().RoundNo, seed, playing, own, nowMs);
   outs_.clear();
   checkTick_ = check_ = 0;
   abandonAt_ = 0;
@@ -152,9 +153,10 @@ void HostSession::RoundStarted(std::uint32_t nowMs) {
     guest.InRound = false;
     guest.LagCount = 0;
     guest.SentChanges = 0;
+    guest.RepairSent = false;
   }
   if (socket_) socket_->SetPolled(true);
-  SendToGuests(RoundStart{roundNo_, std::uint8_t(game_.RoundCount), seed, playing});
+  SendToGuests(RoundStart{roundNo_, std::uint8_t(game_.State().RoundCount), seed, playing});
   heartbeat_.start();
 }
 
@@ -191,15 +193,7 @@ void HostSession::RoundEnded() {
   const TGame& game = match_.Game().Game();
   RoundEnd end;
   end.LastTick = match_.Timeline().Tick();
-  end.RoundNo = std::uint8_t(game.RoundNo);
-  end.RoundCount = std::uint8_t(game.RoundCount);
-  end.WormCount = std::uint8_t(game.WormCount);
-  for (int i = 0; i < kSlotCount; ++i) {
-    const auto index = std::size_t(i);
-    end.Ranking[index] = std::uint8_t(game.Ranking[index].Slot);
-    const TWorm& worm = game.Worms[index];
-    end.Scores[index] = {worm.Active, worm.Total, worm.RoundScore};
-  }
+  end.Outcome = OutcomeOf(game.State());
   SendTurns(clock_.TickCount());
   SendToGuests(end);
   Flush();
@@ -361,6 +355,9 @@ void HostSession::OnReceive(Peer* peer, std::uint8_t channel, std::span<const st
   } else if (message && channel == kTurnChannel && std::holds_alternative<Turns>(*message)) {
     TakeTurns(peer, guest, std::get<Turns>(*message));
     return;
+  } else if (message && channel == kGameChannel && std::holds_alternative<RepairAsk>(*message)) {
+    TakeRepairAsk(peer, guest, std::get<RepairAsk>(*message));
+    return;
   }
   Drop(peer, QStringLiteral("a malformed or unexpected message"));
 }
@@ -438,6 +435,26 @@ void HostSession::TakeTurns(Peer* peer, Guest& guest, const Turns& turns) {
   guest.Ack = std::max(guest.Ack, turns.Ack);
   guest.Tick = turns.Tick;
   guest.Lags[guest.LagCount++ % kSyncSamples] = std::int32_t(timeline.Tick()) - std::int32_t(turns.Tick);
+}
+
+void HostSession::TakeRepairAsk(Peer* peer, Guest& guest, const RepairAsk& ask) {
+  // Once a round, and only for the round being played: the host's own
+  // state is only read.
+  if (!match_.InRound() || ask.RoundNo != roundNo_ || guest.RepairSent) return;
+  const Rollback& timeline = match_.Timeline();
+  const std::uint32_t settled = std::min(timeline.Confirmed(), timeline.Tick());
+  const std::uint32_t tick = settled / Rollback::kStateStride * Rollback::kStateStride;
+  const std::size_t place = Rollback::PlaceOf(tick);
+  if (match_.Game().KeptTick(place) != tick) return;
+  guest.RepairSent = true;
+  const std::vector<std::uint8_t> bytes = EncodeSnapshot(match_.Game().KeptSnapshot(place));
+  const std::size_t count = (bytes.size() + kRepairPartBytes - 1) / kRepairPartBytes;
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto from = bytes.begin() + std::ptrdiff_t(i * kRepairPartBytes);
+    const auto to = bytes.begin() + std::ptrdiff_t(std::min(bytes.size(), (i + 1) * kRepairPartBytes));
+    socket_->Send(peer, kGameChannel, RepairPart{roundNo_, std::uint16_t(i), std::uint16_t(count), {from, to}});
+  }
+  NetLog(QStringLiteral("%1 takes over our state after tick %2 (%3 bytes)").arg(guest.Address).arg(tick).arg(bytes.size()));
 }
 
 void HostSession::RefuseGuest(Peer* peer, Guest& guest, RefuseReason reason) {

@@ -114,6 +114,7 @@ class HostSession final : public QObject, public PeerEvents {
     std::uint32_t SentAt = 0;
     std::uint32_t SentHostTick = 0;
     std::size_t SentChanges = 0;
+    bool RepairSent = false;
   };
   struct SlotHolder {
     Peer* Owner = nullptr;  // the guest; null once it left
@@ -129,6 +130,7 @@ class HostSession final : public QObject, public PeerEvents {
   void TakeJoin(Peer* peer, Guest& guest, const Join& join);
   void CheckJoin(Peer* peer, Guest& guest, const Join& join);
   void TakeTurns(Peer* peer, Guest& guest, const Turns& turns);
+  void TakeRepairAsk(Peer* peer, Guest& guest, const RepairAsk& ask);
   void SendFrames(Peer* peer, Guest& guest, std::uint32_t nowMs, bool always);
   void KeepCheck();
   void RoundEnded();

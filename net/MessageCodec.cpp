@@ -181,18 +181,27 @@ struct Writer {
     WriteChanges(out, m.Changes);
   }
   void operator()(const RoundEnd& m) {
+    const TRoundOutcome& o = m.Outcome;
     out.U32(m.LastTick);
-    out.U8(m.RoundNo);
-    out.U8(m.RoundCount);
-    out.U8(m.WormCount);
-    for (const std::uint8_t slot : m.Ranking) out.U8(slot);
-    for (const SlotScore& s : m.Scores) {
+    out.U8(std::uint8_t(o.RoundNo));
+    out.U8(std::uint8_t(o.RoundCount));
+    out.U8(std::uint8_t(o.WormCount));
+    for (const std::uint8_t slot : o.Ranking) out.U8(slot);
+    for (const TSlotScore& s : o.Scores) {
       out.U8(Flags(s.Active));
       out.I32(s.Total);
       out.I32(s.RoundScore);
     }
   }
   void operator()(const BackToMenu&) {}
+  void operator()(const RepairAsk& m) { out.U8(m.RoundNo); }
+  void operator()(const RepairPart& m) {
+    out.U8(m.RoundNo);
+    out.U16(m.Index);
+    out.U16(m.Count);
+    out.U16(std::uint16_t(m.Bytes.size()));
+    out.Raw(m.Bytes);
+  }
 };
 
 bool ReadTag(ByteReader& in) {
@@ -319,17 +328,16 @@ std::optional<Message> ReadTurns(ByteReader& in) {
 
 std::optional<Message> ReadRoundEnd(ByteReader& in) {
   RoundEnd m;
+  TRoundOutcome& o = m.Outcome;
   m.LastTick = in.U32();
-  m.RoundNo = in.U8();
-  m.RoundCount = in.U8();
-  m.WormCount = in.U8();
-  bool ok = InRange(m.RoundCount, kMinRoundCount, kMaxRoundCount) && InRange(m.RoundNo, 1, m.RoundCount) &&
-            m.WormCount <= kSlotCount;
-  for (std::uint8_t& slot : m.Ranking) slot = in.U8();
-  std::array<std::uint8_t, kSlotCount> sorted = m.Ranking;
-  std::sort(sorted.begin(), sorted.end());
-  for (int i = 0; i < kSlotCount; ++i) ok = ok && sorted[std::size_t(i)] == i + 1;
-  for (SlotScore& s : m.Scores) {
+  o.RoundNo = in.U8();
+  o.RoundCount = in.U8();
+  o.WormCount = in.U8();
+  bool ok = InRange(o.RoundCount, kMinRoundCount, kMaxRoundCount) && InRange(o.RoundNo, 1, o.RoundCount) &&
+            o.WormCount <= kSlotCount;
+  for (std::uint8_t& slot : o.Ranking) slot = in.U8();
+  ok = ok && RanksEverySlotOnce(o);
+  for (TSlotScore& s : o.Scores) {
     std::array<bool, 3> f{};
     ok = ReadFlags(in, 1, f) && ok;
     s.Active = f[0];
@@ -394,6 +402,19 @@ std::optional<Message> Decode(std::span<const std::uint8_t> bytes) {
     case TypeOf<Turns>():
       m = ReadTurns(in);
       break;
+    case TypeOf<RepairAsk>(): {
+      const RepairAsk ask{in.U8()};
+      if (InRange(ask.RoundNo, 1, kMaxRoundCount)) m = ask;
+      break;
+    }
+    case TypeOf<RepairPart>(): {
+      RepairPart part{in.U8(), in.U16(), in.U16(), {}};
+      const std::size_t size = in.U16();
+      if (!InRange(part.RoundNo, 1, kMaxRoundCount) || part.Index >= part.Count || size > kRepairPartBytes) break;
+      part.Bytes.resize(size);
+      if (in.Raw(part.Bytes)) m = part;
+      break;
+    }
     default:
       break;
   }

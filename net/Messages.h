@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/MatchLimits.h"
+#include "engine/RoundOutcome.h"
 #include "engine/SlotDefaults.h"
 #include "net/NetConstants.h"
 #include "net/Rollback.h"
@@ -133,28 +134,32 @@ struct Turns {
   std::vector<TurnChange> Changes;
 };
 
-struct SlotScore {
-  bool Active = false;
-  std::int32_t Total = 0;
-  std::int32_t RoundScore = 0;
-  friend bool operator==(const SlotScore&, const SlotScore&) = default;
-};
-
 // Host to guests: the round is over; the standings as the host's results
 // dialog shows them.
 struct RoundEnd {
   std::uint32_t LastTick = 0;
-  std::uint8_t RoundNo = 1;
-  std::uint8_t RoundCount = 1;
-  std::uint8_t WormCount = 0;
-  std::array<std::uint8_t, kSlotCount> Ranking{};  // slots, best first
-  std::array<SlotScore, kSlotCount> Scores{};
+  TRoundOutcome Outcome;
 };
 
 // Host to guests: the host went back to its setup dialog.
 struct BackToMenu {};
 
+// Guest to host: its state went another way than the host's; it asks for
+// the host's. Once a round; the host only reads its own state for it.
+struct RepairAsk {
+  std::uint8_t RoundNo = 1;
+};
+
+// Host to a guest that asked: a part of its settled state (a Snapshot's
+// bytes), in order.
+struct RepairPart {
+  std::uint8_t RoundNo = 1;
+  std::uint16_t Index = 0;
+  std::uint16_t Count = 1;
+  std::vector<std::uint8_t> Bytes;
+};
+
 using Message = std::variant<Hello, Join, Welcome, Refuse, Lobby, MatchStart, RoundStart, Frames,
-                             RoundEnd, BackToMenu, Turns>;
+                             RoundEnd, BackToMenu, Turns, RepairAsk, RepairPart>;
 
 }  // namespace vlnovec::net

@@ -34,6 +34,11 @@ inline constexpr std::size_t kSyncSamples = 16;
 // Every this many ticks the host's settled state goes to the guests as a
 // checksum; a multiple of the rollback's state stride.
 inline constexpr std::uint32_t kCheckEvery = 64;
+// A state for a guest to take over travels in parts of at most this much.
+inline constexpr std::size_t kRepairPartBytes = 900;
+// A guest that asked for the host's state ends its round without it after
+// this long.
+inline constexpr std::uint32_t kRepairWaitMs = 3000;
 
 inline constexpr int kMaxGuests = 5;
 // Peers beyond the guests, so that one more machine can still be told that
@@ -85,7 +90,9 @@ inline constexpr int kGuessMemoryMs = 60000;
 // Lines of the same kind about one address: at most one in this time, and
 // then how many more there were.
 inline constexpr int kLogIntervalMs = 5000;
-// How long a guest tries to reach a host.
+// How long a guest tries to reach a host, once it has its address.
 inline constexpr int kConnectTimeoutMs = 5000;
+// How long a guest waits for the name server to give the host's address.
+inline constexpr int kLookupTimeoutMs = 5000;
 
 }  // namespace vlnovec::net

@@ -12,6 +12,7 @@ void Rollback::Start(std::uint8_t waited) {
   waited_ = waited;
   tick_ = 0;
   highest_ = 0;
+  floor_ = 0;
   ended_ = false;
   known_.fill(0);
   frames_.assign(1, 0);
@@ -104,6 +105,19 @@ void Rollback::DecideThrough(std::uint32_t through) {
   }
 }
 
+void Rollback::Rebase(std::uint32_t tick) {
+  game_.Save(PlaceOf(tick), tick);
+  highest_ = std::max(highest_, tick);
+  floor_ = tick;
+  if (tick_ > tick) {
+    Redo(tick + 1);
+    return;
+  }
+  Grow(tick);
+  tick_ = tick;
+  ended_ = false;
+}
+
 void Rollback::Redo(std::uint32_t from) { redoFrom_ = std::min(redoFrom_, std::max<std::uint32_t>(from, 1)); }
 
 std::uint32_t Rollback::Settle() {
@@ -121,7 +135,7 @@ std::uint32_t Rollback::Settle() {
   // that far back, as turns are only ever waited for after Confirmed().
   const std::uint32_t oldest =
       highest_ >= kStateStride * (kStatePlaces - 1) ? highest_ - kStateStride * (kStatePlaces - 1) : 0;
-  const std::uint32_t base = std::max(oldest, (from - 1) / kStateStride * kStateStride);
+  const std::uint32_t base = std::max({floor_, oldest, (from - 1) / kStateStride * kStateStride});
   game_.Restore(PlaceOf(base));
   const std::uint32_t before = tick_;
   tick_ = base;

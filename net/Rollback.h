@@ -92,6 +92,10 @@ class Rollback {
   void DecideThrough(std::uint32_t through);
   // The game itself changes from this tick on (e.g. a worm put out there).
   void Redo(std::uint32_t from);
+  // The game holds a state after `tick` (a multiple of kStateStride) taken
+  // from elsewhere: it is kept, nothing before it is gone back to again, and
+  // the ticks after it already run are run again from it by Settle.
+  void Rebase(std::uint32_t tick);
   // Goes back and runs forward again if a tick already run had other turns
   // than are known now. Returns how many ticks were run again.
   std::uint32_t Settle();
@@ -112,6 +116,7 @@ class Rollback {
   IRollbackGame& game_;
   std::uint32_t tick_ = 0;
   std::uint32_t highest_ = 0;  // the latest tick a state was kept for
+  std::uint32_t floor_ = 0;    // nothing before it is gone back to
   bool ended_ = false;
   std::uint8_t waited_ = 0;
   std::array<std::uint32_t, kSlotCount> known_{};

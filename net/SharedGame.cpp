@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "net/Snapshot.h"
+
 namespace vlnovec::net {
 
 namespace {
@@ -121,6 +123,18 @@ void SharedGame::Restore(std::size_t place) {
   const State& s = states_[place];
   game_.Restore(s.Game);
   stamps_.resize(s.StampCount);
+}
+
+std::uint32_t SharedGame::KeptTick(std::size_t place) const { return states_[place].Tick; }
+
+Snapshot SharedGame::KeptSnapshot(std::size_t place) const {
+  const State& s = states_[place];
+  return {s.Tick, s.Game, std::vector<TickStamp>(stamps_.begin(), stamps_.begin() + std::ptrdiff_t(s.StampCount))};
+}
+
+void SharedGame::Adopt(const Snapshot& snapshot) {
+  game_.Restore(snapshot.State);
+  stamps_ = snapshot.Stamps;
 }
 
 std::uint32_t SharedGame::Checksum(std::size_t place) const {

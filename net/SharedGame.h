@@ -16,6 +16,8 @@
 
 namespace vlnovec::net {
 
+struct Snapshot;
+
 // A stamp and the tick that drew it.
 struct TickStamp {
   std::uint32_t Tick = 0;
@@ -59,6 +61,12 @@ class SharedGame final : public IRollbackGame {
   const std::vector<TickStamp>& Stamps() const { return stamps_; }
   // A digest of the state kept in a place, to compare with another machine's.
   std::uint32_t Checksum(std::size_t place) const;
+  // The tick the state kept in a place is after.
+  std::uint32_t KeptTick(std::size_t place) const;
+  // The state kept in a place and the stamps up to it, for another machine.
+  Snapshot KeptSnapshot(std::size_t place) const;
+  // Takes over another machine's state and stamps.
+  void Adopt(const Snapshot& snapshot);
 
   // IRollbackGame
   void Save(std::size_t place, std::uint32_t tick) override;

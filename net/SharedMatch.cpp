@@ -36,7 +36,7 @@ int SharedMatch::WaitMs(std::uint32_t nowMs) const {
   if (!inRound_ || !timeline_.CanAdvance()) return 1;
   if (ahead_ < -kAheadLetBe) return 0;
   // Ahead: one tick's worth of waiting at a time, until told otherwise.
-  const std::int64_t delay = game_.Game().Delay + (ahead_ > kAheadLetBe ? game_.Game().Delay / 2 : 0);
+  const std::int64_t delay = game_.Game().State().Delay + (ahead_ > kAheadLetBe ? game_.Game().State().Delay / 2 : 0);
   const std::int64_t elapsed = std::uint32_t(nowMs - tickBeforeAt_);
   return elapsed > delay ? 0 : int(std::max<std::int64_t>(1, delay - elapsed + 1));
 }

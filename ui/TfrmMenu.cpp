@@ -219,7 +219,7 @@ void TfrmMenu::FormCreate() {
     const TPlayerPanel& p = panels_[std::size_t(slot - 1)];
     FillPanel(slot, *p.eName, *p.eKeyL, *p.eKeyR, *p.rType);
   }
-  UpDown1->SetPosition(game_.RoundCount);
+  UpDown1->SetPosition(game_.State().RoundCount);
   cSfx->setChecked(game_.SoundOn);
   ShowSpeed();
 }
@@ -319,7 +319,7 @@ void TfrmMenu::tbSpeedExit() {
 }
 
 void TfrmMenu::ShowSpeed() {
-  if (const auto position = SpeedPosition(game_.SpeedFactor)) tbSpeed->setValue(*position);
+  if (const auto position = SpeedPosition(game_.State().SpeedFactor)) tbSpeed->setValue(*position);
 }
 
 void TfrmMenu::StaticText2Click() {
@@ -338,7 +338,7 @@ void TfrmMenu::bOKClick() {
   eRounds->setText(QString::number(rounds));
   game_.SetRoundCount(rounds);
 
-  const auto count = std::count_if(game_.Worms.begin(), game_.Worms.end(),
+  const auto count = std::count_if(game_.State().Worms.begin(), game_.State().Worms.end(),
                                    [](const TWorm& worm) { return worm.Active; });
   if (count == 0) {
     ShowMessage(this, {QMessageBox::Warning, tr("Žádní hráči nejsou vybráni"),
@@ -433,7 +433,7 @@ void TfrmMenu::SetGuestMode(bool guest) {
                            static_cast<QWidget*>(UpDown1), static_cast<QWidget*>(tbSpeed)})
     control->setEnabled(!guest);
   if (guest) return;
-  UpDown1->SetPosition(game_.RoundCount);
+  UpDown1->SetPosition(game_.State().RoundCount);
   ShowSpeed();
   bOK->setFocus();
 }

@@ -160,6 +160,12 @@ void NetPlay::StartJoining(const net::Endpoint& host, const QString& password) {
   });
   connect(guest_.get(), &net::GuestSession::MatchStarted, this, &NetPlay::GuestMatchStarted);
   connect(guest_.get(), &net::GuestSession::RoundStarted, this, &NetPlay::GuestRoundStarted);
+  connect(guest_.get(), &net::GuestSession::Repaired, this, [this] {
+    // Every stamp may have changed: the arena drawn anew from the bare one.
+    window_.LoadBackBuffer();
+    window_.InvalidateAll();
+    StartPicture();
+  });
   connect(guest_.get(), &net::GuestSession::BackToMenu, this, &NetPlay::GuestBackToMenu);
   connect(guest_.get(), &net::GuestSession::Ended, this, &NetPlay::GuestEnded);
   guest_->Start(host);
@@ -295,8 +301,8 @@ bool NetPlay::RunShared() {
   const bool guestEnded = guest_ && guest_->RunPass(game_.Clock, turns);
   PaintShared();
   if (!hostEnded && !guestEnded) return false;
-  game_.RoundRunning = false;
-  guestStandings_ = StandingsOf(ResultsGame());
+  game_.FollowRound(false);
+  guestStandings_ = StandingsOf(ResultsGame().State());
   net::NetLog(net::StandingsLine(guestStandings_));
   if (guestEnded && following_ && pending_ == GuestEvent::None) pending_ = GuestEvent::RoundEnded;
   return hostEnded;
@@ -307,8 +313,17 @@ void NetPlay::PaintShared() {
   const std::uint32_t settled = std::min(timeline.Confirmed(), timeline.Tick());
   const std::vector<TStamp> crashes =
       picture_.Update(match_.Game().Stamps(), settled, window_.BackBuffer, window_.WindowCanvas());
-  // A crash taken back later keeps its sound: it has been heard.
+  // A crash taken back later keeps its sound and its rumble: they have
+  // been felt.
   if (!crashes.empty()) game_.PlayCrashSound();
+  for (const TStamp& crash : crashes) {
+    if (!((match_.OwnSlots() >> (crash.Slot - 1)) & 1)) continue;
+    if (host_) window_.Rumble(game_.Worm(crash.Slot));
+    if (!guest_) continue;
+    const std::vector<std::uint8_t>& given = guest_->Slots();
+    for (std::size_t i = 0; i < given.size() && i < ownSlots_.size(); ++i)
+      if (given[i] == crash.Slot) window_.Rumble(game_.Worm(ownSlots_[i]));
+  }
 }
 
 void NetPlay::StartPicture() { picture_.StartRound(window_.BackBuffer); }
@@ -372,7 +387,7 @@ void NetPlay::GuestMatchStarted() {
 void NetPlay::GuestRoundStarted() {
   // As a round's set-up does here: no turn left over from before.
   for (const int slot : ownSlots_) game_.SetTurns(slot, false, false);
-  game_.RoundRunning = true;
+  game_.FollowRound(true);
   window_.LoadBackBuffer();
   window_.InvalidateAll();
   StartPicture();

@@ -416,7 +416,7 @@ void TfrmMain::FormActivate() {
   TakeFocus();
   while (running_) {
     // Hidden over the arena while the worms move; every dialog brings it back.
-    ShowPointer(!game_->RoundRunning);
+    ShowPointer(!game_->State().RoundRunning);
     if (net_->Following())
       FollowHost();
     else if (net_->Sharing()) {
@@ -441,13 +441,16 @@ void TfrmMain::RumbleFor(const TTickEvents& events) {
   if (events.Abandoned) return;
   for (const TScored& out : events.Out) {
     const TWorm& worm = game_->Worm(out.Slot);
-    if (!worm.Human) continue;
-    // The player feels it in the pad that steers the worm: either or both keys.
-    const int left = PadOfCode(worm.KeyLeft);
-    const int right = PadOfCode(worm.KeyRight);
-    pads_->Rumble(left);
-    if (right != left) pads_->Rumble(right);
+    if (worm.Human) Rumble(worm);
   }
+}
+
+void TfrmMain::Rumble(const TWorm& worm) {
+  // The player feels it in the pad that steers the worm: either or both keys.
+  const int left = PadOfCode(worm.KeyLeft);
+  const int right = PadOfCode(worm.KeyRight);
+  pads_->Rumble(left);
+  if (right != left) pads_->Rumble(right);
 }
 
 void TfrmMain::RoundEndFlow() {
@@ -455,7 +458,7 @@ void TfrmMain::RoundEndFlow() {
   PaintChanges();
   {
     const GamePads::DialogOpen padsReadMeanwhile(*pads_);
-    TfrmStats frmStats(StandingsOf(net_->Sharing() ? net_->ResultsGame() : *game_), this);
+    TfrmStats frmStats(StandingsOf((net_->Sharing() ? net_->ResultsGame() : *game_).State()), this);
     if (frmStats.exec() == DialogOk) {
       net_->BeforeNewRound();
       game_->NextRound();
@@ -524,9 +527,9 @@ void TfrmMain::WaitForEventsOrTick() {
   }
   // Instead of spinning, sleep until a window event arrives or the pacing
   // test next passes: one millisecond past TickStampOld + Delay.
-  if (running_ && game_->RoundRunning && !net_->Following()) {
+  if (running_ && game_->State().RoundRunning && !net_->Following()) {
     const std::uint32_t elapsed = clock_.TickCount() - game_->TickStampOld;
-    const std::uint32_t delay = std::uint32_t(game_->Delay);
+    const std::uint32_t delay = std::uint32_t(game_->State().Delay);
     if (elapsed > delay) {
       // The second tick of a pair follows at once; the window is repainted
       // once for both, but never more than one tick goes by undispatched.
@@ -545,7 +548,7 @@ void TfrmMain::WaitForEventsOrTick() {
 
 void TfrmMain::SavePlayers(bool inBox) {
   // A guest's players in our slots are not ours to keep.
-  const AllSlotSettings players = net_->OwnSettings(SlotSettingsOf(game_->Worms));
+  const AllSlotSettings players = net_->OwnSettings(SlotSettingsOf(game_->State().Worms));
   const std::optional<SaveFailure> failure = SaveSettings(players);
   if (!failure)
     savedPlayers_ = players;
@@ -556,7 +559,7 @@ void TfrmMain::SavePlayers(bool inBox) {
 }
 
 void TfrmMain::SavePlayersIfChanged(bool inBox) {
-  if (net_->OwnSettings(SlotSettingsOf(game_->Worms)) != savedPlayers_) SavePlayers(inBox);
+  if (net_->OwnSettings(SlotSettingsOf(game_->State().Worms)) != savedPlayers_) SavePlayers(inBox);
 }
 
 void TfrmMain::Shutdown() {

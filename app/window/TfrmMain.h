@@ -45,6 +45,8 @@ class TfrmMain final : public QWidget, public IGameWindow {
   NetPlay& Net() { return *net_; }
   void SetMenu(TfrmMenu* menu) { frmMenu_ = menu; }
   void SetMusic(bool restart);
+  // The pad that steers this worm of ours, if one does, rumbles.
+  void Rumble(const TWorm& worm);
 
   // Shows the window the first time: full screen when asked for or when the
   // player left it so last time.

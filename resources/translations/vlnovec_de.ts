@@ -608,6 +608,14 @@ Wollen Sie das wirklich? :-)</translation>
         <translation>Die Verbindung zum Gastgeber ist abgebrochen.</translation>
     </message>
     <message>
+        <source>Adresu počítače %1 se nepodařilo zjistit: jmenný server neodpověděl do %2 s.</source>
+        <translation>Die Adresse von %1 ließ sich nicht ermitteln: Der Namensserver hat nicht innerhalb von %2 s geantwortet.</translation>
+    </message>
+    <message>
+        <source>Počítač %1 byl nalezen, ale jen s adresou IPv6, a tu síťová hra nepoužívá.</source>
+        <translation>Der Rechner %1 wurde gefunden, aber nur mit einer IPv6-Adresse, und die nutzt das Netzwerkspiel nicht.</translation>
+    </message>
+    <message>
         <source>Hostitel %1 neodpověděl: nejspíš nemá otevřený port (router nebo firewall).</source>
         <translation>Der Gastgeber %1 antwortete nicht: wahrscheinlich ist sein Port nicht offen (Router oder Firewall).</translation>
     </message>

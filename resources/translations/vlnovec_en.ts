@@ -608,6 +608,14 @@ Do you really want that? :-)</translation>
         <translation>The connection to the host was lost.</translation>
     </message>
     <message>
+        <source>Adresu počítače %1 se nepodařilo zjistit: jmenný server neodpověděl do %2 s.</source>
+        <translation>The address of %1 could not be found out: the name server did not answer within %2 s.</translation>
+    </message>
+    <message>
+        <source>Počítač %1 byl nalezen, ale jen s adresou IPv6, a tu síťová hra nepoužívá.</source>
+        <translation>The computer %1 was found, but only with an IPv6 address, which network play does not use.</translation>
+    </message>
+    <message>
         <source>Hostitel %1 neodpověděl: nejspíš nemá otevřený port (router nebo firewall).</source>
         <translation>The host %1 did not answer: most likely its port is not open (router or firewall).</translation>
     </message>

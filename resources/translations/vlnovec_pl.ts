@@ -608,6 +608,14 @@ Na pewno tego chcesz? :-)</translation>
         <translation>Połączenie z gospodarzem zostało przerwane.</translation>
     </message>
     <message>
+        <source>Adresu počítače %1 se nepodařilo zjistit: jmenný server neodpověděl do %2 s.</source>
+        <translation>Nie udało się ustalić adresu komputera %1: serwer nazw nie odpowiedział w ciągu %2 s.</translation>
+    </message>
+    <message>
+        <source>Počítač %1 byl nalezen, ale jen s adresou IPv6, a tu síťová hra nepoužívá.</source>
+        <translation>Komputer %1 został znaleziony, ale tylko z adresem IPv6, którego gra sieciowa nie używa.</translation>
+    </message>
+    <message>
         <source>Hostitel %1 neodpověděl: nejspíš nemá otevřený port (router nebo firewall).</source>
         <translation>Gospodarz %1 nie odpowiedział: najpewniej nie ma otwartego portu (router lub zapora).</translation>
     </message>

@@ -608,6 +608,14 @@ Naozaj to chcete? :-)</translation>
         <translation>Spojenie s hostiteľom sa prerušilo.</translation>
     </message>
     <message>
+        <source>Adresu počítače %1 se nepodařilo zjistit: jmenný server neodpověděl do %2 s.</source>
+        <translation>Adresu počítača %1 sa nepodarilo zistiť: menný server neodpovedal do %2 s.</translation>
+    </message>
+    <message>
+        <source>Počítač %1 byl nalezen, ale jen s adresou IPv6, a tu síťová hra nepoužívá.</source>
+        <translation>Počítač %1 sa našiel, ale len s adresou IPv6, a tú sieťová hra nepoužíva.</translation>
+    </message>
+    <message>
         <source>Hostitel %1 neodpověděl: nejspíš nemá otevřený port (router nebo firewall).</source>
         <translation>Hostiteľ %1 neodpovedal: najskôr nemá otvorený port (router alebo firewall).</translation>
     </message>

@@ -29,15 +29,13 @@ int main(int argc, char* argv[]) {
     player.Active = true;
     player.Human = false;
   }
-  game.Worms = BuildSlots(players, random);
-  game.SoundOn = true;
-  game.SpeedFactor = 1.0;
-  game.RoundCount = kDefaultRoundCount;
+  game.BuildPlayers(players);
+  game.SetSoundOn(true);
+  game.SetSpeedFactor(1.0);
+  game.SetRoundCount(kDefaultRoundCount);
+  // As the window does: a round set up behind the setup dialog, then the match.
   game.NewRound();
-
-  game.RoundNo = 1;
-  for (TWorm& worm : game.Worms) worm.Total = 0;
-  game.NewRound();
+  game.StartMatch();
   while (!game.RunTick().RoundEnded) {
   }
   for (int slot = 1; slot <= kSlotCount; ++slot)

@@ -76,8 +76,22 @@ x_leftovers() {
     { [ -n "${X_SOCKET_ID[$2]:-}" ] && [ "$(socket_id "$2")" = "${X_SOCKET_ID[$2]}" ]; }
 }
 
+# Whether process $1 is still a child of this shell. A pid of ours that has
+# ended and been waited for may by now be anybody's: process numbers come
+# round within seconds on a busy machine.
+own_child() {
+  local stat
+  read -r stat 2>/dev/null <"/proc/$1/stat" || return 1
+  stat=${stat##*) }
+  set -- $stat
+  [ "$2" = "$$" ]
+}
+
+# kill_own SIGNAL PID: signals the process only while it is our child.
+kill_own() { own_child "$2" && kill "$1" "$2" 2>/dev/null; }
+
 e2e_teardown() {
-  [ -n "${GAME_PID:-}" ] && kill -9 "$GAME_PID" 2>/dev/null
+  [ -n "${GAME_PID:-}" ] && kill_own -9 "$GAME_PID"
   [ -n "${XVFB_PID:-}" ] && end_xvfb "$XVFB_PID" "$XVFB_NUMBER"
   if [ -n "${WATCHDOG_PID:-}" ]; then
     pkill -P "$WATCHDOG_PID" 2>/dev/null
@@ -256,10 +270,14 @@ six_computer_players() {
 }
 
 # Whether the process, once it runs the game (not the shell that starts it),
-# catches the signal numbered $2.
+# catches the signal numbered $2. Builtins only: it is asked in a tight loop,
+# and a process for every look would use up the process numbers.
 catches_signal() {
-  local mask
-  [ "$(cat "/proc/$1/comm" 2>/dev/null)" = vlnovec ] || return 1
-  mask=$(awk '/^SigCgt:/ {print $2}' "/proc/$1/status" 2>/dev/null) || return 1
+  local comm="" key value mask=""
+  read -r comm 2>/dev/null <"/proc/$1/comm"
+  [ "$comm" = vlnovec ] || return 1
+  while read -r key value; do
+    [ "$key" = SigCgt: ] && mask=$value
+  done 2>/dev/null <"/proc/$1/status"
   [ -n "$mask" ] && (( (16#$mask >> ($2 - 1)) & 1 ))
 }

@@ -14,7 +14,7 @@ net_setup() {
 
 net_teardown() {
   local p name
-  for p in "${NET_PID[@]}" "${NET_EXTRA_PIDS[@]}"; do kill -9 "$p" 2>/dev/null; done
+  for p in "${NET_PID[@]}" "${NET_EXTRA_PIDS[@]}"; do kill_own -9 "$p"; done
   for name in "${!NET_XVFB[@]}"; do end_xvfb "${NET_XVFB[$name]}" "${NET_DISPLAY[$name]#:}"; done
   e2e_teardown
 }

@@ -21,6 +21,7 @@ at_exec() { :; }
 at_catching() {
   local end=$((SECONDS + 30))
   until catches_signal "$GAME_PID" 15; do
+    game_alive || fail "catching: the game ended before it caught SIGTERM"
     ((SECONDS < end)) || fail "catching: the game never began to catch SIGTERM"
   done
 }

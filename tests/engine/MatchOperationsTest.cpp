@@ -33,14 +33,19 @@ TEST(MatchOperations, AMatchStartsAtRoundOneWithTotalsClearedAndCountsOn) {
   EXPECT_EQ(rig.window.backLoads, 2);
 }
 
-TEST(MatchOperations, AWormPutOutIsScoredAtTheNextTickOnlyInARunningRound) {
-  GameRig rig;
-  auto& g = rig.game;
+// Slots 1 to 3 on, far apart, in round 1 of a match.
+void StartThreeApart(GameRig& rig) {
   rig.Place(1, 100, 100, 0);
   rig.Place(2, 300, 100, 0);
   rig.Place(3, 500, 100, 0);
   for (int draw : {1, 0}) rig.random.Push(draw);
-  g.StartMatch();
+  rig.game.StartMatch();
+}
+
+TEST(MatchOperations, AWormPutOutIsScoredAtTheNextTickOnlyInARunningRound) {
+  GameRig rig;
+  auto& g = rig.game;
+  StartThreeApart(rig);
   g.PutOut(2);
   g.PutOut(2);  // once is enough
   g.PutOut(5);  // off: nothing to put out
@@ -85,5 +90,53 @@ TEST(MatchOperations, TurnKeysSteerTheSlotsThatHaveThemAndCodeZeroSteersNothing)
   EXPECT_EQ(g.Worm(1).KeyLeft, 65);
 }
 
+TEST(MatchOperations, AnOutcomeFromAnotherMachineStandsAndSaysWhetherOursAgreed) {
+  GameRig rig;
+  auto& g = rig.game;
+  StartThreeApart(rig);
+  g.PutOut(2);
+  g.PutOut(3);
+  ASSERT_TRUE(g.RunTick().RoundEnded);
+  const TRoundOutcome ours = OutcomeOf(g.State());
+  EXPECT_EQ(ours.Ranking[0], 1);
+
+  TRoundOutcome theirs = ours;
+  theirs.RoundNo = 4;
+  theirs.RoundCount = 9;
+  theirs.Ranking = {3, 1, 2, 4, 5, 6};
+  theirs.Scores[2] = {true, 5, 2};
+  theirs.Scores[3] = {true, 0, 0};  // a slot that joined over there
+  struct Case {
+    const char* name;
+    TRoundOutcome outcome;
+    bool agrees;
+    std::array<std::int32_t, kSlotCount> rankedSlots;
+  };
+  TRoundOutcome unranked = theirs;
+  unranked.Ranking = {3, 3, 2, 4, 5, 6};
+  const std::vector<Case> cases = {
+      {"the same standings", ours, true, {1, 2, 3, 4, 5, 6}},
+      {"other standings", theirs, false, {3, 1, 2, 4, 5, 6}},
+      {"a ranking that misses a slot", unranked, false, {3, 1, 2, 4, 5, 6}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameRig again;
+    again.game.Restore(g.State());
+    EXPECT_EQ(again.game.TakeOutcome(c.outcome), c.agrees);
+    const TGameState& state = again.game.State();
+    EXPECT_FALSE(state.RoundRunning);
+    EXPECT_EQ(state.RoundNo, c.outcome.RoundNo);
+    EXPECT_EQ(state.RoundCount, c.outcome.RoundCount);
+    EXPECT_EQ(state.DeadCount, c.outcome.WormCount);
+    for (int i = 0; i < kSlotCount; ++i) {
+      const auto index = std::size_t(i);
+      EXPECT_EQ(state.Ranking[index].Slot, c.rankedSlots[index]);
+      EXPECT_EQ(state.Ranking[index].Total, c.outcome.Scores[std::size_t(c.rankedSlots[index] - 1)].Total);
+      const TWorm& worm = state.Worms[index];
+      EXPECT_EQ((TSlotScore{worm.Active, worm.Total, worm.RoundScore}), c.outcome.Scores[index]);
+    }
+  }
+}
 }  // namespace
 }  // namespace vlnovec

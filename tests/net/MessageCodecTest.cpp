@@ -24,13 +24,14 @@ Table SomeTable() {
 
 RoundEnd SomeRoundEnd() {
   RoundEnd e;
-  e.RoundNo = 3;
-  e.RoundCount = 8;
-  e.WormCount = 3;
-  e.Ranking = {3, 1, 2, 4, 5, 6};
-  e.Scores[0] = {true, 7, 1};
-  e.Scores[1] = {true, 2, 0};
-  e.Scores[2] = {true, 9, 3};
+  TRoundOutcome& o = e.Outcome;
+  o.RoundNo = 3;
+  o.RoundCount = 8;
+  o.WormCount = 3;
+  o.Ranking = {3, 1, 2, 4, 5, 6};
+  o.Scores[0] = {true, 7, 1};
+  o.Scores[1] = {true, 2, 0};
+  o.Scores[2] = {true, 9, 3};
   return e;
 }
 
@@ -70,6 +71,8 @@ TEST(MessageCodec, EveryKindComesBackAsItWent) {
       SomeRoundEnd(),
       BackToMenu{},
       SomeTurns(),
+      RepairAsk{4},
+      RepairPart{4, 2, 7, {1, 2, 3, 250}},
   };
   for (const Message& sent : messages) {
     SCOPED_TRACE(sent.index());
@@ -92,9 +95,9 @@ TEST(MessageCodec, RefusesWhatIsNotExactlyOneGoodMessage) {
   badFlags[3] = 0x08;
   std::vector<std::uint8_t> huge(2000, 8);
   RoundEnd doubled = SomeRoundEnd();
-  doubled.Ranking = {1, 1, 2, 3, 4, 5};
+  doubled.Outcome.Ranking = {1, 1, 2, 3, 4, 5};
   RoundEnd giantTotal = SomeRoundEnd();
-  giantTotal.Scores[0].Total = 1 << 30;
+  giantTotal.Outcome.Scores[0].Total = 1 << 30;
   Table tooManyRounds = SomeTable();
   tooManyRounds.RoundCount = 100;
   Table guestOfNoMachine = SomeTable();
@@ -167,6 +170,9 @@ TEST(MessageCodec, RefusesWhatIsNotExactlyOneGoodMessage) {
        }()},
       {"a turn for player 6", turns([](Turns& t) { t.Changes[1].Slot = 6; })},
       {"a turn after the guest's own tick", turns([](Turns& t) { t.Changes[1].Tick = 401; })},
+      {"a part after the last", Bytes(RepairPart{4, 7, 7, {1}})},
+      {"a part larger than parts are", Bytes(RepairPart{4, 0, 1, std::vector<std::uint8_t>(kRepairPartBytes + 1, 0)})},
+      {"a repair of round 0", Bytes(RepairAsk{0})},
       {"acknowledged beyond the guest's own tick", turns([](Turns& t) { t.After = 401; t.Changes.clear(); })},
   };
   for (const auto& [what, bytes] : cases) EXPECT_FALSE(Decode(bytes).has_value()) << what;

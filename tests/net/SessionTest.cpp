@@ -264,6 +264,31 @@ TEST_F(Sessions, TheHostBreakingARoundOffEndsItAtTheSameTickEverywhere) {
   EXPECT_EQ(anna.Mismatches(), 0);
 }
 
+TEST_F(Sessions, AGuestThatWentAnotherWayTakesOverTheHostsStateAndEndsInTheSameArena) {
+  Host({}, {1, 3});  // a person and a computer
+  GuestSession& anna = Guest({{"Anna", true}});
+  ASSERT_TRUE(WaitFor([&] { return Joined(anna); }, "the guest joined"));
+  StartMatch(2, 0.25);
+  SharedMatch& there = guestMatches.front();
+  ASSERT_TRUE(WaitFor([&] { return there.InRound(); }, "the round at the guest"));
+  // Here alone the computer goes out early: from then on this machine's
+  // round is another one.
+  there.Game().PutOut(3, 5);
+  const auto turns = [](int machine, std::uint32_t tick) {
+    SharedMatch::OwnTurns own{};
+    if (machine == 0) own[0] = (tick / 20) % 3 == 1 ? kTurnLeft : 0;
+    if (machine == 1) own[1] = (tick / 25) % 3 == 2 ? kTurnRight : 0;
+    return own;
+  };
+  ASSERT_TRUE(PlayRound(turns));
+  EXPECT_GE(anna.Mismatches(), 1);
+  EXPECT_EQ(anna.Repairs(), 1);
+  EXPECT_EQ(there.Game().Stamps(), hostMatch.Game().Stamps());
+  EXPECT_EQ(there.Timeline().Tick(), hostMatch.Timeline().Tick());
+  for (int slot = 1; slot <= kSlotCount; ++slot)
+    EXPECT_EQ(there.Game().Game().Worm(slot).Total, hostMatch.Game().Game().Worm(slot).Total) << slot;
+}
+
 TEST_F(Sessions, AGuestThatVanishesMidRoundHasItsWormGoOutAndItsSlotBack) {
   Host({}, {1});
   const std::string ownName = hostRig.game.Worm(2).Name;

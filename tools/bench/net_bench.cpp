@@ -41,11 +41,10 @@ using namespace vlnovec;
 // The host's own slots and settings.
 struct HostMachine {
   HostMachine() : game(window, clock, random, sound, mask) {
-    game.Worms = BuildSlots(DefaultSlotSettings(), random);
-    for (TWorm& worm : game.Worms) worm.Active = false;
-    game.Worm(1).Active = true;
-    game.Worm(1).Human = false;
-    game.RoundCount = kMaxRoundCount;
+    game.BuildPlayers(DefaultSlotSettings());
+    for (int slot = 1; slot <= kSlotCount; ++slot) game.SetActive(slot, slot == 1);
+    game.SetHuman(1, false);
+    game.SetRoundCount(kMaxRoundCount);
   }
   sim::HeadlessWindow window;
   SteadyClock clock;
@@ -104,7 +103,7 @@ void Run(const char* relayProgram, int delayMs, int lossPercent, int seconds) {
   }
   const int personSlot = guests.front()->Slots().front();
 
-  host.game.RoundNo = 1;
+  host.game.StartMatch();
   session.MatchStarted(host.clock.TickCount());
   for (auto& g : guests) g->TakeTotals();
   hostMatch.TakeReplays();
@@ -123,7 +122,7 @@ void Run(const char* relayProgram, int delayMs, int lossPercent, int seconds) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     if (session.RunPass(host.clock, none)) {
       // Straight on: the results dialog's pause would only thin the figures.
-      ++host.game.RoundNo;
+      host.game.NextRound();
       ++rounds;
       session.RoundStarted(host.clock.TickCount());
     }

@@ -47,12 +47,12 @@ std::int64_t PlayMatch(const SimOptions& options, std::uint32_t seed, const Coll
   for (std::int32_t round = 1; round <= options.Rounds; ++round) {
     if (round > 1) game.NextRound();
     RoundRecord record;
-    record.Round = game.RoundNo;
-    record.Worms = game.WormCount;
+    record.Round = game.State().RoundNo;
+    record.Worms = game.State().WormCount;
     for (bool ended = false; !ended;) {
       const TTickEvents events = game.RunTick();
       ++record.Ticks;
-      record.Delays.push_back(game.Delay);
+      record.Delays.push_back(game.State().Delay);
       for (const TScored& out : events.Out)
         record.Out.push_back({record.Ticks, out.Slot, out.Points});
       for (const TScored& survivor : events.Survivors) record.Survivors.push_back(survivor.Slot);
@@ -65,7 +65,7 @@ std::int64_t PlayMatch(const SimOptions& options, std::uint32_t seed, const Coll
       record.Totals[std::size_t(slot - 1)] = game.Worm(slot).Total;
       record.Heads[std::size_t(slot - 1)] = {game.Worm(slot).X, game.Worm(slot).Y};
     }
-    record.Ranking = game.Ranking;
+    record.Ranking = game.State().Ranking;
     onRound(record);
   }
   return allTicks;
