@@ -3,7 +3,7 @@
 #include "engine/Probe.h"
 #include "engine/ProbeDirections.h"
 #include "engine/Random.h"
-#include "engine/TGame.h"
+#include "engine/TWorm.h"
 
 namespace vlnovec {
 
@@ -82,8 +82,9 @@ TVotes CountVotes(const TWorm& worm, const CollisionBitmap& map,
   return votes;
 }
 
-void SteerComputerWorm(TWorm& worm, TGame& game) {
-  const TVotes votes = CountVotes(worm, game.CollisionMap, game.ProbeDirections);
+void SteerComputerWorm(TWorm& worm, const CollisionBitmap& map, IRandom& random,
+                       TProbeDirectionCache& directions) {
+  const TVotes votes = CountVotes(worm, map, directions);
   switch (DecideTurn(votes)) {
     case TTurnChoice::Undecided:
       // Keep turning or going straight as before; straighten out only in
@@ -94,7 +95,7 @@ void SteerComputerWorm(TWorm& worm, TGame& game) {
         worm.TurnLeft = false;
         worm.TurnRight = false;
       }
-      if (worm.WanderCount > worm.WanderLimit) WanderDraw(worm, game.Rng);
+      if (worm.WanderCount > worm.WanderLimit) WanderDraw(worm, random);
       break;
     case TTurnChoice::Left:
       worm.TurnLeft = true;

@@ -5,7 +5,7 @@
 namespace vlnovec {
 
 class CollisionBitmap;
-class TGame;
+class IRandom;
 class TProbeDirectionCache;
 class TWorm;
 
@@ -42,6 +42,7 @@ TVotes CountVotes(const TWorm& worm, const CollisionBitmap& map,
 
 // Sets a computer worm's turn flags for its next step; wanders now and then
 // when the votes stay undecided.
-void SteerComputerWorm(TWorm& worm, TGame& game);
+void SteerComputerWorm(TWorm& worm, const CollisionBitmap& map, IRandom& random,
+                       TProbeDirectionCache& directions);
 
 }  // namespace vlnovec

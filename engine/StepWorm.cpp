@@ -4,7 +4,7 @@
 
 #include "engine/Rounding.h"
 #include "engine/Steering.h"
-#include "engine/TGame.h"
+#include "engine/GameState.h"
 
 namespace vlnovec {
 
@@ -14,9 +14,9 @@ void GoOut(TWorm& worm, const TGameState& state) {
   worm.RoundScore = state.DeadCount;
 }
 
-void StepWorm(TWorm& worm, TGame& game) {
+void StepWorm(TWorm& worm, TGameState& state, IRandom& random, TProbeDirectionCache& directions) {
   if (!worm.Active || !worm.Alive) return;
-  if (!worm.Human) SteerComputerWorm(worm, game);
+  if (!worm.Human) SteerComputerWorm(worm, state.CollisionMap, random, directions);
 
   // Both flags together cancel out: right first, then left.
   if (worm.TurnRight) worm.Heading = worm.Heading - kTurnAngle;
@@ -29,17 +29,17 @@ void StepWorm(TWorm& worm, TGame& game) {
 
   const int aheadX = RoundHalfEven(worm.X + dx * kStepLength);
   const int aheadY = RoundHalfEven(worm.Y + dy * kStepLength);
-  if (game.CollisionMap.Pixel(aheadX, aheadY) == clWhite) GoOut(worm, game);
+  if (state.CollisionMap.Pixel(aheadX, aheadY) == clWhite) GoOut(worm, state);
 
   // Also after a wall hit: a worm that crashes next to a head takes it along.
   // A head that is already out still counts, but is not scored again.
-  for (TWorm& other : game.Worms) {
+  for (TWorm& other : state.Worms) {
     if (!other.Active) continue;
     if (other.FillColor == worm.FillColor) continue;
     if (std::abs(other.X - worm.X) > kHeadContactReach) continue;
     if (std::abs(other.Y - worm.Y) > kHeadContactReach) continue;
-    GoOut(worm, game);
-    if (other.Alive) GoOut(other, game);
+    GoOut(worm, state);
+    if (other.Alive) GoOut(other, state);
     break;
   }
 }

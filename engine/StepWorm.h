@@ -2,7 +2,8 @@
 
 namespace vlnovec {
 
-class TGame;
+class IRandom;
+class TProbeDirectionCache;
 struct TGameState;
 class TWorm;
 
@@ -18,6 +19,6 @@ void GoOut(TWorm& worm, const TGameState& state);
 
 // Moves one worm by one tick and marks it out when it runs into something.
 // Nothing is drawn here: the drawing pass of the same tick stamps and scores.
-void StepWorm(TWorm& worm, TGame& game);
+void StepWorm(TWorm& worm, TGameState& state, IRandom& random, TProbeDirectionCache& directions);
 
 }  // namespace vlnovec

@@ -40,7 +40,7 @@ void TGame::NextRound() {
 void TGame::AbandonRound() { DeadCount = WormCount; }
 
 void TGame::PutOut(int slot) {
-  TWorm& worm = Worm(slot);
+  TWorm& worm = EditWorm(slot);
   if (RoundRunning && worm.Alive) GoOut(worm, *this);
 }
 

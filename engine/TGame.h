@@ -19,9 +19,10 @@ class IRandom;
 
 // The match state and the rules that move it on. The game window owns one;
 // the network sessions and the simulator drive it through the same
-// operations and seams. Everything above the engine reads the state and
-// changes it only through the operations here.
-class TGame : public TGameState {
+// operations and seams. Everything above the engine reads the state through
+// State() and changes it only through the operations here or Restore: the
+// state is a private base, so nothing else compiles.
+class TGame : private TGameState {
  public:
   // Draws from the state's own generator, seeded with seed, so that saving
   // and restoring the state takes the draws along.
@@ -33,7 +34,6 @@ class TGame : public TGameState {
   TGame(const TGame&) = delete;
   TGame& operator=(const TGame&) = delete;
 
-  TWorm& Worm(int slot) { return Worms.at(std::size_t(slot - 1)); }
   const TWorm& Worm(int slot) const { return Worms.at(std::size_t(slot - 1)); }
 
   // --- the state as a value ---
@@ -134,6 +134,9 @@ class TGame : public TGameState {
   const CollisionBitmap& Mask;
 
  private:
+  // A slot's worm to change, for the operations alone.
+  TWorm& EditWorm(int slot) { return Worms.at(std::size_t(slot - 1)); }
+
   bool keepRoundStamps_ = true;
 };
 

@@ -12,20 +12,20 @@ constexpr std::uint16_t kNoKey = 0;
 
 void TGame::BuildPlayers(const AllSlotSettings& players) { Worms = BuildSlots(players, Rng); }
 
-void TGame::SetName(int slot, std::string name) { Worm(slot).Name = std::move(name); }
+void TGame::SetName(int slot, std::string name) { EditWorm(slot).Name = std::move(name); }
 
 void TGame::SetKey(int slot, bool left, std::uint16_t code) {
-  (left ? Worm(slot).KeyLeft : Worm(slot).KeyRight) = code;
+  (left ? EditWorm(slot).KeyLeft : EditWorm(slot).KeyRight) = code;
 }
 
-void TGame::SetActive(int slot, bool active) { Worm(slot).Active = active; }
+void TGame::SetActive(int slot, bool active) { EditWorm(slot).Active = active; }
 
-void TGame::SetHuman(int slot, bool human) { Worm(slot).Human = human; }
+void TGame::SetHuman(int slot, bool human) { EditWorm(slot).Human = human; }
 
-void TGame::SetProbeLength(int slot, std::int32_t length) { Worm(slot).ProbeLength = length; }
+void TGame::SetProbeLength(int slot, std::int32_t length) { EditWorm(slot).ProbeLength = length; }
 
 void TGame::SetPlayer(int slot, const SlotSettings& player) {
-  TWorm& worm = Worm(slot);
+  TWorm& worm = EditWorm(slot);
   worm.Name = player.Name;
   worm.KeyLeft = player.KeyLeft;
   worm.KeyRight = player.KeyRight;
@@ -54,8 +54,8 @@ void TGame::PressKey(std::uint16_t key, bool down) {
 }
 
 void TGame::SetTurns(int slot, bool left, bool right) {
-  Worm(slot).TurnLeft = left;
-  Worm(slot).TurnRight = right;
+  EditWorm(slot).TurnLeft = left;
+  EditWorm(slot).TurnRight = right;
 }
 
 }  // namespace vlnovec

@@ -22,7 +22,7 @@ TTickEvents TGame::Step() {
   Delay = RampDelay(Delay, SpeedFactor, WormCount - DeadCount);
   // Every worm moves before any is drawn, so none sees another's dot of this
   // tick, and all that go out in it score alike.
-  for (TWorm& w : Worms) StepWorm(w, *this);
+  for (TWorm& w : Worms) StepWorm(w, *this, Rng, ProbeDirections);
   for (int slot = 1; slot <= int(Worms.size()); ++slot) DrawWorm(slot, *this, events);
   if (keepRoundStamps_)
     RoundStamps.insert(RoundStamps.end(), events.Stamps.begin(), events.Stamps.end());
@@ -47,7 +47,7 @@ std::vector<TScored> TGame::EndRound() {
   // On Alive alone: a slot that is off can still carry it from its
   // construction; nobody sees those points and the next match clears them.
   for (int slot = 1; slot <= int(Worms.size()); ++slot) {
-    TWorm& w = Worm(slot);
+    TWorm& w = EditWorm(slot);
     if (!w.Alive) continue;
     w.RoundScore = DeadCount;
     w.Total = w.Total + DeadCount;

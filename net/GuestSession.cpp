@@ -220,7 +220,7 @@ void GuestSession::TakeRepairPart(const RepairPart& part) {
   if (repairParts_ < repairCount_) return;
   repaired_ = true;
   const std::optional<Snapshot> snapshot =
-      DecodeSnapshot(repairBytes_, match_.Game().Game().Mask, match_.Game().Game().Worms);
+      DecodeSnapshot(repairBytes_, match_.Game().Game().Mask, match_.Game().Game().State().Worms);
   repairBytes_.clear();
   if (!snapshot || snapshot->Tick % Rollback::kStateStride != 0) {
     NetLog(QStringLiteral("the host's state came malformed"));

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <QObject>
-#include <condition_variable>
 #include <cstdint>
-#include <mutex>
-#include <optional>
+#include <memory>
 #include <thread>
 
 #include "net/RouterMapping.h"
@@ -30,7 +28,7 @@ class PortMapper final : public QObject {
   static constexpr Timing kDefaultTiming{2000, 2 * 60 * 60};
 
   explicit PortMapper(Timing timing = kDefaultTiming);
-  // Removes the mapping, waiting for the router a few seconds at most.
+  // As Finish().
   ~PortMapper() override;
   PortMapper(const PortMapper&) = delete;
   PortMapper& operator=(const PortMapper&) = delete;
@@ -39,7 +37,8 @@ class PortMapper final : public QObject {
   void Open(std::uint16_t port);
   // In the background; a later Open waits until it is done.
   void Close();
-  // The game ends: removes the mapping and waits for that. Idempotent.
+  // The game ends: removes the mapping, waiting for that a few seconds at
+  // most; a router that went silent is left to the lease. Idempotent.
   void Finish();
 
   State CurrentState() const { return state_; }
@@ -55,16 +54,18 @@ class PortMapper final : public QObject {
     std::uint16_t Port = 0;
     int Generation = 0;
   };
+  // What the owner and the worker share; the worker keeps it alive, so that
+  // one still waiting for a router when the game ends can be let go.
+  struct Channel;
 
   // Only the latest request counts: one that was not begun yet is dropped.
   void Post(Request request);
-  void Run();
-  void Report(int generation, const MappingResult& result);
+  static void Run(const std::shared_ptr<Channel>& channel, Timing timing);
+  static void Report(Channel& channel, int generation, const MappingResult& result);
+  void Take(int generation, const MappingResult& result);
 
   const Timing timing_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::optional<Request> pending_;
+  std::shared_ptr<Channel> channel_;
   std::thread worker_;
   // Touched only on the owner's thread.
   int generation_ = 0;

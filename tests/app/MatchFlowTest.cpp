@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "support/GameRig.h"
 #include "support/QtApplication.h"
 #include <QLabel>
 #include <QPushButton>
@@ -54,11 +55,11 @@ class MatchFlow : public ::testing::Test {
 TEST_F(MatchFlow, KeysSetAndClearTheTurnFlagsOfEverySlotThatOwnsThem) {
   TfrmMain window;
   TGame& game = window.Game();
-  game.Worm(1).KeyLeft = 65;   // shared with slot 3's left key
-  game.Worm(3).KeyLeft = 65;
-  game.Worm(2).KeyLeft = 66;   // a computer slot, left = right
-  game.Worm(2).KeyRight = 66;
-  game.Worm(6).KeyRight = 67;  // a slot that is off
+  game.SetKey(1, true, 65);   // shared with slot 3's left key
+  game.SetKey(3, true, 65);
+  game.SetKey(2, true, 66);   // a computer slot, left = right
+  game.SetKey(2, false, 66);
+  game.SetKey(6, false, 67);  // a slot that is off
   window.FormKeyDown(65);
   window.FormKeyDown(66);
   window.FormKeyDown(67);
@@ -76,8 +77,10 @@ TEST_F(MatchFlow, KeysSetAndClearTheTurnFlagsOfEverySlotThatOwnsThem) {
 TEST_F(MatchFlow, EscAsksBeforeEndingTheRound) {
   TfrmMain window;
   TGame& game = window.Game();
-  game.WormCount = 4;
-  game.DeadCount = 1;
+  testing::EditState(game, [&](TGameState& s) {
+    s.WormCount = 4;
+    s.DeadCount = 1;
+  });
 
   answer = QMessageBox::No;
   window.FormKeyPress(27);
@@ -86,11 +89,11 @@ TEST_F(MatchFlow, EscAsksBeforeEndingTheRound) {
   EXPECT_EQ(asked[0].Caption, QStringLiteral("Hra pozastavena"));
   EXPECT_EQ(asked[0].Icon, QMessageBox::Warning);
   EXPECT_EQ(asked[0].Buttons, QMessageBox::Yes | QMessageBox::No);
-  EXPECT_EQ(game.DeadCount, 1);
+  EXPECT_EQ(game.State().DeadCount, 1);
 
   answer = QMessageBox::Yes;
   window.FormKeyPress(27);
-  EXPECT_EQ(game.DeadCount, 4);
+  EXPECT_EQ(game.State().DeadCount, 4);
 
   window.FormKeyPress('a');
   EXPECT_EQ(asked.size(), 2u);
@@ -99,13 +102,15 @@ TEST_F(MatchFlow, EscAsksBeforeEndingTheRound) {
 TEST_F(MatchFlow, NewMatchClearsEveryTotalAndStartsAtRoundOne) {
   TfrmMain window;
   TGame& game = window.Game();
-  for (TWorm& worm : game.Worms) worm.Total = 9;
-  game.RoundNo = 5;
+  testing::EditState(game, [](TGameState& s) {
+    for (TWorm& worm : s.Worms) worm.Total = 9;
+    s.RoundNo = 5;
+  });
   game.SoundOn = false;
   window.NewMatch();
-  EXPECT_EQ(game.RoundNo, 1);
-  for (const TWorm& worm : game.Worms) EXPECT_EQ(worm.Total, 0) << worm.Name;
-  EXPECT_TRUE(game.RoundRunning);
+  EXPECT_EQ(game.State().RoundNo, 1);
+  for (const TWorm& worm : game.State().Worms) EXPECT_EQ(worm.Total, 0) << worm.Name;
+  EXPECT_TRUE(game.State().RoundRunning);
 }
 
 // Plays the part of the people at the keyboard: whenever a dialog is open it
@@ -146,11 +151,13 @@ TEST_F(MatchFlow, ThreeRoundMatchGoesOnTwiceThenOnlyBackToTheMenu) {
   TfrmMain window;
   TGame& game = window.Game();
   // Two people who never turn: every round ends within a few hundred ticks.
-  game.Worm(1).Active = game.Worm(1).Human = true;
-  game.Worm(2).Active = game.Worm(2).Human = true;
-  for (int slot = 3; slot <= 6; ++slot) game.Worm(slot).Active = false;
-  game.RoundCount = 3;
-  game.SpeedFactor = 0.125;
+  game.SetActive(1, true);
+  game.SetHuman(1, true);
+  game.SetActive(2, true);
+  game.SetHuman(2, true);
+  for (int slot = 3; slot <= 6; ++slot) game.SetActive(slot, false);
+  game.SetRoundCount(3);
+  game.SetSpeedFactor(0.125);
   TfrmMenu menu(game, [&window](bool restart) { window.SetMusic(restart); }, &window);
   TfrmInfo info(&window);
   menu.SetInfoBox(&info);
@@ -178,7 +185,7 @@ TEST_F(MatchFlow, ThreeRoundMatchGoesOnTwiceThenOnlyBackToTheMenu) {
   EXPECT_EQ(script.seen[3], QStringLiteral("Výsledky po 3. kole z 3 (KONEC HRY)"));
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].Text, QStringLiteral("Skutečně chcete zavřít výsledkové okno?"));
-  EXPECT_EQ(game.RoundNo, 3);
+  EXPECT_EQ(game.State().RoundNo, 3);
   EXPECT_FALSE(window.Running());
   // A round gives the first out 0 and the survivor 2 (both 0 when they go out
   // together), so the match totals are even and share at most 6 points.
@@ -194,8 +201,8 @@ TEST_F(MatchFlow, CloseRequestDuringTheResultsOrTheAboutBoxEndsTheGame) {
     SCOPED_TRACE(inResults ? "results dialog" : "about box over the setup dialog");
     TfrmMain window;
     TGame& game = window.Game();
-    game.Worm(2).Human = true;  // two people who never turn: a short round
-    game.SpeedFactor = 0.125;
+    game.SetHuman(2, true);  // two people who never turn: a short round
+    game.SetSpeedFactor(0.125);
     TfrmMenu menu(game, [](bool) {}, &window);
     TfrmInfo info(&window);
     menu.SetInfoBox(&info);
@@ -240,8 +247,8 @@ TEST_F(MatchFlow, NewGameKeepsChangedPlayersAtOnce) {
 
     TfrmMain window;
     TGame& game = window.Game();
-    game.SpeedFactor = 0.125;
-    if (changed) game.Worm(1).Name = "Nově pojmenovaný";
+    game.SetSpeedFactor(0.125);
+    if (changed) game.SetName(1, "Nově pojmenovaný");
     TfrmMenu menu(game, [](bool) {}, &window);
     window.SetMenu(&menu);
     QByteArray duringMatch;
@@ -273,7 +280,7 @@ TEST_F(MatchFlow, CloseRequestDuringTheSetupDialogEndsTheGame) {
   window.FormActivate();
   EXPECT_TRUE(closed);
   EXPECT_FALSE(window.Running());
-  EXPECT_EQ(window.Game().RoundNo, 0);  // no match was started
+  EXPECT_EQ(window.Game().State().RoundNo, 0);  // no match was started
 }
 
 }  // namespace

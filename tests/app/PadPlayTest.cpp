@@ -16,6 +16,7 @@
 #include "engine/TGame.h"
 #include "input/GamePads.h"
 #include "input/PadCodes.h"
+#include "support/GameRig.h"
 #include "support/QtApplication.h"
 #include "support/VirtualPad.h"
 #include "ui/MessageBox.h"
@@ -47,18 +48,20 @@ class PadPlay : public ::testing::Test {
     // Slot 1 steers with pad 1's shoulder buttons; slot 2, a person on the
     // keyboard who never turns, keeps the round going.
     TGame& game = window.Game();
-    for (TWorm& worm : game.Worms) worm.Active = false;
-    game.Worm(1).Active = game.Worm(1).Human = true;
-    game.Worm(1).KeyLeft = kLeft;
-    game.Worm(1).KeyRight = kRight;
-    game.Worm(2).Active = game.Worm(2).Human = true;
+    for (int slot = 1; slot <= kSlotCount; ++slot) game.SetActive(slot, false);
+    game.SetActive(1, true);
+    game.SetHuman(1, true);
+    game.SetKey(1, true, kLeft);
+    game.SetKey(1, false, kRight);
+    game.SetActive(2, true);
+    game.SetHuman(2, true);
     game.SoundOn = false;
     window.NewMatch();
     window.Pads().Read();  // the pad takes number 1
   }
   ~PadPlay() override { SetMessageBoxHandler(oldHandler_); }
 
-  TWorm& Worm() { return window.Game().Worm(1); }
+  const TWorm& Worm() { return window.Game().Worm(1); }
 
   // The heading's change over one tick.
   double TurnOfOneTick() {
@@ -114,7 +117,7 @@ TEST_F(PadPlay, AHeldInputTurnsAgainAfterTheFlagsWereCleared) {
   pad.Press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
   EXPECT_GT(TurnOfOneTick(), 0.0);
   // As the next round's set-up does; a held key would repeat its press.
-  Worm().TurnLeft = false;
+  window.Game().SetTurns(1, false, Worm().TurnRight);
   EXPECT_GT(TurnOfOneTick(), 0.0);
 }
 
@@ -128,8 +131,8 @@ TEST_F(PadPlay, UnpluggingAPadMidTurnStopsTheTurn) {
 }
 
 TEST_F(PadPlay, BackAsksWhetherToEndTheRoundAndTurnsNobody) {
-  window.Game().Worm(2).KeyLeft = 27;  // Esc's code: a key press would turn it
-  window.Game().Worm(2).KeyRight = 13;
+  window.Game().SetKey(2, true, 27);  // Esc's code: a key press would turn it
+  window.Game().SetKey(2, false, 13);
   pad.Press(SDL_CONTROLLER_BUTTON_BACK);
   pad.Press(SDL_CONTROLLER_BUTTON_START);
   window.RunTick();
@@ -137,20 +140,20 @@ TEST_F(PadPlay, BackAsksWhetherToEndTheRoundAndTurnsNobody) {
   QCoreApplication::processEvents();
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].Text, QStringLiteral("Přerušit hru?"));
-  EXPECT_EQ(window.Game().DeadCount, window.Game().WormCount);
+  EXPECT_EQ(window.Game().State().DeadCount, window.Game().State().WormCount);
   EXPECT_FALSE(window.Game().Worm(2).TurnLeft || window.Game().Worm(2).TurnRight);
 }
 
 TEST_F(PadPlay, TheQuestionIsAnsweredWithAForYesAndBForNo) {
   SetMessageBoxHandler(ShowMessageBox);
   TGame& game = window.Game();
-  const int dead = game.DeadCount;
+  const int dead = game.State().DeadCount;
 
   pad.Press(SDL_CONTROLLER_BUTTON_BACK);
   window.RunTick();
   WhenAsked([this] { pad.Press(SDL_CONTROLLER_BUTTON_B); });
   QCoreApplication::processEvents();  // the question runs its own loop here
-  EXPECT_EQ(game.DeadCount, dead);
+  EXPECT_EQ(game.State().DeadCount, dead);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
   pad.Release(SDL_CONTROLLER_BUTTON_BACK);
@@ -160,7 +163,7 @@ TEST_F(PadPlay, TheQuestionIsAnsweredWithAForYesAndBForNo) {
   window.RunTick();
   WhenAsked([this] { pad.Press(SDL_CONTROLLER_BUTTON_A); });
   QCoreApplication::processEvents();
-  EXPECT_EQ(game.DeadCount, game.WormCount);
+  EXPECT_EQ(game.State().DeadCount, game.State().WormCount);
   EXPECT_FALSE(boxTimedOut);
 }
 
@@ -183,19 +186,22 @@ TEST_F(PadPlay, AWormThatGoesOutRumblesThePadOfItsPlayerAndASurvivorsOrACalledOf
   VirtualPad nobodys;  // pad 2, which no slot uses
   window.Pads().Read();
   TGame& game = window.Game();
-  game.Worm(3).Active = game.Worm(3).Human = true;
+  game.SetActive(3, true);
+  game.SetHuman(3, true);
   // Two worms side by side, heading the same way, go out in the next tick;
   // the third is left and the round ends.
   const auto collide = [&](int a, int b, int left, bool abandoned = false) {
     window.NewMatch();
     if (abandoned) game.AbandonRound();  // Esc's "Ano" just before
-    game.Worm(a).X = 400;
-    game.Worm(b).X = 401;
-    game.Worm(left).X = 200;
-    for (TWorm& worm : game.Worms) {
-      worm.Y = 300;
-      worm.Heading = 0;
-    }
+    testing::EditState(game, [&](TGameState& s) {
+      testing::SlotWorm(s, a).X = 400;
+      testing::SlotWorm(s, b).X = 401;
+      testing::SlotWorm(s, left).X = 200;
+      for (TWorm& worm : s.Worms) {
+        worm.Y = 300;
+        worm.Heading = 0;
+      }
+    });
     EXPECT_TRUE(window.RunTick());
     EXPECT_FALSE(game.Worm(a).Alive || game.Worm(b).Alive);
   };
@@ -212,7 +218,7 @@ TEST_F(PadPlay, AWormThatGoesOutRumblesThePadOfItsPlayerAndASurvivorsOrACalledOf
 
 TEST_F(PadPlay, APartyPlaysAMatchThroughTheLoopWithoutTheKeyboard) {
   TGame& game = window.Game();
-  game.RoundCount = 2;
+  game.SetRoundCount(2);
   TfrmMenu menu(game, [](bool) {}, &window);
   window.SetMenu(&menu);
   const TfrmStats::Pause oldPause = TfrmStats::SetPause({});

@@ -61,7 +61,7 @@ TEST_P(StoredKeyOutOfRange, GivesWayToTheSlotsOwnKey) {
   // that no US key position explains) steer nothing.
   Send(window, QEvent::KeyPress, Qt::Key_VolumeUp, 123);
   Send(window, QEvent::KeyPress, Qt::Key_Eacute, 0);
-  for (const TWorm& worm : game.Worms) {
+  for (const TWorm& worm : game.State().Worms) {
     EXPECT_FALSE(worm.TurnLeft) << worm.Name;
     EXPECT_FALSE(worm.TurnRight) << worm.Name;
   }
@@ -74,7 +74,7 @@ TEST_P(StoredKeyOutOfRange, GivesWayToTheSlotsOwnKey) {
   TfrmMenu menu(game, [](bool) {});
   EXPECT_EQ(menu.findChild<QLineEdit*>(QStringLiteral("eKeyL1"))->text(), QStringLiteral("VLEVO"));
 
-  ASSERT_EQ(SaveSettings(SlotSettingsOf(game.Worms)), std::nullopt);
+  ASSERT_EQ(SaveSettings(SlotSettingsOf(game.State().Worms)), std::nullopt);
   EXPECT_EQ(StoredLeftKey(), QStringLiteral("37"));
 }
 

@@ -84,8 +84,11 @@ table inet $ROUTER_TABLE {
 NFT
 }
 
-# Starts miniupnpd on the router's inside: router_start UPNP NATPMP (yes/no).
+# Starts miniupnpd on the router's inside: router_start UPNP NATPMP (yes/no)
+# [refuse]; with refuse it maps nothing for anybody.
 router_start() {
+  local allow="allow 1024-65535 $INSIDE_NET.0/24 1024-65535"
+  [ "${3:-}" = refuse ] && allow=
   cat >"$WORK/miniupnpd.conf" <<CONF
 ext_ifname=$OUTSIDE_IF
 listening_ip=$INSIDE_IF
@@ -100,7 +103,7 @@ upnp_forward_chain=miniupnpd
 upnp_nat_chain=prerouting_miniupnpd
 upnp_nat_postrouting_chain=postrouting_miniupnpd
 uuid=4f0c1a52-6f5e-4c21-9d3e-5a1c0b7e2a11
-allow 1024-65535 $INSIDE_NET.0/24 1024-65535
+$allow
 deny 0-65535 0.0.0.0/0 0-65535
 CONF
   : >>"$WORK/miniupnpd.out"

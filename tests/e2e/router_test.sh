@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Hosting from home through a real router daemon: the host in a home
-# network behind a "router" namespace running miniupnpd, a guest outside
-# it. With UPnP and NAT-PMP on, the host shows the router's outside address;
-# the guest joins that address and a round is played; the router's list
-# holds the mapping while the host runs and not after it ends by "Konec
-# hry", by SIGTERM, when its X server goes, or by SIGKILL and a new start
-# that takes the leftover over. The same with only NAT-PMP; with no router daemon the host says
-# within a few seconds that it is on the local network only. A short lease
-# is renewed before it runs out. Needs root (skipped otherwise).
+# network behind a "router" namespace running miniupnpd, a guest outside it.
+# With UPnP and NAT-PMP on, the host shows the router's outside address; the
+# guest joins that address and a round is played; the router's list holds
+# the mapping while the host runs and not after it ends by "Konec hry", by
+# SIGTERM, when its X server goes, or by SIGKILL and a new start that takes
+# the leftover over. A host bound to one address asks nothing; a short lease
+# is renewed before it runs out. The same with only NAT-PMP; a router that
+# refuses is quoted; with no router daemon, or one that drops the requests,
+# the host says within a few seconds that it is on the local network only.
+# Needs root (skipped otherwise).
 set -uo pipefail
 GAME=$1
 PROBE=$2
@@ -145,6 +147,14 @@ wait_log host5 'joined:' 30
 ends_on guest2 TERM
 ends_on host5 TERM
 within 10 unmapped || fail "the NAT-PMP mapping outlived the host: $(router_mappings)"
+
+# --- a router that refuses: its own words, and nothing mapped ---
+router_stop
+router_start yes yes refuse
+host_home host7 'Router port neotevřel: .+'
+echo "refused: '$(grep -o 'Router port neotevřel: .*' "$WORK/host7.log")' shown $TOOK s after the start"
+unmapped || fail "a refused request left a mapping: $(router_mappings)"
+ends_on host7 TERM
 
 # --- no router daemon at all ---
 router_stop

@@ -12,7 +12,7 @@ using testing::GameRig;
 
 TTickEvents Draw(GameRig& rig, int slot) {
   TTickEvents events;
-  DrawWorm(slot, rig.game, events);
+  rig.Edit([&](TGameState& s) { DrawWorm(slot, s, events); });
   return events;
 }
 
@@ -27,8 +27,8 @@ TEST(TrailDrawing, StampsTheHeadAndAWiderDotInTheCollisionMap) {
   expected.SetPenColor(clWhite);
   expected.SetBrushColor(clWhite);
   expected.Ellipse(97, 198, 103, 204);
-  EXPECT_TRUE(rig.game.CollisionMap == expected);
-  EXPECT_EQ(rig.game.DeadCount, 0);
+  EXPECT_TRUE(rig.game.State().CollisionMap == expected);
+  EXPECT_EQ(rig.game.State().DeadCount, 0);
   // Nothing is drawn on screen by the rules themselves.
   EXPECT_TRUE(rig.window.window.calls.empty());
   EXPECT_TRUE(rig.window.backBuffer.calls.empty());
@@ -36,28 +36,31 @@ TEST(TrailDrawing, StampsTheHeadAndAWiderDotInTheCollisionMap) {
 
 TEST(TrailDrawing, ACrashGetsItsMarkAndIsScoredOnce) {
   GameRig rig;
-  rig.game.DeadCount = 2;
-  TWorm& w = rig.Place(4, 300, 300, 0);
-  w.Alive = false;
-  w.Crashed = true;
-  w.RoundScore = 2;
-  w.Total = 10;
+  rig.Edit([](TGameState& s) { s.DeadCount = 2; });
+  rig.Place(4, 300, 300, 0);
+  rig.EditWorm(4, [](TWorm& w) {
+    w.Alive = false;
+    w.Crashed = true;
+    w.RoundScore = 2;
+    w.Total = 10;
+  });
+  const TWorm& w = rig.game.Worm(4);
   const TTickEvents events = Draw(rig, 4);
   EXPECT_EQ(events.Stamps, (std::vector<TStamp>{{4, false, 300, 300}, {4, true, 300, 300}}));
   EXPECT_EQ(events.Out, (std::vector<TScored>{{4, 2}}));
-  EXPECT_EQ(rig.game.DeadCount, 3);
+  EXPECT_EQ(rig.game.State().DeadCount, 3);
   EXPECT_EQ(w.Total, 12);
   EXPECT_FALSE(w.Crashed);
   // The crash mark is no obstacle: only the 6-pixel stamp is in the map.
-  EXPECT_EQ(rig.game.CollisionMap.Pixel(296, 300), clBlack);
-  EXPECT_EQ(rig.game.CollisionMap.Pixel(303, 300), clBlack);
-  EXPECT_EQ(rig.game.CollisionMap.Pixel(297, 300), clWhite);
+  EXPECT_EQ(rig.game.State().CollisionMap.Pixel(296, 300), clBlack);
+  EXPECT_EQ(rig.game.State().CollisionMap.Pixel(303, 300), clBlack);
+  EXPECT_EQ(rig.game.State().CollisionMap.Pixel(297, 300), clWhite);
 
   // Later ticks stamp the head again where it stopped, without scoring.
   const TTickEvents later = Draw(rig, 4);
   EXPECT_EQ(later.Stamps, (std::vector<TStamp>{{4, false, 300, 300}}));
   EXPECT_TRUE(later.Out.empty());
-  EXPECT_EQ(rig.game.DeadCount, 3);
+  EXPECT_EQ(rig.game.State().DeadCount, 3);
   EXPECT_EQ(w.Total, 12);
 }
 
@@ -79,15 +82,18 @@ TEST(TrailDrawing, PositionsRoundHalvesToEven) {
 
 TEST(TrailDrawing, ASlotThatIsOffDrawsNothing) {
   GameRig rig;
-  TWorm& w = rig.Place(5, 300, 300, 0);
-  w.Active = false;
-  w.Crashed = true;
-  w.RoundScore = 1;
+  rig.Place(5, 300, 300, 0);
+  rig.EditWorm(5, [](TWorm& w) {
+    w.Active = false;
+    w.Crashed = true;
+    w.RoundScore = 1;
+  });
+  const TWorm& w = rig.game.Worm(5);
   const TTickEvents events = Draw(rig, 5);
   EXPECT_TRUE(events.Stamps.empty());
   EXPECT_TRUE(events.Out.empty());
-  EXPECT_TRUE(rig.game.CollisionMap == CollisionBitmap{});
-  EXPECT_EQ(rig.game.DeadCount, 0);
+  EXPECT_TRUE(rig.game.State().CollisionMap == CollisionBitmap{});
+  EXPECT_EQ(rig.game.State().DeadCount, 0);
   EXPECT_EQ(w.Total, 0);
   EXPECT_TRUE(w.Crashed);
 }
@@ -114,23 +120,27 @@ class CrashSound : public ::testing::TestWithParam<SoundCase> {};
 TEST_P(CrashSound, EachCrashShownStopsRewindsAndPlaysWhenPresentAndOn) {
   const SoundCase c = GetParam();
   GameRig rig;
-  rig.game.SoundPresent = c.soundPresent;
-  rig.game.SoundOn = c.soundOn;
+  rig.game.SetSoundPresent(c.soundPresent);
+  rig.game.SetSoundOn(c.soundOn);
   for (int slot : {2, 5}) {
-    TWorm& w = rig.Place(slot, 100.0 * slot, 300, 0);
-    w.Alive = false;
-    w.Crashed = true;
-    w.RoundScore = 1;
+    rig.Place(slot, 100.0 * slot, 300, 0);
+    rig.EditWorm(slot, [](TWorm& w) {
+      w.Alive = false;
+      w.Crashed = true;
+      w.RoundScore = 1;
+    });
   }
   TTickEvents events;
-  DrawWorm(2, rig.game, events);
-  DrawWorm(5, rig.game, events);
+  rig.Edit([&](TGameState& s) {
+    DrawWorm(2, s, events);
+    DrawWorm(5, s, events);
+  });
   // The rules alone play nothing: a tick run again must stay silent.
   EXPECT_EQ(rig.sound.log, "");
   rig.game.Show(events.Stamps);
   EXPECT_EQ(rig.sound.log, c.log);
   // Scored alike either way.
-  EXPECT_EQ(rig.game.DeadCount, 2);
+  EXPECT_EQ(rig.game.State().DeadCount, 2);
   EXPECT_EQ(rig.game.Worm(2).Total, 1);
   EXPECT_EQ(rig.game.Worm(5).Total, 1);
 }

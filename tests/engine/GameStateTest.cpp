@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/TGame.h"
+#include "support/GameRig.h"
 #include "support/Arenas.h"
 #include "support/Fakes.h"
 
@@ -23,10 +24,10 @@ constexpr int kTicks = 50;
 // arena, from a seeded generator: the wanderers draw from it as they go.
 struct SeededRig {
   explicit SeededRig(std::uint32_t seed) : game(window, clock, sound, mask, seed) {
-    game.Worms = BuildSlots(DefaultSlotSettings(), game.Rng);
+    game.BuildPlayers(DefaultSlotSettings());
     for (int slot = 1; slot <= kSlotCount; ++slot) {
-      game.Worm(slot).Active = slot <= 5;
-      game.Worm(slot).Human = slot == 1;
+      game.SetActive(slot, slot <= 5);
+      game.SetHuman(slot, slot == 1);
     }
     game.SoundPresent = true;
     game.StartMatch();
@@ -34,8 +35,7 @@ struct SeededRig {
 
   // The person's keys as a player might press them, by tick number.
   void Steer(int tick) {
-    game.Worm(1).TurnLeft = tick % 17 < 6;
-    game.Worm(1).TurnRight = tick % 23 > 19;
+    game.SetTurns(1, tick % 17 < 6, tick % 23 > 19);
   }
 
   std::vector<TTickEvents> Run(int from, int count) {
@@ -60,7 +60,7 @@ constexpr int kWarmUp = 20;
 TEST(GameState, RestoredItRunsTheSameTicksAgain) {
   SeededRig rig(7);
   rig.Run(0, kWarmUp);
-  ASSERT_TRUE(rig.game.RoundRunning);
+  ASSERT_TRUE(rig.game.State().RoundRunning);
   const TGameState saved = rig.game.State();
 
   const std::vector<TTickEvents> first = rig.Run(kWarmUp, kTicks);
@@ -74,9 +74,9 @@ TEST(GameState, RestoredItRunsTheSameTicksAgain) {
   EXPECT_EQ(again, first);
   // Every field, the generator's place and the collision map included.
   EXPECT_TRUE(rig.game.State() == after);
-  EXPECT_TRUE(rig.game.Generator == after.Generator);
-  EXPECT_TRUE(rig.game.CollisionMap == after.CollisionMap);
-  EXPECT_EQ(rig.game.Worms, after.Worms);
+  EXPECT_TRUE(rig.game.State().Generator == after.Generator);
+  EXPECT_TRUE(rig.game.State().CollisionMap == after.CollisionMap);
+  EXPECT_EQ(rig.game.State().Worms, after.Worms);
 }
 
 TEST(GameState, AnotherGameThatTakesTheValueOverPlaysOnAlike) {
@@ -113,7 +113,7 @@ TEST(GameState, TheTurnsDecideTheTicksAfterARestore) {
   rig.game.Restore(saved);
   std::vector<TTickEvents> straight;
   for (int tick = 0; tick < kTicks; ++tick) {
-    rig.game.Worm(1).TurnLeft = rig.game.Worm(1).TurnRight = false;
+    rig.game.SetTurns(1, false, false);
     straight.push_back(rig.game.Step());
   }
   EXPECT_NE(straight, steered);
@@ -125,7 +125,7 @@ TEST(GameState, TheRulesAloneTouchNoSeam) {
   const std::uint32_t stamp = rig.game.TickStamp;
   const auto before = rig.window.window.calls.size();
   bool crashed = false;
-  for (int tick = 0; tick < 2000 && rig.game.RoundRunning; ++tick) crashed |= !rig.game.Step().Out.empty();
+  for (int tick = 0; tick < 2000 && rig.game.State().RoundRunning; ++tick) crashed |= !rig.game.Step().Out.empty();
   ASSERT_TRUE(crashed);
   EXPECT_EQ(rig.window.window.calls.size(), before);
   EXPECT_TRUE(rig.window.backBuffer.calls.empty());
@@ -135,25 +135,25 @@ TEST(GameState, TheRulesAloneTouchNoSeam) {
 
 TEST(GameState, TheRoundsStampsRedrawItsPicture) {
   SeededRig rig(7);
-  while (rig.game.RoundRunning) rig.game.RunTick();
+  while (rig.game.State().RoundRunning) rig.game.RunTick();
   RecordingSurface redrawn;
-  DrawStamps(redrawn, rig.game.RoundStamps);
+  DrawStamps(redrawn, rig.game.State().RoundStamps);
   // The off-screen copy was loaded fresh at the round's start.
   EXPECT_EQ(redrawn.calls, rig.window.backBuffer.calls);
   // One crash sound for every crash mark shown.
   std::string sounds;
-  for (const TStamp& s : rig.game.RoundStamps)
+  for (const TStamp& s : rig.game.State().RoundStamps)
     if (s.Crash) sounds += "SRP";
   EXPECT_FALSE(sounds.empty());
   EXPECT_EQ(rig.sound.log, sounds);
   // A new round starts from the bare arena.
   rig.game.NextRound();
-  EXPECT_TRUE(rig.game.RoundStamps.empty());
+  EXPECT_TRUE(rig.game.State().RoundStamps.empty());
 
   // A game that keeps its stamps elsewhere still reports them.
   rig.game.KeepRoundStamps(false);
   EXPECT_FALSE(rig.game.Step().Stamps.empty());
-  EXPECT_TRUE(rig.game.RoundStamps.empty());
+  EXPECT_TRUE(rig.game.State().RoundStamps.empty());
 }
 
 }  // namespace

@@ -12,24 +12,30 @@ using testing::GameRig;
 TEST(MatchOperations, AMatchStartsAtRoundOneWithTotalsClearedAndCountsOn) {
   GameRig rig;
   auto& g = rig.game;
-  rig.Place(1, 0, 0, 0).Total = 7;
-  rig.Place(4, 0, 0, 0).Total = 3;
-  g.Worm(2).Total = 5;  // off, but cleared all the same
-  g.RoundNo = 6;
+  rig.Place(1, 0, 0, 0);
+  rig.Place(4, 0, 0, 0);
+  rig.Edit([](TGameState& s) {
+    testing::SlotWorm(s, 1).Total = 7;
+    testing::SlotWorm(s, 4).Total = 3;
+    testing::SlotWorm(s, 2).Total = 5;  // off, but cleared all the same
+    s.RoundNo = 6;
+  });
   for (int draw : {0, 0, 1, 90}) rig.random.Push(draw);
 
   g.StartMatch();
-  EXPECT_EQ(g.RoundNo, 1);
-  for (const TWorm& w : g.Worms) EXPECT_EQ(w.Total, 0);
-  EXPECT_TRUE(g.RoundRunning);
-  EXPECT_EQ(g.WormCount, 2);
+  EXPECT_EQ(g.State().RoundNo, 1);
+  for (const TWorm& w : g.State().Worms) EXPECT_EQ(w.Total, 0);
+  EXPECT_TRUE(g.State().RoundRunning);
+  EXPECT_EQ(g.State().WormCount, 2);
 
-  g.RoundRunning = false;  // as the round's end leaves it
-  g.Worm(1).Total = 2;
+  testing::EditState(g, [&](TGameState& s) {
+    s.RoundRunning = false;  // as the round's end leaves it
+    testing::SlotWorm(s, 1).Total = 2;
+  });
   g.NextRound();
-  EXPECT_EQ(g.RoundNo, 2);
+  EXPECT_EQ(g.State().RoundNo, 2);
   EXPECT_EQ(g.Worm(1).Total, 2);
-  EXPECT_TRUE(g.RoundRunning);
+  EXPECT_TRUE(g.State().RoundRunning);
   EXPECT_EQ(rig.window.backLoads, 2);
 }
 
@@ -54,11 +60,13 @@ TEST(MatchOperations, AWormPutOutIsScoredAtTheNextTickOnlyInARunningRound) {
   const TTickEvents events = g.RunTick();
   EXPECT_EQ(events.Out, (std::vector<TScored>{{2, 0}}));
   EXPECT_FALSE(events.RoundEnded);
-  EXPECT_EQ(g.DeadCount, 1);
+  EXPECT_EQ(g.State().DeadCount, 1);
 
   // Between rounds a worm that is gone stays as the round left it.
-  g.RoundRunning = false;
-  g.Worm(1).Alive = true;
+  testing::EditState(g, [&](TGameState& s) {
+    s.RoundRunning = false;
+    testing::SlotWorm(s, 1).Alive = true;
+  });
   g.PutOut(1);
   EXPECT_FALSE(g.Worm(1).Crashed);
 }
@@ -75,7 +83,7 @@ TEST(MatchOperations, TurnKeysSteerTheSlotsThatHaveThemAndCodeZeroSteersNothing)
   g.SetKey(3, false, 0);
 
   g.PressKey(0, true);
-  for (const TWorm& w : g.Worms) EXPECT_FALSE(w.TurnLeft || w.TurnRight);
+  for (const TWorm& w : g.State().Worms) EXPECT_FALSE(w.TurnLeft || w.TurnRight);
   g.PressKey(39, true);
   EXPECT_TRUE(g.Worm(1).TurnRight && !g.Worm(1).TurnLeft);
   EXPECT_TRUE(g.Worm(2).TurnLeft && !g.Worm(2).TurnRight);

@@ -88,18 +88,18 @@ TEST(Pacing, TicksComeInPairs) {
   // The first tick of the run is due at once.
   ASSERT_TRUE(g.TickDue());
   ASSERT_FALSE(g.RunTick().RoundEnded);
-  ASSERT_EQ(g.Delay, 98);  // two worms left: 2 a tick
+  ASSERT_EQ(g.State().Delay, 98);  // two worms left: 2 a tick
   // The second waits for more than Delay ms after the round's stamp.
   now = 1098;
   EXPECT_FALSE(g.TickDue());
   now = 1099;
   ASSERT_TRUE(g.TickDue());
   g.RunTick();
-  ASSERT_EQ(g.Delay, 96);
+  ASSERT_EQ(g.State().Delay, 96);
   // The third follows at once: measured from the end of the first.
   ASSERT_TRUE(g.TickDue());
   g.RunTick();
-  ASSERT_EQ(g.Delay, 94);
+  ASSERT_EQ(g.State().Delay, 94);
   // The fourth waits for more than Delay after the end of the second...
   EXPECT_FALSE(g.TickDue());
   now = 1099 + 94;
@@ -143,9 +143,9 @@ class ClockWrap : public ::testing::TestWithParam<WrapCase> {};
 TEST_P(ClockWrap, ElapsedTimeIsTakenModulo32Bits) {
   const WrapCase c = GetParam();
   GameRig rig;
-  rig.game.RoundRunning = true;
+  rig.Edit([&](TGameState& s) { s.RoundRunning = true; });
   rig.game.TickStampOld = c.old;
-  rig.game.Delay = c.delay;
+  rig.Edit([&](TGameState& s) { s.Delay = c.delay; });
   rig.clock.now = c.now;
   EXPECT_EQ(rig.game.TickDue(), c.due);
 }
@@ -162,8 +162,10 @@ INSTANTIATE_TEST_SUITE_P(Pacing, ClockWrap,
 
 TEST(Pacing, NoTickIsDueBetweenRounds) {
   GameRig rig;
-  rig.game.RoundRunning = false;
-  rig.game.Delay = 1;
+  rig.Edit([&](TGameState& s) {
+    s.RoundRunning = false;
+    s.Delay = 1;
+  });
   rig.clock.now = 100000;
   EXPECT_FALSE(rig.game.TickDue());
 }

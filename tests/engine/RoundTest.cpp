@@ -18,24 +18,27 @@ constexpr double kTwoPi = 2 * std::numbers::pi;
 TEST(RoundSetUp, ResetsTheRoundAndLeavesScoresAndOffSlotsAlone) {
   GameRig rig;
   auto& g = rig.game;
-  for (int slot : {1, 3, 6}) {
-    TWorm& w = rig.Place(slot, 1, 1, 1);
-    w.Alive = false;
-    w.Crashed = true;
-    w.TurnLeft = w.TurnRight = true;
-    w.RoundScore = 4;
-    w.Total = 9;
-    w.WanderCount = -2;
-    w.WanderLimit = 50;
-  }
-  TWorm& off = g.Worm(2);
-  off.X = 11;
-  off.Crashed = true;
-  off.WanderLimit = 33;
-  g.DeadCount = 2;
+  rig.Edit([](TGameState& s) {
+    for (int slot : {1, 3, 6}) {
+      TWorm& w = testing::PlaceWorm(s, slot, 1, 1, 1, true);
+      w.Alive = false;
+      w.Crashed = true;
+      w.TurnLeft = w.TurnRight = true;
+      w.RoundScore = 4;
+      w.Total = 9;
+      w.WanderCount = -2;
+      w.WanderLimit = 50;
+    }
+    TWorm& off = testing::SlotWorm(s, 2);
+    off.X = 11;
+    off.Crashed = true;
+    off.WanderLimit = 33;
+    s.DeadCount = 2;
+    s.RoundRunning = false;
+    PaintWhite(s.CollisionMap, 400, 300);  // a trail of the round before
+  });
+  const TWorm& off = g.Worm(2);
   g.TickStampOld = 777;
-  g.RoundRunning = false;
-  PaintWhite(g.CollisionMap, 400, 300);  // a trail of the round before
   rig.mask = testing::WalledArena();
   rig.window.backBuffer.Ellipse(1, 1, 5, 5);
   rig.clock.now = 4242;
@@ -47,12 +50,12 @@ TEST(RoundSetUp, ResetsTheRoundAndLeavesScoresAndOffSlotsAlone) {
   EXPECT_EQ(rig.random.requests, (std::vector<std::int32_t>{2, 360}));
   EXPECT_EQ(rig.window.backLoads, 1);
   EXPECT_TRUE(rig.window.backBuffer.calls.empty());
-  EXPECT_TRUE(g.CollisionMap == rig.mask);
+  EXPECT_TRUE(g.State().CollisionMap == rig.mask);
   EXPECT_EQ(rig.window.invalidations, 1);
-  EXPECT_EQ(g.WormCount, 3);
-  EXPECT_EQ(g.DeadCount, 0);
-  EXPECT_EQ(g.Delay, 100);
-  EXPECT_TRUE(g.RoundRunning);
+  EXPECT_EQ(g.State().WormCount, 3);
+  EXPECT_EQ(g.State().DeadCount, 0);
+  EXPECT_EQ(g.State().Delay, 100);
+  EXPECT_TRUE(g.State().RoundRunning);
   EXPECT_EQ(g.TickStamp, 4242u);
   EXPECT_EQ(g.TickStampOld, 777u);
   for (int slot : {1, 3, 6}) {
@@ -68,8 +71,9 @@ TEST(RoundSetUp, ResetsTheRoundAndLeavesScoresAndOffSlotsAlone) {
   EXPECT_EQ(off.WanderCount, 0);
 
   // What is drawn into the collision map from now on is an obstacle.
-  g.CollisionMap.Ellipse(400, 300, 401, 301);
-  EXPECT_EQ(g.CollisionMap.Pixel(400, 300), clWhite);
+  CollisionBitmap map = g.State().CollisionMap;
+  map.Ellipse(400, 300, 401, 301);
+  EXPECT_EQ(map.Pixel(400, 300), clWhite);
 }
 
 struct RingCase {
@@ -116,8 +120,8 @@ TEST(RoundSetUp, NoActiveSlotPlacesNothing) {
   rig.random.Push(0);
   rig.random.Push(10);
   rig.game.NewRound();
-  EXPECT_EQ(rig.game.WormCount, 0);
-  for (const TWorm& w : rig.game.Worms) EXPECT_EQ(w.X, 0);
+  EXPECT_EQ(rig.game.State().WormCount, 0);
+  for (const TWorm& w : rig.game.State().Worms) EXPECT_EQ(w.X, 0);
 }
 
 struct StartDelayCase {
@@ -131,9 +135,9 @@ TEST_P(StartDelay, IsAHundredTimesTheFactorRoundedHalfToEven) {
   GameRig rig;
   rig.random.Push(0);
   rig.random.Push(0);
-  rig.game.SpeedFactor = GetParam().factor;
+  rig.game.SetSpeedFactor(GetParam().factor);
   rig.game.NewRound();
-  EXPECT_EQ(rig.game.Delay, GetParam().delay);
+  EXPECT_EQ(rig.game.State().Delay, GetParam().delay);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,18 +151,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Tick, AllWormsStepBeforeAnyIsDrawn) {
   GameRig rig;
   auto& g = rig.game;
-  g.RoundRunning = true;
-  g.Delay = 100;
-  g.WormCount = 2;
+  testing::EditState(g, [&](TGameState& s) {
+    s.RoundRunning = true;
+    s.Delay = 100;
+    s.WormCount = 2;
+  });
   // Worm 2 steps to (103, 103) and looks at (100, 103), where worm 1's dot
   // of this very tick will land: not there yet when worm 2 looks.
-  TWorm& w1 = rig.Place(1, 100, 100, 0);
-  TWorm& w2 = rig.Place(2, 106, 103, -std::numbers::pi / 2);
+  rig.Place(1, 100, 100, 0);
+  rig.Place(2, 106, 103, -std::numbers::pi / 2);
+  const TWorm& w1 = g.Worm(1);
+  const TWorm& w2 = g.Worm(2);
   rig.clock.now = 50;
   EXPECT_FALSE(g.RunTick().RoundEnded);
   EXPECT_TRUE(w1.Alive);
   EXPECT_TRUE(w2.Alive);
-  EXPECT_EQ(g.CollisionMap.Pixel(100, 103), clWhite);
+  EXPECT_EQ(g.State().CollisionMap.Pixel(100, 103), clWhite);
   // Drawn in slot order.
   ASSERT_EQ(rig.window.window.calls.size(), 2u);
   EXPECT_EQ(rig.window.window.calls[0].pen, w1.Color);
@@ -180,22 +188,26 @@ TEST(RoundEnd, ASingleWormEndsItsRoundAfterOneTickAndScoresOne) {
   EXPECT_FALSE(w.Alive);
   EXPECT_EQ(w.RoundScore, 1);
   EXPECT_EQ(w.Total, 1);
-  EXPECT_FALSE(rig.game.RoundRunning);
-  EXPECT_EQ(rig.game.Ranking[0].Slot, 3);
-  EXPECT_EQ(rig.game.Ranking[0].Total, 1);
+  EXPECT_FALSE(rig.game.State().RoundRunning);
+  EXPECT_EQ(rig.game.State().Ranking[0].Slot, 3);
+  EXPECT_EQ(rig.game.State().Ranking[0].Total, 1);
   EXPECT_FALSE(rig.game.TickDue());
 }
 
 // Three worms: slot 4 went out first; slots 1 and 2 meet head on.
 struct LastTwoRig : GameRig {
   LastTwoRig() {
-    game.RoundRunning = true;
-    game.Delay = 50;
-    game.WormCount = 3;
-    game.DeadCount = 1;
-    TWorm& w4 = Place(4, 600, 300, 0);
-    w4.Alive = false;
-    w4.RoundScore = 0;
+    testing::EditState(game, [&](TGameState& s) {
+      s.RoundRunning = true;
+      s.Delay = 50;
+      s.WormCount = 3;
+      s.DeadCount = 1;
+    });
+    Place(4, 600, 300, 0);
+    EditWorm(4, [](TWorm& w4) {
+      w4.Alive = false;
+      w4.RoundScore = 0;
+    });
     Place(1, 100, 100, 0);                  // to (100, 103)
     Place(2, 101, 106, std::numbers::pi);  // to (101, 103)
   }
@@ -215,8 +227,8 @@ TEST(RoundEnd, TheLastTwoOutTogetherScoreAlikeAndNobodySurvives) {
     EXPECT_EQ(w.Total, 1) << slot;
   }
   EXPECT_EQ(rig.game.Worm(4).Total, 0);
-  EXPECT_EQ(rig.game.DeadCount, 3);
-  EXPECT_FALSE(rig.game.RoundRunning);
+  EXPECT_EQ(rig.game.State().DeadCount, 3);
+  EXPECT_FALSE(rig.game.State().RoundRunning);
 }
 
 TEST(RoundEnd, AfterAnAbortTheNextTickStillRunsInFull) {
@@ -229,10 +241,12 @@ TEST(RoundEnd, AfterAnAbortTheNextTickStillRunsInFull) {
   rig.random.Push(0);
   g.NewRound();
   // Put worm 5 in front of a wall pixel for the next tick.
-  TWorm& w5 = g.Worm(5);
+  const TWorm& w5 = g.Worm(5);
   const int aheadX = int(std::nearbyint(w5.X + std::sin(w5.Heading) * 6));
   const int aheadY = int(std::nearbyint(w5.Y + std::cos(w5.Heading) * 6));
-  testing::PaintWhiteRect(g.CollisionMap, aheadX - 1, aheadY - 1, aheadX + 1, aheadY + 1);
+  rig.Edit([&](TGameState& s) {
+    testing::PaintWhiteRect(s.CollisionMap, aheadX - 1, aheadY - 1, aheadX + 1, aheadY + 1);
+  });
   const double y1 = g.Worm(1).Y;
   g.AbandonRound();  // the player confirmed the abort
 
@@ -241,23 +255,25 @@ TEST(RoundEnd, AfterAnAbortTheNextTickStillRunsInFull) {
   EXPECT_TRUE(events.Abandoned);
   EXPECT_EQ(events.Out, (std::vector<TScored>{{5, 3}}));
   EXPECT_EQ(events.Survivors, (std::vector<TScored>{{1, 3}, {2, 3}}));
-  EXPECT_EQ(g.Delay, 98);  // ramped, with no worm left
+  EXPECT_EQ(g.State().Delay, 98);  // ramped, with no worm left
   EXPECT_NE(g.Worm(1).Y, y1);  // stepped
   for (int slot : {1, 2, 5}) {
     EXPECT_EQ(g.Worm(slot).RoundScore, 3) << slot;
     EXPECT_EQ(g.Worm(slot).Total, 3) << slot;
     EXPECT_FALSE(g.Worm(slot).Alive);
   }
-  EXPECT_EQ(g.DeadCount, 3);
+  EXPECT_EQ(g.State().DeadCount, 3);
   EXPECT_EQ(rig.window.window.calls.size(), 4u);  // three heads and one crash mark
 }
 
 TEST(RoundEnd, ASlotThatIsOffStillCarriesAliveFromItsConstruction) {
   GameRig rig;
-  rig.game.Worm(6).Alive = true;  // as constructed; never set up since
+  rig.Edit([&](TGameState& s) { testing::SlotWorm(s, 6).Alive = true; });  // as constructed; never set up since
   rig.Place(1, 400, 300, 0);
-  rig.game.WormCount = 1;
-  rig.game.RoundRunning = true;
+  rig.Edit([&](TGameState& s) {
+    s.WormCount = 1;
+    s.RoundRunning = true;
+  });
   rig.game.EndRound();
   EXPECT_EQ(rig.game.Worm(6).RoundScore, 1);
   EXPECT_EQ(rig.game.Worm(6).Total, 1);
@@ -274,11 +290,13 @@ class Ranking : public ::testing::TestWithParam<RankingCase> {};
 TEST_P(Ranking, HighestFirstAndEqualTotalsInSlotOrder) {
   const RankingCase c = GetParam();
   GameRig rig;
-  for (int slot = 1; slot <= 6; ++slot) rig.game.Worm(slot).Total = c.totals[std::size_t(slot - 1)];
+  rig.Edit([&](TGameState& s) {
+    for (int slot = 1; slot <= 6; ++slot) testing::SlotWorm(s, slot).Total = c.totals[std::size_t(slot - 1)];
+  });
   rig.game.SortRanking();
   for (std::size_t i = 0; i < 6; ++i) {
-    EXPECT_EQ(rig.game.Ranking[i].Slot, c.slots[i]) << "place " << i + 1;
-    EXPECT_EQ(rig.game.Ranking[i].Total, c.totals[std::size_t(c.slots[i] - 1)]);
+    EXPECT_EQ(rig.game.State().Ranking[i].Slot, c.slots[i]) << "place " << i + 1;
+    EXPECT_EQ(rig.game.State().Ranking[i].Total, c.totals[std::size_t(c.slots[i] - 1)]);
   }
 }
 

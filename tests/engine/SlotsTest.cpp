@@ -78,11 +78,11 @@ TEST(MatchState, StartsWithEightRoundsSoundOnAndNormalSpeed) {
   testing::RecordingCrashSound sound;
   CollisionBitmap mask;
   const TGame game(window, clock, random, sound, mask);
-  EXPECT_EQ(game.RoundCount, 8);
+  EXPECT_EQ(game.State().RoundCount, 8);
   EXPECT_TRUE(game.SoundOn);
-  EXPECT_EQ(game.SpeedFactor, 1.0);
+  EXPECT_EQ(game.State().SpeedFactor, 1.0);
   EXPECT_EQ(game.TickStampOld, 0u);
-  EXPECT_FALSE(game.RoundRunning);
+  EXPECT_FALSE(game.State().RoundRunning);
   EXPECT_FALSE(game.SoundPresent);
 }
 

@@ -14,7 +14,7 @@
 namespace vlnovec {
 namespace {
 
-using testing::GameRig;
+using testing::RulesRig;
 using testing::PaintWhite;
 using testing::PaintWhiteRect;
 
@@ -153,7 +153,7 @@ TEST(Steering, FastProbeMatchesThePlainOneEverywhere) {
 TEST(Steering, CountedVotesAreThoseOfTenProbeHeadingsCalls) {
   const CollisionBitmap map = ScatteredTrails(3);
   TProbeDirectionCache directions;
-  GameRig rig;
+  RulesRig rig;
   std::mt19937 gen(5);
   std::uniform_real_distribution<double> x(10, 790), y(10, 590), h(-20, 20);
   for (int i = 0; i < 3000; ++i) {
@@ -225,15 +225,15 @@ class Steer : public ::testing::TestWithParam<SteerCase> {};
 
 TEST_P(Steer, FlagsFollowTheDecision) {
   const SteerCase c = GetParam();
-  GameRig rig;
-  Build(rig.game.CollisionMap, c.scene);
+  RulesRig rig;
+  Build(rig.state.CollisionMap, c.scene);
   TWorm& w = rig.Place(2, 400, 300, 0, /*human=*/false);
-  ASSERT_EQ(DecideTurn(CountVotes(w, rig.game.CollisionMap, rig.game.ProbeDirections)), c.choice);
+  ASSERT_EQ(DecideTurn(CountVotes(w, rig.state.CollisionMap, rig.directions)), c.choice);
   w.TurnLeft = c.leftBefore;
   w.TurnRight = c.rightBefore;
   w.WanderCount = c.wanderCountBefore;
   w.WanderLimit = 40;  // no wander draw here
-  SteerComputerWorm(w, rig.game);
+  SteerComputerWorm(w, rig.state.CollisionMap, rig.random, rig.directions);
   EXPECT_EQ(w.TurnLeft, c.leftAfter);
   EXPECT_EQ(w.TurnRight, c.rightAfter);
   EXPECT_EQ(w.WanderCount, c.wanderCountAfter);
@@ -268,15 +268,15 @@ class Wander : public ::testing::TestWithParam<WanderCase> {};
 // three draws, in order, set the count, the limit and maybe the flags.
 TEST_P(Wander, DrawsCountLimitAndTurnInThatOrder) {
   const WanderCase c = GetParam();
-  GameRig rig;
-  Build(rig.game.CollisionMap, Scene::WallAhead);
+  RulesRig rig;
+  Build(rig.state.CollisionMap, Scene::WallAhead);
   TWorm& w = rig.Place(2, 400, 300, 0, /*human=*/false);
   w.TurnLeft = w.TurnRight = true;
   w.WanderCount = w.WanderLimit = 0;  // as set up for a slot's first round
   rig.random.Push(c.countDraw);
   rig.random.Push(c.limitDraw);
   rig.random.Push(c.turnDraw);
-  SteerComputerWorm(w, rig.game);
+  SteerComputerWorm(w, rig.state.CollisionMap, rig.random, rig.directions);
   EXPECT_EQ(rig.random.requests, (std::vector<std::int32_t>{4, 32, 4}));
   EXPECT_EQ(w.WanderCount, -c.countDraw);
   EXPECT_EQ(w.WanderLimit, c.limitDraw + 32);
@@ -291,17 +291,17 @@ INSTANTIATE_TEST_SUITE_P(Steering, Wander,
                                            WanderCase{3, 17, 3, false, true}));
 
 TEST(Steering, NoWanderDrawUntilTheCountPassesTheLimit) {
-  GameRig rig;
-  Build(rig.game.CollisionMap, Scene::WallAhead);
+  RulesRig rig;
+  Build(rig.state.CollisionMap, Scene::WallAhead);
   TWorm& w = rig.Place(2, 400, 300, 0, /*human=*/false);
   w.WanderCount = 39;
   w.WanderLimit = 40;
-  SteerComputerWorm(w, rig.game);  // 40 is not more than 40
+  SteerComputerWorm(w, rig.state.CollisionMap, rig.random, rig.directions);  // 40 is not more than 40
   EXPECT_TRUE(rig.random.requests.empty());
   rig.random.Push(0);
   rig.random.Push(0);
   rig.random.Push(0);
-  SteerComputerWorm(w, rig.game);
+  SteerComputerWorm(w, rig.state.CollisionMap, rig.random, rig.directions);
   EXPECT_EQ(rig.random.requests.size(), 3u);
 }
 
@@ -310,7 +310,7 @@ TEST(Steering, AWanderingTurnInOpenSpaceLastsAsLongAsTheCountIsNegative) {
   // steps, counting the step of the draw.
   const int expectedSteps[] = {1, 1, 2, 3};
   for (std::int32_t countDraw = 0; countDraw < 4; ++countDraw) {
-    GameRig rig;
+    RulesRig rig;
     TWorm& w = rig.Place(2, 400, 300, 0, /*human=*/false);
     w.WanderCount = w.WanderLimit = 0;
     rig.random.Push(countDraw);
@@ -318,7 +318,7 @@ TEST(Steering, AWanderingTurnInOpenSpaceLastsAsLongAsTheCountIsNegative) {
     rig.random.Push(2);  // turn left
     int steps = 0;
     for (int i = 0; i < 6; ++i) {
-      SteerComputerWorm(w, rig.game);
+      SteerComputerWorm(w, rig.state.CollisionMap, rig.random, rig.directions);
       if (!w.TurnLeft) break;
       ++steps;
       w.Heading = 0;  // stay in open space, facing the same way

@@ -11,7 +11,7 @@
 namespace vlnovec {
 namespace {
 
-using testing::GameRig;
+using testing::RulesRig;
 using testing::PaintWhite;
 
 constexpr double kDown = 0;                       // (sin, cos) = (0, 1)
@@ -19,9 +19,9 @@ constexpr double kEast = std::numbers::pi / 2;    // (1, ~0)
 constexpr double kWest = -std::numbers::pi / 2;   // (-1, ~0)
 
 TEST(WormStep, MovesThreePixelsAndLooksThreeFurther) {
-  GameRig rig;
+  RulesRig rig;
   TWorm& w = rig.Place(1, 100, 100, kDown);
-  StepWorm(w, rig.game);
+  StepWorm(w, rig.state, rig.random, rig.directions);
   EXPECT_EQ(w.X, 100);
   EXPECT_EQ(w.Y, 103);
   EXPECT_EQ(w.Heading, kDown);
@@ -39,10 +39,10 @@ class LookAhead : public ::testing::TestWithParam<LookAheadCase> {};
 // From (100, 100) heading down the worm tests (100, 106) and nothing else.
 TEST_P(LookAhead, OnlyTheOnePixelAheadCounts) {
   const LookAheadCase c = GetParam();
-  GameRig rig;
-  PaintWhite(rig.game.CollisionMap, c.whiteX, c.whiteY);
+  RulesRig rig;
+  PaintWhite(rig.state.CollisionMap, c.whiteX, c.whiteY);
   TWorm& w = rig.Place(1, 100, 100, kDown);
-  StepWorm(w, rig.game);
+  StepWorm(w, rig.state, rig.random, rig.directions);
   EXPECT_EQ(w.Alive, !c.out);
   EXPECT_EQ(w.Crashed, c.out);
 }
@@ -64,18 +64,18 @@ TEST(WormStep, LookAheadRoundsHalvesToEven) {
     bool out;
   } cases[] = {{96.5, 102, true}, {96.5, 103, false}, {97.5, 104, true}, {97.5, 103, false}};
   for (const auto& c : cases) {
-    GameRig rig;
-    PaintWhite(rig.game.CollisionMap, c.whiteColumn, 300);
+    RulesRig rig;
+    PaintWhite(rig.state.CollisionMap, c.whiteColumn, 300);
     TWorm& w = rig.Place(1, c.x, 300, kEast);
-    StepWorm(w, rig.game);
+    StepWorm(w, rig.state, rig.random, rig.directions);
     EXPECT_EQ(w.Alive, !c.out) << "from x " << c.x << ", white column " << c.whiteColumn;
   }
 }
 
 TEST(WormStep, LookAheadOutsideTheBitmapIsFree) {
-  GameRig rig;
+  RulesRig rig;
   TWorm& w = rig.Place(1, 796, 300, kEast);
-  StepWorm(w, rig.game);  // looks at column 802
+  StepWorm(w, rig.state, rig.random, rig.directions);  // looks at column 802
   EXPECT_TRUE(w.Alive);
   EXPECT_EQ(w.X, 799);
 }
@@ -87,48 +87,48 @@ TEST(WormStep, TurnFlagsTurnByATenthRightFirst) {
   } cases[] = {{false, false, 1.0}, {true, false, 1.0 + 0.1}, {false, true, 1.0 - 0.1},
                {true, true, (1.0 - 0.1) + 0.1}};
   for (const auto& c : cases) {
-    GameRig rig;
+    RulesRig rig;
     TWorm& w = rig.Place(1, 300, 300, 1.0);
     w.TurnLeft = c.left;
     w.TurnRight = c.right;
-    StepWorm(w, rig.game);
+    StepWorm(w, rig.state, rig.random, rig.directions);
     EXPECT_EQ(w.Heading, c.heading) << "left " << c.left << " right " << c.right;
     // The step itself to the last bit is the simulator's golden match's job.
     EXPECT_NEAR(w.X, 300 + std::sin(c.heading) * 3, 1e-9);
     EXPECT_NEAR(w.Y, 300 + std::cos(c.heading) * 3, 1e-9);
   }
   // Both flags from heading 0 go exactly straight.
-  GameRig rig;
+  RulesRig rig;
   TWorm& w = rig.Place(1, 100, 100, kDown);
   w.TurnLeft = w.TurnRight = true;
-  StepWorm(w, rig.game);
+  StepWorm(w, rig.state, rig.random, rig.directions);
   EXPECT_EQ(w.Heading, 0.0);
   EXPECT_EQ(w.X, 100);
   EXPECT_EQ(w.Y, 103);
 }
 
 TEST(WormStep, GoingOutFixesTheScoreAtDeadCount) {
-  GameRig rig;
-  rig.game.DeadCount = 2;
-  PaintWhite(rig.game.CollisionMap, 100, 106);
+  RulesRig rig;
+  rig.state.DeadCount = 2;
+  PaintWhite(rig.state.CollisionMap, 100, 106);
   TWorm& w = rig.Place(1, 100, 100, kDown);
   w.Total = 5;
-  StepWorm(w, rig.game);
+  StepWorm(w, rig.state, rig.random, rig.directions);
   EXPECT_FALSE(w.Alive);
   EXPECT_TRUE(w.Crashed);
   EXPECT_EQ(w.RoundScore, 2);
   EXPECT_EQ(w.Total, 5);  // added only when the crash is drawn
-  EXPECT_EQ(rig.game.DeadCount, 2);
+  EXPECT_EQ(rig.state.DeadCount, 2);
   EXPECT_EQ(w.Y, 103);  // keeps the position it moved to
 }
 
 TEST(WormStep, WormsThatAreOffOrOutDoNotMove) {
   for (const bool active : {false, true}) {
-    GameRig rig;  // no random numbers: a computer worm that steered would throw
+    RulesRig rig;  // no random numbers: a computer worm that steered would throw
     TWorm& w = rig.Place(2, 100, 100, kDown, /*human=*/false);
     w.Active = active;
     w.Alive = !active;
-    StepWorm(w, rig.game);
+    StepWorm(w, rig.state, rig.random, rig.directions);
     EXPECT_EQ(w.Y, 100);
     EXPECT_FALSE(w.Crashed);
   }
@@ -145,11 +145,11 @@ class HeadContact : public ::testing::TestWithParam<ContactCase> {};
 // (100 + dx, 100 + dy).
 TEST_P(HeadContact, WithinTwoPixelsOnBothAxesUnrounded) {
   const ContactCase c = GetParam();
-  GameRig rig;
-  rig.game.DeadCount = 1;
+  RulesRig rig;
+  rig.state.DeadCount = 1;
   TWorm& w1 = rig.Place(1, 100, 97, kDown);
   TWorm& w4 = rig.Place(4, 100 + c.dx, 100 + c.dy, kWest);
-  StepWorm(w1, rig.game);
+  StepWorm(w1, rig.state, rig.random, rig.directions);
   EXPECT_EQ(w1.Alive, !c.touch);
   EXPECT_EQ(w4.Alive, !c.touch);
   if (c.touch) {
@@ -167,26 +167,26 @@ INSTANTIATE_TEST_SUITE_P(WormStep, HeadContact,
                                            ContactCase{1, -2.01, false}));
 
 TEST(WormStep, BothOutInTheFirstWormsStepAndTheSecondThenStandsStill) {
-  GameRig rig;
+  RulesRig rig;
   TWorm& w1 = rig.Place(1, 100, 97, kDown);
   TWorm& w4 = rig.Place(4, 101, 101, kWest);
-  StepWorm(w1, rig.game);
+  StepWorm(w1, rig.state, rig.random, rig.directions);
   ASSERT_FALSE(w4.Alive);
-  StepWorm(w4, rig.game);
+  StepWorm(w4, rig.state, rig.random, rig.directions);
   EXPECT_EQ(w4.X, 101);
   EXPECT_EQ(w4.Y, 101);
   EXPECT_TRUE(w4.Crashed);
 }
 
 TEST(WormStep, AHeadThatIsOutStillPutsOutButIsNotScoredAgain) {
-  GameRig rig;
-  rig.game.DeadCount = 3;
+  RulesRig rig;
+  rig.state.DeadCount = 3;
   TWorm& w1 = rig.Place(1, 100, 97, kDown);
   TWorm& w4 = rig.Place(4, 101, 101, kWest);
   w4.Alive = false;
   w4.RoundScore = 1;
   w4.Total = 7;
-  StepWorm(w1, rig.game);
+  StepWorm(w1, rig.state, rig.random, rig.directions);
   EXPECT_FALSE(w1.Alive);
   EXPECT_EQ(w1.RoundScore, 3);
   EXPECT_FALSE(w4.Crashed);
@@ -195,25 +195,25 @@ TEST(WormStep, AHeadThatIsOutStillPutsOutButIsNotScoredAgain) {
 }
 
 TEST(WormStep, AWallCrashNextToAHeadTakesItAlong) {
-  GameRig rig;
-  PaintWhite(rig.game.CollisionMap, 100, 103);
+  RulesRig rig;
+  PaintWhite(rig.state.CollisionMap, 100, 103);
   TWorm& w1 = rig.Place(1, 100, 97, kDown);
   TWorm& w3 = rig.Place(3, 98, 99, kWest);
-  StepWorm(w1, rig.game);
+  StepWorm(w1, rig.state, rig.random, rig.directions);
   EXPECT_FALSE(w1.Alive);
   EXPECT_FALSE(w3.Alive);
   EXPECT_TRUE(w3.Crashed);
 }
 
 TEST(WormStep, OnlyTheFirstTouchingSlotCountsAndOffSlotsNever) {
-  GameRig rig;
+  RulesRig rig;
   TWorm& w5 = rig.Place(5, 100, 100, kWest);
   TWorm& w2 = rig.Place(2, 101, 100, kWest);
   TWorm& w3 = rig.Place(3, 99, 100, kWest);
   TWorm& w6 = rig.Place(6, 100, 99, kWest);
   w2.Active = false;  // off: its head is no obstacle
   TWorm& w1 = rig.Place(1, 100, 97, kDown);
-  StepWorm(w1, rig.game);
+  StepWorm(w1, rig.state, rig.random, rig.directions);
   EXPECT_FALSE(w1.Alive);
   EXPECT_TRUE(w2.Alive);
   EXPECT_FALSE(w3.Alive);

@@ -80,7 +80,7 @@ class Floods : public ::testing::Test {
   }
 
   void Host(const QString& password = {}) {
-    hostRig.game.Worm(1).Active = true;
+    hostRig.game.SetActive(1, true);
     host = std::make_unique<HostSession>(hostRig.game, hostMatch, QString::fromLatin1(kVersion), password);
     QString error;
     ASSERT_TRUE(host->Listen(0, &error)) << error.toStdString();

@@ -40,10 +40,9 @@ class Sessions : public ::testing::Test {
   // The host's own players: slot 1 a person, slot 2 the computer, by default.
   HostSession& Host(const QString& password = {}, std::vector<int> ownSlots = {1, 2}) {
     for (int slot : ownSlots) {
-      TWorm& worm = hostRig.game.Worm(slot);
-      worm.Active = true;
-      worm.Human = slot == 1;
-      worm.KeyLeft = std::uint16_t(60 + slot);
+      hostRig.game.SetActive(slot, true);
+      hostRig.game.SetHuman(slot, slot == 1);
+      hostRig.game.SetKey(slot, true, std::uint16_t(60 + slot));
     }
     host = std::make_unique<HostSession>(hostRig.game, hostMatch, QString::fromLatin1(kVersion), password);
     QString error;
@@ -78,9 +77,9 @@ class Sessions : public ::testing::Test {
   // A match of the host's players with the given speed factor, its first
   // round from a fixed seed.
   void StartMatch(int rounds = 2, double speedFactor = 0.25) {
-    hostRig.game.RoundNo = 1;
-    hostRig.game.RoundCount = rounds;
-    hostRig.game.SpeedFactor = speedFactor;
+    vlnovec::testing::EditState(hostRig.game, [&](TGameState& s) { s.RoundNo = 1; });
+    hostRig.game.SetRoundCount(rounds);
+    hostRig.game.SetSpeedFactor(speedFactor);
     hostRig.random.Push(4242);
     host->MatchStarted(clock.TickCount());
   }
@@ -158,7 +157,7 @@ TEST_F(Sessions, RefusesWithAReasonThePlayerCanRead) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    hostRig.game.Worm(3).Active = false;
+    hostRig.game.SetActive(3, false);
     Host(c.hostPassword);
     if (c.hostPlaying) StartMatch();
     GuestSession& guest = Guest({{"Host", true}}, c.guestPassword, c.guestVersion);
@@ -196,7 +195,7 @@ TEST_F(Sessions, HostAndGuestsPlayTheSameRoundWhileEachSteersOnlyItsOwnWorms) {
   ASSERT_TRUE(WaitFor([&] { return std::all_of(guestMatches.begin(), guestMatches.end(), [](const SharedMatch& m) { return m.InRound(); }); },
                       "the round started at the guests"));
   EXPECT_EQ(guestMatches.front().Game().Game().Worm(2).Name, "Anna");
-  EXPECT_EQ(guestMatches.back().Game().Game().RoundCount, 2);
+  EXPECT_EQ(guestMatches.back().Game().Game().State().RoundCount, 2);
 
   // Each machine's persons turn now and then; a machine that claims
   // another's slot is not listened to.
@@ -221,7 +220,7 @@ TEST_F(Sessions, HostAndGuestsPlayTheSameRoundWhileEachSteersOnlyItsOwnWorms) {
     EXPECT_EQ(m.Timeline().Tick(), hostMatch.Timeline().Tick());
     for (int slot = 1; slot <= kSlotCount; ++slot) {
       EXPECT_EQ(m.Game().Game().Worm(slot).Total, hostGame.Worm(slot).Total) << slot;
-      EXPECT_EQ(m.Game().Game().Ranking[std::size_t(slot - 1)].Slot, hostGame.Ranking[std::size_t(slot - 1)].Slot);
+      EXPECT_EQ(m.Game().Game().State().Ranking[std::size_t(slot - 1)].Slot, hostGame.State().Ranking[std::size_t(slot - 1)].Slot);
     }
   }
   EXPECT_EQ(anna.Mismatches() + robots.Mismatches(), 0);
@@ -231,10 +230,10 @@ TEST_F(Sessions, HostAndGuestsPlayTheSameRoundWhileEachSteersOnlyItsOwnWorms) {
   for (const TurnChange& change : first) EXPECT_NE(change.Turns, kTurnRight) << change.Tick;
 
   // The next round, from its own seed, on every machine.
-  hostRig.game.RoundNo = 2;
+  vlnovec::testing::EditState(hostRig.game, [&](TGameState& s) { s.RoundNo = 2; });
   hostRig.random.Push(99);
   host->RoundStarted(clock.TickCount());
-  ASSERT_TRUE(WaitFor([&] { return guestMatches.front().Game().Game().RoundNo == 2; }, "the second round at the guest"));
+  ASSERT_TRUE(WaitFor([&] { return guestMatches.front().Game().Game().State().RoundNo == 2; }, "the second round at the guest"));
   ASSERT_TRUE(PlayRound(turns));
   for (const SharedMatch& m : guestMatches) EXPECT_EQ(m.Game().Stamps(), hostMatch.Game().Stamps());
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "support/GameRig.h"
 #include "support/QtApplication.h"
 #include <QMessageBox>
 #include <QString>
@@ -32,7 +33,7 @@ class DialogFixture : public ::testing::Test {
   }
 
   DialogFixture() : game(window, clock, random, crashSound, mask) {
-    game.Worms = BuildSlots(DefaultSlotSettings(), random);
+    game.BuildPlayers(DefaultSlotSettings());
     previousHandler_ = SetMessageBoxHandler([this](QWidget*, const MessageRequest& request) {
       messages.push_back(request);
       return answer;

@@ -62,7 +62,7 @@ class MenuTest : public DialogFixture {
 };
 
 TEST_F(MenuTest, FirstStartShowsTheSlotsAndTheMatchSettings) {
-  const std::vector<TWorm> before = game.Worms;
+  const std::vector<TWorm> before = game.State().Worms;
   EXPECT_EQ(menu.windowTitle(), QStringLiteral("Vlnovec"));
   EXPECT_EQ(menu.size(), QSize(552, 330));
 
@@ -108,22 +108,22 @@ TEST_F(MenuTest, FirstStartShowsTheSlotsAndTheMatchSettings) {
     EXPECT_EQ(std::tie(w.Name, w.KeyLeft, w.KeyRight, w.Active, w.Human),
               std::tie(b.Name, b.KeyLeft, b.KeyRight, b.Active, b.Human));
   }
-  EXPECT_EQ(game.RoundCount, 8);
+  EXPECT_EQ(game.State().RoundCount, 8);
   EXPECT_TRUE(game.SoundOn);
-  EXPECT_EQ(game.SpeedFactor, 1.0);
+  EXPECT_EQ(game.State().SpeedFactor, 1.0);
   EXPECT_TRUE(musicCalls.empty());
 }
 
 TEST_F(MenuTest, FillsFromWhatTheSlotsHold) {
-  game.Worm(3).Active = true;
-  game.Worm(3).Human = true;
-  game.Worm(4).Active = true;
-  game.Worm(4).Human = false;
-  game.Worm(5).KeyLeft = 122;  // F11 has no name: an empty field
-  game.Worm(6).Name = "Žofka";
-  game.RoundCount = 42;
+  game.SetActive(3, true);
+  game.SetHuman(3, true);
+  game.SetActive(4, true);
+  game.SetHuman(4, false);
+  game.SetKey(5, true, 122);  // F11 has no name: an empty field
+  game.SetName(6, "Žofka");
+  game.SetRoundCount(42);
   game.SoundOn = false;
-  game.SpeedFactor = 2.0 / 3.0;
+  game.SetSpeedFactor(2.0 / 3.0);
   TfrmMenu filled(game, {});
   EXPECT_EQ(filled.findChild<RadioGroup*>(QStringLiteral("rType3"))->ItemIndex(), 1);
   EXPECT_EQ(filled.findChild<RadioGroup*>(QStringLiteral("rType4"))->ItemIndex(), 2);
@@ -134,13 +134,13 @@ TEST_F(MenuTest, FillsFromWhatTheSlotsHold) {
   EXPECT_EQ(filled.findChild<QSlider*>(QStringLiteral("tbSpeed"))->value(), 7);
   EXPECT_EQ(game.Worm(5).KeyLeft, 122);  // kept until a named key is pressed
 
-  game.SpeedFactor = 0.7;  // no position of its own: the track bar stays at the left
+  game.SetSpeedFactor(0.7);  // no position of its own: the track bar stays at the left
   TfrmMenu odd(game, {});
   EXPECT_EQ(odd.findChild<QSlider*>(QStringLiteral("tbSpeed"))->value(), 0);
 }
 
 TEST_F(MenuTest, ALongNameShowsItsBeginning) {
-  game.Worm(1).Name = "Žluťoučký kůň úpěl ďábelské ódy, pan Otakar Šťastný";
+  game.SetName(1, "Žluťoučký kůň úpěl ďábelské ódy, pan Otakar Šťastný");
   TfrmMenu filled(game, {});
   QLineEdit* name = filled.findChild<QLineEdit*>(QStringLiteral("eName1"));
   const QImage shown = name->grab().toImage();
@@ -324,9 +324,9 @@ TEST_P(SpeedTest, LeavingTheTrackBarForAnotherControlTakesItsSpeed) {
   QSlider* speed = Child<QSlider>(QStringLiteral("tbSpeed"));
   speed->setFocus();
   speed->setValue(position);
-  EXPECT_EQ(game.SpeedFactor, 1.0);  // moving alone takes nothing
+  EXPECT_EQ(game.State().SpeedFactor, 1.0);  // moving alone takes nothing
   QTest::keyClick(speed, Qt::Key_Tab);
-  EXPECT_EQ(game.SpeedFactor, factor);
+  EXPECT_EQ(game.State().SpeedFactor, factor);
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, SpeedTest,
@@ -345,7 +345,7 @@ TEST_F(MenuTest, EnterOnTheTrackBarStartsTheMatchAtTheSpeedItShows) {
   QTest::keyClick(speed, Qt::Key_Return);
   EXPECT_EQ(menu.result(), 1);
   EXPECT_FALSE(menu.isVisible());
-  EXPECT_EQ(game.SpeedFactor, 0.125);
+  EXPECT_EQ(game.State().SpeedFactor, 0.125);
 
   // Shown again it is as it was left; a click on "Nová hra" takes it too.
   Show();
@@ -354,7 +354,7 @@ TEST_F(MenuTest, EnterOnTheTrackBarStartsTheMatchAtTheSpeedItShows) {
   QTest::keyClick(speed, Qt::Key_Home);
   QTest::mouseClick(Child(QStringLiteral("bOK")), Qt::LeftButton);
   EXPECT_EQ(menu.result(), 1);
-  EXPECT_EQ(game.SpeedFactor, 8.0);
+  EXPECT_EQ(game.State().SpeedFactor, 8.0);
 }
 
 TEST_F(MenuTest, ClosingWithTheFocusOnTheTrackBarLeavesTheSpeed) {
@@ -364,7 +364,7 @@ TEST_F(MenuTest, ClosingWithTheFocusOnTheTrackBarLeavesTheSpeed) {
   speed->setValue(0);
   menu.close();
   EXPECT_EQ(menu.result(), 2);
-  EXPECT_EQ(game.SpeedFactor, 1.0);
+  EXPECT_EQ(game.State().SpeedFactor, 1.0);
 }
 
 TEST_F(MenuTest, NoActivePlayerWarnsAndKeepsTheDialogOpen) {
@@ -382,7 +382,7 @@ TEST_F(MenuTest, NoActivePlayerWarnsAndKeepsTheDialogOpen) {
                            "Komp) a až pak spustit hru :-)"));
   EXPECT_TRUE(menu.isVisible());
   EXPECT_EQ(menu.result(), 0);
-  EXPECT_EQ(game.RoundCount, 12);  // taken over all the same
+  EXPECT_EQ(game.State().RoundCount, 12);  // taken over all the same
 }
 
 TEST_F(MenuTest, OnePlayerIsAskedAboutAndNoKeepsTheDialogOpen) {
@@ -428,11 +428,11 @@ TEST_F(MenuTest, TheRoundsAreTakenOnNewGameAndNothingBelowOne) {
     rounds->selectAll();
     QTest::keyClick(rounds, Qt::Key_Delete);
     QTest::keyClicks(rounds, QLatin1String(c.typed));
-    EXPECT_EQ(game.RoundCount, 8);  // typing alone takes nothing
+    EXPECT_EQ(game.State().RoundCount, 8);  // typing alone takes nothing
     QTest::mouseClick(Child(QStringLiteral("bOK")), Qt::LeftButton);
-    EXPECT_EQ(game.RoundCount, c.rounds);
+    EXPECT_EQ(game.State().RoundCount, c.rounds);
     EXPECT_EQ(rounds->text(), QString::number(c.rounds));
-    game.RoundCount = 8;
+    game.SetRoundCount(8);
     Show();
   }
 }
@@ -454,7 +454,7 @@ TEST_F(MenuTest, TheArrowsStepTheRoundsWithinOneToNinetyNine) {
   rounds->setFocus();
   QTest::keyClick(rounds, Qt::Key_Up);
   EXPECT_EQ(rounds->text(), QStringLiteral("2"));
-  EXPECT_EQ(game.RoundCount, 8);
+  EXPECT_EQ(game.State().RoundCount, 8);
 }
 
 TEST_F(MenuTest, ClearingTheMusicBoxStopsTheMusicAtOnce) {
@@ -561,18 +561,17 @@ TEST_F(MenuTest, ReturnPressesTheFocusedButton) {
 }
 
 TEST_F(MenuTest, AGuestsPlayerShowsGreyedOutInItsSlotAndTheHostsComesBack) {
-  TWorm& worm = game.Worm(4);
-  const std::string own = worm.Name;
-  worm.Name = "Anna";
-  worm.Active = true;
+  const std::string own = game.Worm(4).Name;
+  game.SetName(4, "Anna");
+  game.SetActive(4, true);
   menu.ShowSlot(4, true);
   EXPECT_EQ(Field("eName4")->text(), QStringLiteral("Anna"));
   EXPECT_EQ(Field("eKeyL4")->text(), QStringLiteral("SÍŤ"));
   EXPECT_FALSE(Field("eName4")->isEnabled() || Type(4)->isEnabled() || Field("eKeyR4")->isEnabled());
   EXPECT_EQ(Type(4)->ItemIndex(), 2);  // a computer, as the guest brought it
 
-  worm.Name = own;
-  worm.Active = false;
+  game.SetName(4, own);
+  game.SetActive(4, false);
   menu.ShowSlot(4, false);
   EXPECT_EQ(Field("eName4")->text(), QString::fromStdString(own));
   EXPECT_EQ(Field("eKeyL4")->text(), QStringLiteral("~"));
@@ -629,8 +628,8 @@ TEST_F(MenuTest, AGuestShowsTheHostsRoundsAndSpeedAndKeepsItsOwnForLater) {
   for (const char* name : {"bOK", "eRounds", "tbSpeed", "eName1", "rType2"})
     EXPECT_FALSE(Child(QLatin1String(name))->isEnabled()) << name;
   EXPECT_TRUE(Field("eKeyL1")->isEnabled());  // keys stay this machine's own
-  EXPECT_EQ(game.RoundCount, 8);
-  EXPECT_DOUBLE_EQ(game.SpeedFactor, 1.0);
+  EXPECT_EQ(game.State().RoundCount, 8);
+  EXPECT_DOUBLE_EQ(game.State().SpeedFactor, 1.0);
 
   menu.SetGuestMode(false);
   EXPECT_EQ(Field("eRounds")->text().trimmed(), QStringLiteral("8"));

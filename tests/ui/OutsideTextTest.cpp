@@ -37,14 +37,16 @@ class OutsideTextTest : public DialogFixture, public ::testing::WithParamInterfa
 
 TEST_P(OutsideTextTest, TheResultsShowAPlayersNameAsItIs) {
   const HostileText hostile = Hostile();
-  game.Worm(2).Name = hostile.Text.toStdString();
-  game.RoundNo = 1;
-  game.RoundCount = 8;
-  game.WormCount = 2;
-  game.Ranking[0] = {2, 0};
-  game.Ranking[1] = {1, 0};
+  game.SetName(2, hostile.Text.toStdString());
+  testing::EditState(game, [&](TGameState& s) { s.RoundNo = 1; });
+  game.SetRoundCount(8);
+  testing::EditState(game, [&](TGameState& s) {
+    s.WormCount = 2;
+    s.Ranking[0] = {2, 0};
+    s.Ranking[1] = {1, 0};
+  });
 
-  TfrmStats stats(StandingsOf(game), nullptr);
+  TfrmStats stats(StandingsOf(game.State()), nullptr);
   stats.show();
   QCoreApplication::processEvents();  // the rows are revealed once shown
   const auto* name = stats.findChild<QLabel*>(QStringLiteral("Name1"));
@@ -55,7 +57,7 @@ TEST_P(OutsideTextTest, TheResultsShowAPlayersNameAsItIs) {
 
 TEST_P(OutsideTextTest, TheSetupDialogShowsNamesAndTheNetworkLineAsTheyAre) {
   const HostileText hostile = Hostile();
-  game.Worm(1).Name = hostile.Text.toStdString();
+  game.SetName(1, hostile.Text.toStdString());
   TfrmMenu menu(game, {});
   menu.ShowSlot(2, true);  // a guest's player, greyed out
   const QString status = QStringLiteral("Připojuji se k %1…").arg(hostile.Text);

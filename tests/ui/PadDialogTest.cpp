@@ -111,8 +111,8 @@ TEST_F(PadDialogTest, AKeyFieldWithTheFocusTakesAPadInputAndShowsItsName) {
 }
 
 TEST_F(PadDialogTest, AStoredPadInputShowsItsNameWhetherOrNotItsPadIsThere) {
-  game.Worm(3).KeyLeft = PadCode(7, PadInput::LeftTrigger);
-  game.Worm(3).KeyRight = PadCode(7, PadInput::DpadRight);
+  game.SetKey(3, true, PadCode(7, PadInput::LeftTrigger));
+  game.SetKey(3, false, PadCode(7, PadInput::DpadRight));
   TfrmMenu menu(game, {});
   EXPECT_FALSE(pads.IsConnected(7));
   EXPECT_EQ(menu.findChild<QLineEdit*>(QStringLiteral("eKeyL3"))->text(), QStringLiteral("PAD7 LT"));
@@ -177,7 +177,7 @@ TEST_F(PadDialogTest, BackMeansNothingInTheSetupDialog) {
 }
 
 TEST_F(PadDialogTest, AWarningOverTheSetupDialogIsDismissedWithA) {
-  for (TWorm& worm : game.Worms) worm.Active = false;
+  for (int slot = 1; slot <= kSlotCount; ++slot) game.SetActive(slot, false);
   const MessageBoxHandler answering = SetMessageBoxHandler(ShowMessageBox);
   TfrmMenu menu(game, {});
   QString warning;
@@ -213,9 +213,11 @@ class StartInTheResults : public PadDialogTest {
  protected:
   StartInTheResults() {
     oldPause_ = TfrmStats::SetPause({});
-    game.WormCount = 2;
-    game.Ranking[0] = {1, 0};
-    game.Ranking[1] = {2, 0};
+    testing::EditState(game, [&](TGameState& s) {
+      s.WormCount = 2;
+      s.Ranking[0] = {1, 0};
+      s.Ranking[1] = {2, 0};
+    });
   }
   ~StartInTheResults() override { TfrmStats::SetPause(oldPause_); }
 
@@ -232,9 +234,9 @@ class StartInTheResults : public PadDialogTest {
 };
 
 TEST_F(StartInTheResults, GoesOnToTheNextRound) {
-  game.RoundNo = 2;
-  game.RoundCount = 8;
-  TfrmStats stats(StandingsOf(game), nullptr);
+  testing::EditState(game, [&](TGameState& s) { s.RoundNo = 2; });
+  game.SetRoundCount(8);
+  TfrmStats stats(StandingsOf(game.State()), nullptr);
   EXPECT_EQ(Exec(stats, [&] { StartWhenReady(stats); }), 1);
   EXPECT_TRUE(messages.empty());
 }
@@ -242,9 +244,9 @@ TEST_F(StartInTheResults, GoesOnToTheNextRound) {
 // With only "Zpět do menu" and nothing focused, Enter does nothing; Start
 // presses that one button, so a party with pads is not stuck.
 TEST_F(StartInTheResults, AfterTheLastRoundPressesTheOnlyButton) {
-  game.RoundNo = 8;
-  game.RoundCount = 8;
-  TfrmStats stats(StandingsOf(game), nullptr);
+  testing::EditState(game, [&](TGameState& s) { s.RoundNo = 8; });
+  game.SetRoundCount(8);
+  TfrmStats stats(StandingsOf(game.State()), nullptr);
   answer = QMessageBox::Yes;
   EXPECT_EQ(Exec(stats, [&] { StartWhenReady(stats); }), 2);
   ASSERT_EQ(messages.size(), 1u);

@@ -20,23 +20,26 @@ class StatsTest : public DialogFixture {
  protected:
   StatsTest() {
     previousPause_ = TfrmStats::SetPause([this](int ms) { return OnPause(ms); });
-    game.RoundNo = 3;
-    game.RoundCount = 8;
+    testing::EditState(game, [&](TGameState& s) { s.RoundNo = 3; });
+    game.SetRoundCount(8);
   }
   ~StatsTest() override { TfrmStats::SetPause(previousPause_); }
 
   // Makes exactly the given slots Active, with totals and round points, and
   // ranks all six slots in the given order.
   void SetUpMatch(const std::vector<int>& active, const std::vector<int>& ranking) {
-    for (int slot = 1; slot <= 6; ++slot) {
-      game.Worm(slot).Active = false;
-      game.Worm(slot).Total = 10 * slot;
-      game.Worm(slot).RoundScore = slot - 1;
-    }
-    for (int slot : active) game.Worm(slot).Active = true;
-    game.WormCount = int(active.size());
-    int i = 0;
-    for (int slot : ranking) game.Ranking[std::size_t(i++)] = {slot, game.Worm(slot).Total};
+    testing::EditState(game, [&](TGameState& s) {
+      for (int slot = 1; slot <= 6; ++slot) {
+        TWorm& worm = testing::SlotWorm(s, slot);
+        worm.Active = false;
+        worm.Total = 10 * slot;
+        worm.RoundScore = slot - 1;
+      }
+      for (int slot : active) testing::SlotWorm(s, slot).Active = true;
+      s.WormCount = int(active.size());
+      int i = 0;
+      for (int slot : ranking) s.Ranking[std::size_t(i++)] = {slot, testing::SlotWorm(s, slot).Total};
+    });
   }
 
   static QStringList RowTexts(const TfrmStats& stats, int row) {
@@ -88,7 +91,7 @@ TEST_P(ResultsRowsTest, ShowsTheActiveSlotsInRankingOrder) {
   const ResultsCase& c = GetParam();
   SetUpMatch(c.active, c.ranking);
 
-  TfrmStats stats(StandingsOf(game), nullptr);
+  TfrmStats stats(StandingsOf(game.State()), nullptr);
   EXPECT_EQ(stats.windowTitle(), QStringLiteral("Výsledky po 3. kole z 8"));
   // The outer height WormCount * 30 + 120, less the 25 pixels of caption and frame.
   EXPECT_EQ(stats.size(), QSize(349, c.clientHeight));
@@ -123,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StatsTest, RowsAppearOneByOneAndTheButtonsOnlyAfterTheLast) {
   SetUpMatch({1, 2, 3}, {3, 2, 1, 4, 5, 6});
-  TfrmStats stats(StandingsOf(game), nullptr);
+  TfrmStats stats(StandingsOf(game.State()), nullptr);
   Watch(stats);
   stats.show();
   EXPECT_FALSE(Button(stats, "bOK")->isVisible());
@@ -151,7 +154,7 @@ TEST_F(StatsTest, RowsAppearOneByOneAndTheButtonsOnlyAfterTheLast) {
 // rendering: a row that was only scheduled for painting is not there yet.
 TEST_F(StatsTest, EachRowIsOnTheScreenThroughItsOwnPause) {
   SetUpMatch({1, 2, 3, 4}, {4, 3, 2, 1, 5, 6});
-  TfrmStats stats(StandingsOf(game), nullptr);
+  TfrmStats stats(StandingsOf(game.State()), nullptr);
   std::vector<QImage> onScreen;
   TfrmStats::SetPause([&](int) {
     onScreen.push_back(stats.screen()->grabWindow(stats.winId()).toImage());
@@ -178,7 +181,7 @@ TEST_F(StatsTest, EachRowIsOnTheScreenThroughItsOwnPause) {
 TEST_F(StatsTest, TheLoopAndTheNetworkGoOnDuringAPause) {
   constexpr int kLongPauseMs = 1500;  // ample time to see both handled
   SetUpMatch({1, 2, 3}, {3, 2, 1, 4, 5, 6});
-  TfrmStats stats(StandingsOf(game), nullptr);
+  TfrmStats stats(StandingsOf(game.State()), nullptr);
   QUdpSocket receiver;
   ASSERT_TRUE(receiver.bind(QHostAddress::LocalHost, 0));
   QUdpSocket sender;
@@ -203,7 +206,7 @@ TEST_F(StatsTest, TheLoopAndTheNetworkGoOnDuringAPause) {
 
 TEST_F(StatsTest, TheNameBoxWearsTheSlotsColours) {
   SetUpMatch({1, 4}, {4, 1, 2, 3, 5, 6});
-  TfrmStats stats(StandingsOf(game), nullptr);
+  TfrmStats stats(StandingsOf(game.State()), nullptr);
   stats.grab();  // polish, so the style sheet has been applied
   stats.FormActivate();
   auto* name = stats.findChild<QLabel*>(QStringLiteral("Name1"));
@@ -214,8 +217,8 @@ TEST_F(StatsTest, TheNameBoxWearsTheSlotsColours) {
 
 TEST_F(StatsTest, AfterTheLastRoundOnlyBackToMenuIsOffered) {
   SetUpMatch({1, 2}, {1, 2, 3, 4, 5, 6});
-  game.RoundNo = 8;
-  TfrmStats stats(StandingsOf(game), nullptr);
+  testing::EditState(game, [&](TGameState& s) { s.RoundNo = 8; });
+  TfrmStats stats(StandingsOf(game.State()), nullptr);
   EXPECT_EQ(stats.windowTitle(), QStringLiteral("Výsledky po 8. kole z 8 (KONEC HRY)"));
   stats.show();
   RevealAll(stats);
@@ -242,7 +245,7 @@ TEST_F(StatsTest, AfterTheLastRoundOnlyBackToMenuIsOffered) {
 
 TEST_F(StatsTest, AGuestWaitingForTheHostHasBackToMenuUnderReturn) {
   SetUpMatch({1, 2}, {1, 2, 3, 4, 5, 6});
-  TfrmStats stats(StandingsOf(game), nullptr);
+  TfrmStats stats(StandingsOf(game.State()), nullptr);
   stats.SetFollowing(true);
   stats.show();
   RevealAll(stats);
@@ -255,7 +258,7 @@ TEST_F(StatsTest, AGuestWaitingForTheHostHasBackToMenuUnderReturn) {
 
 TEST_F(StatsTest, BackToMenuAsksFirstAndNoKeepsTheDialog) {
   SetUpMatch({1, 2}, {1, 2, 3, 4, 5, 6});
-  TfrmStats stats(StandingsOf(game), nullptr);
+  TfrmStats stats(StandingsOf(game.State()), nullptr);
   stats.show();
   RevealAll(stats);
   answer = QMessageBox::No;
@@ -279,7 +282,7 @@ TEST_F(StatsTest, BackToMenuAsksFirstAndNoKeepsTheDialog) {
 
 TEST_F(StatsTest, EscAndTheWindowManagersCloseDoNothing) {
   SetUpMatch({1, 2}, {1, 2, 3, 4, 5, 6});
-  TfrmStats stats(StandingsOf(game), nullptr);
+  TfrmStats stats(StandingsOf(game.State()), nullptr);
   EXPECT_FALSE(stats.windowFlags() & Qt::WindowCloseButtonHint);
   stats.show();
   RevealAll(stats);
@@ -292,7 +295,7 @@ TEST_F(StatsTest, EscAndTheWindowManagersCloseDoNothing) {
 
 TEST_F(StatsTest, ExecRevealsByItselfAndEnterContinues) {
   SetUpMatch({1, 2, 3, 4}, {4, 3, 2, 1, 5, 6});
-  TfrmStats stats(StandingsOf(game), nullptr);
+  TfrmStats stats(StandingsOf(game.State()), nullptr);
   Watch(stats);
   // Presses Enter as soon as the buttons are there.
   std::function<void()> pressWhenReady = [&] {

@@ -286,18 +286,20 @@ TEST_P(TextFitTest, AboutBoxNeedsNoScrolling) {
 TEST_P(TextFitTest, ResultsDialogShrinksWhatWouldNotFit) {
   auto pause = TfrmStats::SetPause({});
   for (int slot = 1; slot <= 6; ++slot) {
-    game.Worm(slot).Active = true;
-    game.Worm(slot).Total = 500 + slot;
-    game.Worm(slot).RoundScore = slot - 1;
-    game.Ranking[std::size_t(slot - 1)] = {slot, 0};
+    game.SetActive(slot, true);
+    testing::EditState(game, [&](TGameState& s) {
+      testing::SlotWorm(s, slot).Total = 500 + slot;
+      testing::SlotWorm(s, slot).RoundScore = slot - 1;
+      s.Ranking[std::size_t(slot - 1)] = {slot, 0};
+    });
   }
-  game.Worm(2).Name = "Maxmilián Ferdinand";
-  game.WormCount = 6;
+  game.SetName(2, "Maxmilián Ferdinand");
+  testing::EditState(game, [&](TGameState& s) { s.WormCount = 6; });
   for (const int round : {7, 8}) {  // with "Pokračovat", and with "KONEC HRY" in its place
     SCOPED_TRACE(round);
-    game.RoundNo = round;
-    game.RoundCount = 8;
-    TfrmStats stats(StandingsOf(game), nullptr);
+    testing::EditState(game, [&](TGameState& s) { s.RoundNo = round; });
+    game.SetRoundCount(8);
+    TfrmStats stats(StandingsOf(game.State()), nullptr);
     stats.show();
     stats.FormActivate();
     RevealAll(stats);
@@ -317,11 +319,11 @@ TEST_P(TextFitTest, ResultsDialogShrinksWhatWouldNotFit) {
 // its last round.
 TEST_P(TextFitTest, TheResultsCaptionFitsInEveryRound) {
   auto pause = TfrmStats::SetPause({});
-  game.RoundCount = 99;
+  game.SetRoundCount(99);
   for (const int round : {98, 99}) {
     SCOPED_TRACE(round);
-    game.RoundNo = round;
-    TfrmStats stats(StandingsOf(game), nullptr);
+    testing::EditState(game, [&](TGameState& s) { s.RoundNo = round; });
+    TfrmStats stats(StandingsOf(game.State()), nullptr);
     stats.show();
     ExpectTitleFits(stats);
     ExpectOneLanguage(stats.windowTitle());
@@ -339,17 +341,17 @@ TEST_P(TextFitTest, MessageBoxes) {
   }
   {
     TfrmMenu menu(game, {});
-    for (int slot = 1; slot <= 6; ++slot) game.Worm(slot).Active = false;
+    for (int slot = 1; slot <= 6; ++slot) game.SetActive(slot, false);
     menu.findChild<QPushButton*>(QStringLiteral("bOK"))->click();  // no player
-    game.Worm(1).Active = true;
+    game.SetActive(1, true);
     menu.findChild<QPushButton*>(QStringLiteral("bOK"))->click();  // one player
   }
   auto pause = TfrmStats::SetPause({});
-  game.WormCount = 1;
+  testing::EditState(game, [&](TGameState& s) { s.WormCount = 1; });
   for (const int round : {7, 8}) {
-    game.RoundNo = round;
-    game.RoundCount = 8;
-    TfrmStats stats(StandingsOf(game), nullptr);
+    testing::EditState(game, [&](TGameState& s) { s.RoundNo = round; });
+    game.SetRoundCount(8);
+    TfrmStats stats(StandingsOf(game.State()), nullptr);
     stats.FormActivate();
     RevealAll(stats);
     stats.findChild<QPushButton*>(QStringLiteral("bCancel"))->click();
