@@ -28,8 +28,8 @@ TEST(NetPlaySetup, AJoinThatFailsAfterWaitingLeavesTheRoundsAndSpeedAsTheyWere) 
   ASSERT_TRUE(silent.bind(QHostAddress::LocalHost, 0));
   TfrmMain window;
   TGame& game = window.Game();
-  game.RoundCount = 8;
-  game.SpeedFactor = 2.0;
+  game.SetRoundCount(8);
+  game.SetSpeedFactor(2.0);
   TfrmMenu menu(game, [](bool) {}, &window);
   window.SetMenu(&menu);
   NetPlay& net = window.Net();
