@@ -85,9 +85,6 @@ class NetPlay final : public net::NetControl {
   // The results dialog a guest shows, closed when the host goes on.
   void ShowingResults(TfrmStats* stats);
 
-  // For the benchmark and the tests.
-  net::SharedMatch& Match() { return match_; }
-
  private:
   void HostSlotsChanged();
   void RouterAnswered();

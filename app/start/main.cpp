@@ -4,6 +4,7 @@
 #include <QPixmapCache>
 #include <QSessionManager>
 #include <QTimer>
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/start/CloseRequestFilter.h"
@@ -92,43 +93,53 @@ int main(int argc, char* argv[]) {
   // closing the window only asks it to.
   QApplication::setQuitOnLastWindowClosed(false);
 
-  vlnovec::TfrmMain* window = nullptr;
-  bool endedEarly = false;
-  const auto endFromOutside = [&] {
-    if (window) {
-      window->EndFromOutside();
-    } else {
-      // Still starting: a warning box of the start may be open.
-      endedEarly = true;
-      vlnovec::CancelOpenDialogs();
-    }
-  };
-  const vlnovec::SignalBridge signalBridge(endFromOutside);
+  int status = 0;
+  {  // the game's own objects go first, and with them its settings are saved
+    vlnovec::TfrmMain* window = nullptr;
+    bool endedEarly = false;
+    const auto endFromOutside = [&] {
+      if (window) {
+        window->EndFromOutside();
+      } else {
+        // Still starting: a warning box of the start may be open.
+        endedEarly = true;
+        vlnovec::CancelOpenDialogs();
+      }
+    };
+    const vlnovec::SignalBridge signalBridge(endFromOutside);
 
-  vlnovec::RemoveSaveLeftovers();
-  vlnovec::TfrmMain frmMain;
-  window = &frmMain;
-  if (endedEarly) frmMain.EndFromOutside();
-  const vlnovec::CloseRequestFilter closeRequests(frmMain, endFromOutside);
-  QObject::connect(&app, &QGuiApplication::commitDataRequest, &frmMain,
-                   [&frmMain](QSessionManager&) { frmMain.SaveForSession(); });
-  gRunningWindow = &frmMain;
-  std::atexit(EndAtExit);
+    vlnovec::RemoveSaveLeftovers();
+    vlnovec::TfrmMain frmMain;
+    window = &frmMain;
+    if (endedEarly) frmMain.EndFromOutside();
+    const vlnovec::CloseRequestFilter closeRequests(frmMain, endFromOutside);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &frmMain,
+                     [&frmMain](QSessionManager&) { frmMain.SaveForSession(); });
+    gRunningWindow = &frmMain;
+    std::atexit(EndAtExit);
 
-  vlnovec::TfrmMenu frmMenu(
-      frmMain.Game(), [&frmMain](bool restart) { frmMain.SetMusic(restart); }, &frmMain);
-  vlnovec::TfrmInfo frmInfo(&frmMain);
-  frmMenu.SetInfoBox(&frmInfo);
-  frmMain.SetMenu(&frmMenu);
-  vlnovec::NetPlay& net = frmMain.Net();
-  net.SetMenu(&frmMenu);
-  frmMenu.SetNetworkDialog([&net] { net.OpenDialog(); });
-  StartNetwork(net, commandLine.Network());
+    vlnovec::TfrmMenu frmMenu(
+        frmMain.Game(), [&frmMain](bool restart) { frmMain.SetMusic(restart); }, &frmMain);
+    vlnovec::TfrmInfo frmInfo(&frmMain);
+    frmMenu.SetInfoBox(&frmInfo);
+    frmMain.SetMenu(&frmMenu);
+    vlnovec::NetPlay& net = frmMain.Net();
+    net.SetMenu(&frmMenu);
+    frmMenu.SetNetworkDialog([&net] { net.OpenDialog(); });
+    StartNetwork(net, commandLine.Network());
 
-  const vlnovec::ModalFocus modalFocus;
-  const vlnovec::FullScreenKey fullScreenKey([&frmMain] { frmMain.ToggleFullScreen(); });
-  frmMain.ShowAtStart(commandLine.FullScreen());
-  const int status = QApplication::exec();
-  gRunningWindow = nullptr;
+    const vlnovec::ModalFocus modalFocus;
+    const vlnovec::FullScreenKey fullScreenKey([&frmMain] { frmMain.ToggleFullScreen(); });
+    frmMain.ShowAtStart(commandLine.FullScreen());
+    status = QApplication::exec();
+    gRunningWindow = nullptr;
+  }
+  // Qt's Wayland plugin (6.4) can wait forever in its own teardown, for an
+  // event thread stuck on a read the main thread prepared; everything of
+  // ours is saved and closed by now, so the process ends without it.
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
   return status;
 }

@@ -24,57 +24,104 @@ e2e_setup() {
   { sleep "${E2E_LIMIT:-240}" && kill -USR1 $$; } </dev/null >/dev/null 2>&1 &
   WATCHDOG_PID=$!
 
-  exec 5> "$WORK/display"
-  # -noreset: without it the server starts over whenever its last client
-  # leaves, and a game that connects at that moment is turned away.
-  Xvfb -displayfd 5 -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp -noreset \
-    </dev/null >"$WORK/xvfb.log" 2>&1 &
-  XVFB_PID=$!
-  exec 5>&-
-  within 30 test -s "$WORK/display" || fail "Xvfb did not name its display"
-  XVFB_NUMBER=$(head -n1 "$WORK/display")
+  start_xvfb "$WORK/xvfb.log" "${E2E_SCREEN:-1024x768x24}"
+  XVFB_PID=$XVFB_STARTED_PID XVFB_NUMBER=$XVFB_STARTED_NUMBER
   export DISPLAY=":$XVFB_NUMBER"
-  # The number can come before the server takes clients; wait until it does.
-  within 30 xdpyinfo_quiet || fail "Xvfb on $DISPLAY does not answer"
-  note_x_socket "$XVFB_NUMBER"
+}
+
+# Display numbers. Every X server a test or tool starts goes through
+# start_xvfb, never a bare "Xvfb -displayfd", because:
+# - Xvfb given -displayfd takes no lock file /tmp/.X<n>-lock and only finds
+#   a number taken by its abstract socket, which belongs to one network
+#   namespace. A server started in another namespace, or anything that picks
+#   a number by lock files (a compositor's XWayland), can take the same
+#   number and replace the socket file /tmp/.X11-unix/X<n>; clients in the
+#   root namespace still reach the first server through the abstract socket,
+#   but games in a network namespace, which only see the file, do not.
+# - A socket file's inode is no identity: on ext4 a new socket made at the
+#   same path gets the inode that was just freed.
+# So the number is taken under the classic lock, made atomically with link()
+# and holding the server's own pid (X servers and compositors skip a number
+# whose lock names a live process) before the server touches the number's
+# sockets, and what a server leaves is removed only while its lock is ours.
+# The search starts at a number of this run's own, so that runs beside each
+# other seldom try the same numbers.
+X_NUMBER_FIRST=100
+X_NUMBER_COUNT=900
+
+x_lock() { echo "/tmp/.X$1-lock"; }
+x_socket() { echo "/tmp/.X11-unix/X$1"; }
+lock_holds() { [ "$(tr -d ' \n' 2>/dev/null <"$(x_lock "$2")")" = "$1" ]; }
+# Running and not a zombie, which kill -0 does not tell apart.
+process_running() {
+  local state
+  read -r _ _ state _ 2>/dev/null <"/proc/$1/stat" && [ "$state" != Z ]
+}
+xvfb_settled() { [ -s "$1" ] || ! process_running "$2"; }
+
+# Starts an Xvfb (log file $1, screen $2) on a free number that it holds
+# the lock of; XVFB_STARTED_PID and XVFB_STARTED_NUMBER name it once it
+# takes clients.
+start_xvfb() {
+  local log=$1 screen=$2 try n pid ready
+  for ((try = 0; try < X_NUMBER_COUNT; try++)); do
+    n=$((X_NUMBER_FIRST + ($$ + try) % X_NUMBER_COUNT))
+    # A lock, live or left by a killed server, is skipped, never removed:
+    # two runs removing the same stale lock could both think they hold it.
+    [ -e "$(x_lock "$n")" ] && continue
+    ready="$WORK/xvfb-$n.ready"
+    (
+      # The subshell becomes the server, so the lock names the server's pid.
+      tmp="$(x_lock "$n").$BASHPID"
+      printf '%10d\n' "$BASHPID" >"$tmp" || exit 1
+      ln "$tmp" "$(x_lock "$n")" 2>/dev/null || { rm -f "$tmp"; exit 1; }
+      rm -f "$tmp"
+      # -noreset: without it the server starts over whenever its last
+      # client leaves, and a game that connects at that moment is turned
+      # away. -displayfd only tells when the server takes clients.
+      exec Xvfb ":$n" -displayfd 5 -screen 0 "$screen" -nolisten tcp -noreset \
+        5>"$ready" </dev/null >"$log" 2>&1
+    ) &
+    pid=$!
+    within 30 xvfb_settled "$ready" "$pid"
+    if [ -s "$ready" ] && process_running "$pid"; then
+      XVFB_STARTED_PID=$pid XVFB_STARTED_NUMBER=$n
+      return 0
+    fi
+    # Lost the lock to another run, or the number is in use without one.
+    kill -9 "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    remove_x_leftovers "$pid" "$n"
+  done
+  fail "no free X display number for Xvfb (see $log)"
 }
 
 xdpyinfo_quiet() { xdpyinfo >/dev/null 2>&1; }
 
 # Ends the Xvfb with pid $1 on display number $2 and waits for it. SIGTERM
-# lets it remove its socket and lock; one that does not go within 10 s is
-# killed, and what it left is removed, so that nobody else finds the number
-# taken.
+# lets it remove its socket; one that does not go within 10 s is killed.
+# Then its socket, if it left one, and its lock go.
 end_xvfb() {
   local pid=$1 number=$2
-  kill "$pid" 2>/dev/null && within 10 eval "! kill -0 $pid 2>/dev/null" || kill -9 "$pid" 2>/dev/null
+  kill "$pid" 2>/dev/null && within 10 eval "! process_running $pid" || kill -9 "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
   remove_x_leftovers "$pid" "$number"
 }
 
-# The socket file of each display number our servers took, as its device,
-# inode and change time (to the nanosecond) while they ran: what a killed
-# one leaves is recognised by that, and a socket a later server made on the
-# same number is not, even where it got the freed inode number.
-declare -A X_SOCKET_ID
-socket_id() { stat -c '%d %i %z' "/tmp/.X11-unix/X$1" 2>/dev/null; }
-note_x_socket() { X_SOCKET_ID[$1]=$(socket_id "$1"); }
+# A socket file nobody listens on: what a killed server leaves. Servers of
+# other namespaces cannot have the number while our lock holds it.
+dead_x_socket() { [ -S "$(x_socket "$1")" ] && [ -z "$(ss -xlH src "$(x_socket "$1")" 2>/dev/null)" ]; }
 
-# Removes the socket and lock an X server with pid $1 left on display number
-# $2 when it was killed; those of a server that has the number since stay.
+# Removes the socket and lock the ended X server with pid $1 left on display
+# number $2; nothing is touched once the lock is not its own.
 remove_x_leftovers() {
-  local pid=$1 number=$2 lock="/tmp/.X$2-lock"
-  [ "$(tr -d ' \n' 2>/dev/null <"$lock")" = "$pid" ] && rm -f "$lock"
-  [ -n "${X_SOCKET_ID[$number]:-}" ] && [ "$(socket_id "$number")" = "${X_SOCKET_ID[$number]}" ] &&
-    rm -f "/tmp/.X11-unix/X$number"
-  return 0
+  lock_holds "$1" "$2" || return 0
+  dead_x_socket "$2" && rm -f "$(x_socket "$2")"
+  rm -f "$(x_lock "$2")"
 }
 
-# Whether the X server with pid $1 left anything on display number $2.
-x_leftovers() {
-  [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$2-lock")" = "$1" ] ||
-    { [ -n "${X_SOCKET_ID[$2]:-}" ] && [ "$(socket_id "$2")" = "${X_SOCKET_ID[$2]}" ]; }
-}
+# Whether the ended X server with pid $1 left anything on display number $2.
+x_leftovers() { lock_holds "$1" "$2" || dead_x_socket "$2"; }
 
 # Whether process $1 is still a child of this shell. A pid of ours that has
 # ended and been waited for may by now be anybody's: process numbers come

@@ -21,14 +21,10 @@ net_teardown() {
 
 # Another X server for one more machine: new_display NAME.
 new_display() {
-  local name=$1 file="$WORK/$1.display"
-  Xvfb -displayfd 6 -screen 0 1024x768x24 -nolisten tcp -noreset 6>"$file" </dev/null \
-    >"$WORK/$1.xvfb" 2>&1 &
-  NET_XVFB[$name]=$!
-  within 30 test -s "$file" || fail "Xvfb for $name did not name its display"
-  NET_DISPLAY[$name]=":$(head -n1 "$file")"
-  DISPLAY=${NET_DISPLAY[$name]} within 30 xdpyinfo_quiet || fail "Xvfb for $name does not answer"
-  note_x_socket "${NET_DISPLAY[$name]#:}"
+  local name=$1
+  start_xvfb "$WORK/$name.xvfb" 1024x768x24
+  NET_XVFB[$name]=$XVFB_STARTED_PID
+  NET_DISPLAY[$name]=":$XVFB_STARTED_NUMBER"
 }
 
 # The saved players of a machine, one letter a slot (C computer, H person,
@@ -70,7 +66,12 @@ play() {
   NET_PID[$name]=$!
 }
 
-log_has() { [ "$(grep -cE "$2" "$WORK/$1.log")" -ge "$3" ]; }
+# A log not made yet (the game only just started) has no lines.
+log_has() {
+  local n
+  n=$(grep -cE "$2" "$WORK/$1.log" 2>/dev/null)
+  [ "${n:-0}" -ge "$3" ]
+}
 
 # Waits until the machine's log has a line matching the regex, at least
 # COUNT times: wait_log NAME REGEX SECONDS [COUNT].

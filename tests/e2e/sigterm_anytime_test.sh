@@ -17,7 +17,16 @@ GAME=$1
 e2e_setup
 LIMIT_MS=5000
 
-at_exec() { :; }
+# As soon as the process is the game: before that it is still a copy of this
+# shell, which would take the signal for its own and run our clean-up.
+at_exec() {
+  local comm="" end=$((SECONDS + 30))
+  until [ "$comm" = vlnovec ]; do
+    read -r comm 2>/dev/null <"/proc/$GAME_PID/comm"
+    game_alive || fail "exec: the game ended by itself"
+    ((SECONDS < end)) || fail "exec: the game was never started"
+  done
+}
 at_catching() {
   local end=$((SECONDS + 30))
   until catches_signal "$GAME_PID" 15; do

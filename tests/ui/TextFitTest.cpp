@@ -168,10 +168,11 @@ class TextFitTest : public DialogFixture, public ::testing::WithParamInterface<Q
 
   // A hint in an empty field shows whole.
   static void ExpectHintsFit(const QWidget& dialog) {
-    for (const QLineEdit* field : dialog.findChildren<QLineEdit*>())
-      if (!field->placeholderText().isEmpty())
-        EXPECT_LE(field->fontMetrics().horizontalAdvance(field->placeholderText()), TextRoom(*field))
-            << "the hint \"" << field->placeholderText().toStdString() << "\" is cut";
+    for (const QLineEdit* field : dialog.findChildren<QLineEdit*>()) {
+      if (field->placeholderText().isEmpty()) continue;
+      EXPECT_LE(field->fontMetrics().horizontalAdvance(field->placeholderText()), TextRoom(*field))
+          << "the hint \"" << field->placeholderText().toStdString() << "\" is cut";
+    }
   }
 
   // Every check on a dialog as it stands.

@@ -6,8 +6,8 @@
 // ms each way (through a relay):
 //   - the bytes a second each guest receives and sends (ENet's count, and
 //     with the 28 bytes of UDP and IPv4 headers a datagram),
-//   - how many ticks a correction ran again, on the host and on that guest
-//     (median, worst, and corrections a second),
+//   - how many ticks a correction ran again, on the host, on that guest and
+//     on another guest (median, worst, and corrections a second),
 // then once more at 50 ms with 15 % of the datagrams lost each way, with how
 // many guests were dropped; and once what keeping and restoring the shared
 // game's state costs.
@@ -117,7 +117,7 @@ void Run(const char* relayProgram, int delayMs, int lossPercent, int seconds) {
     turns[std::size_t(personSlot - 1)] = (clock.elapsed() / 300) % 2 ? net::kTurnLeft : 0;
     return turns;
   };
-  net::SharedMatch::Replays guestReplays;
+  net::SharedMatch::Replays guestReplays, otherReplays;
   while (!clock.hasExpired(qint64(seconds) * 1000)) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     if (session.RunPass(host.clock, none)) {
@@ -129,9 +129,10 @@ void Run(const char* relayProgram, int delayMs, int lossPercent, int seconds) {
     auto match = matches.begin();
     for (std::size_t i = 0; i < guests.size(); ++i, ++match) {
       guests[i]->RunPass(host.clock, i == 0 ? std::function<net::SharedMatch::OwnTurns()>(person) : none);
-      if (i == 0) {
+      if (i <= 1) {
         const auto taken = match->TakeReplays().Ticks;
-        guestReplays.Ticks.insert(guestReplays.Ticks.end(), taken.begin(), taken.end());
+        auto& into = i == 0 ? guestReplays.Ticks : otherReplays.Ticks;
+        into.insert(into.end(), taken.begin(), taken.end());
       }
     }
     QThread::usleep(200);
@@ -158,6 +159,7 @@ void Run(const char* relayProgram, int delayMs, int lossPercent, int seconds) {
   };
   print("the host", hostReplays);
   print("that guest", guestReplays.Ticks);
+  print("another guest (on loopback)", otherReplays.Ticks);
   for (auto& g : guests) g->Leave();
   session.Close();
   relay.kill();
