@@ -8,7 +8,7 @@
 # same on all three, matches whose final screens were identical, rounds with
 # a checksum mismatch and repairs (from the guests' logs), the median round
 # trip, and how long any machine's picture stood still while a round ran
-# (its screen read back without pause, about every 12 ms): the longest time
+# (its screen read back without pause): the longest time
 # between two different pictures, and the longest by which one exceeded
 # the round's pace of ticks. A guest dropped is one the host logged as
 # dropped or lost.
@@ -28,6 +28,7 @@ one_match() {
   OUT=$6
   GAME="$build/app/vlnovec"
   SCREEN_HASH="$build/tests/e2e/screen_hash"
+  SCREEN_WATCH="$build/tools/bench/screen_watch"
   export WINDOW_PIXEL="$build/tests/e2e/window_pixel" ARENA_PIXELS="$build/tests/e2e/arena_pixels"
   export E2E_LIMIT=$((120 + rounds * 150))
   NET_EXEC_ONLY=1
@@ -118,33 +119,36 @@ steer() {
   done
 }
 
-# The machine's screen read back over and over while the round runs, one
-# "NANOSECONDS HASH" line each time.
+# The machine's screen read back over and over while the round runs: the
+# moment of each new picture in ns, then "reads N".
 watch_screen() {
-  local who=$1 round=$2 rounds=$3 file=$4 display=${NET_DISPLAY[$1]} hash
-  until log_has "$who" "standings after round $round of $rounds" 1; do
-    hash=$(DISPLAY=$display "$SCREEN_HASH" 2>/dev/null) || continue
-    echo "$(date +%s%N) $hash"
-  done >"$file"
+  local who=$1 round=$2 rounds=$3 file=$4 pid
+  DISPLAY=${NET_DISPLAY[$1]} "$SCREEN_WATCH" "$file.stop" >"$file" &
+  pid=$!
+  until log_has "$who" "standings after round $round of $rounds" 1; do sleep 0.05; done
+  touch "$file.stop"
+  wait "$pid"
 }
 
-# How long the picture stood still: the longest time in ms between two
-# different pictures, and the longest by which such a time exceeded the
-# round's pace (the median of the five before it: the ticks start 100 ms
-# apart and speed up), both from the first change on (before it the round
-# may not have begun); then how many ms into the reading that worst excess
-# ended and the number of reads.
+# How long the picture stood still: the longest time in ms between two new
+# pictures, and the longest by which such a time exceeded the round's pace
+# (the median of the five before it: the ticks start 100 ms apart and speed
+# up), both from the first change after the first picture on (before it
+# the round may not have begun); then how many ms into the reading that worst excess ended and the
+# number of reads.
 longest_stall() {
   awk 'function pace(   i, j, t, v, n) {
          n = 0; for (i = k - 5; i < k; i++) if (i >= 1) v[++n] = g[i]
          for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
          return n ? v[int((n + 1) / 2)] : 0 }
-       NR == 1 {prev = $2; first = $1; next}
-       $2 != prev { if (last) { gap = ($1 - last) / 1e6; if (gap > worst) worst = gap
-                                if (k >= 3) { over = gap - pace(); if (over > excess) { excess = over; at = ($1 - first) / 1e6 } }
-                                g[++k] = gap }
-                    last = $1; prev = $2 }
-       END {printf "%.0f %.0f %.0f %d\n", worst, excess, at, NR}' "$1"
+       $1 == "reads" {reads = $2; next}
+       NR == 1 {next}
+       NR == 2 {first = $1}
+       NR > 2 { gap = ($1 - last) / 1e6; if (gap > worst) worst = gap
+                if (k >= 3) { over = gap - pace(); if (over > excess) { excess = over; at = ($1 - first) / 1e6 } }
+                g[++k] = gap }
+       {last = $1}
+       END {printf "%.0f %.0f %.0f %d\n", worst, excess, at, reads}' "$1"
 }
 
 screens_alike() {
