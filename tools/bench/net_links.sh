@@ -16,7 +16,8 @@
 #   COND is DELAY/JITTER/LOSS, in ms each way and per cent: 50/10/5
 # Without conditions: 0, 50 ±10 and 100 ±20 ms with 0, 5 and 15 % loss.
 # Needs root (network namespaces); the logs of every match stay in
-# $NET_LINKS_KEEP (a new temporary folder unless set).
+# $NET_LINKS_KEEP (a new temporary folder unless set); NET_LINKS_TABLE=1
+# with it prints the table of matches played before, playing none.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 SELF=$PWD/tools/bench/net_links.sh
@@ -79,9 +80,6 @@ one_match() {
     local same=1
     for who in alena bedrich; do [ "$(standings $who)" = "$(standings host)" ] || same=0; done
     echo "round $round same $same" >>"$OUT/facts"
-    for who in host alena bedrich; do
-      echo "stall $who $round $(longest_stall "$WORK/$who-$round.screen")" >>"$OUT/facts"
-    done
     if ((round < rounds)); then
       host_goes_on "^Výsledky po $round\\. kole z $rounds\$"
     fi
@@ -133,22 +131,24 @@ watch_screen() {
 # How long the picture stood still: the longest time in ms between two new
 # pictures, and the longest by which such a time exceeded the round's pace
 # (the median of the five before it: the ticks start 100 ms apart and speed
-# up), both from the first change after the first picture on (before it
-# the round may not have begun); then how many ms into the reading that worst excess ended and the
-# number of reads.
+# up), from the first change after the first picture (before it the round
+# may not have begun) to the last new picture but one (the last is the
+# round's end, the results coming); then how many ms into the reading that
+# worst excess ended, and the number of reads.
 longest_stall() {
-  awk 'function pace(   i, j, t, v, n) {
+  awk 'function pace(k,   i, j, t, v, n) {
          n = 0; for (i = k - 5; i < k; i++) if (i >= 1) v[++n] = g[i]
          for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
          return n ? v[int((n + 1) / 2)] : 0 }
        $1 == "reads" {reads = $2; next}
        NR == 1 {next}
        NR == 2 {first = $1}
-       NR > 2 { gap = ($1 - last) / 1e6; if (gap > worst) worst = gap
-                if (k >= 3) { over = gap - pace(); if (over > excess) { excess = over; at = ($1 - first) / 1e6 } }
-                g[++k] = gap }
+       NR > 2 { g[++k] = ($1 - last) / 1e6; end[k] = ($1 - first) / 1e6 }
        {last = $1}
-       END {printf "%.0f %.0f %.0f %d\n", worst, excess, at, reads}' "$1"
+       END { for (i = 1; i < k; i++) {
+               if (g[i] > worst) worst = g[i]
+               if (i > 3 && g[i] - pace(i) > excess) { excess = g[i] - pace(i); at = end[i] } }
+             printf "%.0f %.0f %.0f %d\n", worst, excess, at, reads }' "$1"
 }
 
 screens_alike() {
@@ -193,18 +193,26 @@ condition() {
   done
 }
 
-running=0
-for cond in "${CONDITIONS[@]}"; do
-  condition "$cond" &
-  running=$((running + 1))
-  if ((running >= PARALLEL)); then
-    wait -n
-    running=$((running - 1))
-  fi
-done
-wait
+if [ -z "${NET_LINKS_TABLE:-}" ]; then
+  running=0
+  for cond in "${CONDITIONS[@]}"; do
+    condition "$cond" &
+    running=$((running + 1))
+    if ((running >= PARALLEL)); then
+      wait -n
+      running=$((running - 1))
+    fi
+  done
+  wait
+fi
 
-dropped() { cat "$1/host.log" 2>/dev/null | grep -cE 'dropped |was lost'; }
+# Lines of a match's files that match a regex (none when a file is missing).
+count() {
+  local regex=$1
+  shift
+  cat "$@" 2>/dev/null | grep -cE "$regex"
+}
+
 printf '%-12s %7s %8s %7s %9s %7s %10s %7s %7s %7s %9s\n' condition matches finished dropped standings arenas mismatches repairs rtt_ms gap_ms excess_ms
 for cond in "${CONDITIONS[@]}"; do
   IFS=/ read -r d j l <<<"$cond"
@@ -213,16 +221,18 @@ for cond in "${CONDITIONS[@]}"; do
   for m in "$dir"/match*; do
     matches=$((matches + 1))
     grep -q '^finished' "$m/facts" 2>/dev/null && finished=$((finished + 1))
-    drops=$((drops + $(dropped "$m")))
-    rounds_all=$((rounds_all + $(grep -c '^round ' "$m/facts" 2>/dev/null)))
-    rounds_same=$((rounds_same + $(grep -c '^round .* same 1' "$m/facts" 2>/dev/null)))
+    drops=$((drops + $(count 'dropped |was lost' "$m/host.log")))
+    rounds_all=$((rounds_all + $(count '^round ' "$m/facts")))
+    rounds_same=$((rounds_same + $(count '^round .* same 1' "$m/facts")))
     grep -q '^arenas 1' "$m/facts" 2>/dev/null && arenas=$((arenas + 1))
-    mism=$((mism + $(cat "$m"/alena.log "$m"/bedrich.log 2>/dev/null | grep -c "differs from the host's")))
-    reps=$((reps + $(cat "$m"/alena.log "$m"/bedrich.log 2>/dev/null | grep -c "took over the host's state")))
-    s=$(awk '$1 == "stall" && $4 > w {w = $4} END {print w + 0}' "$m/facts" 2>/dev/null)
-    ((s > gap)) && gap=$s
-    s=$(awk '$1 == "stall" && $5 > w {w = $5} END {print w + 0}' "$m/facts" 2>/dev/null)
-    ((s > excess)) && excess=$s
+    mism=$((mism + $(count "differs from the host's" "$m"/alena.log "$m"/bedrich.log)))
+    reps=$((reps + $(count "took over the host's state" "$m"/alena.log "$m"/bedrich.log)))
+    for screen in "$m"/*.screen; do
+      [ -s "$screen" ] || continue
+      read -r g e _ < <(longest_stall "$screen")
+      ((g > gap)) && gap=$g
+      ((e > excess)) && excess=$e
+    done
     [ -n "$rtt" ] || rtt=$(awk '$1 == "rtt" {printf "%.0f", ($2 + $3) / 2}' "$m/facts" 2>/dev/null)
   done
   printf '%-12s %7d %8d %7d %9s %7s %10d %7d %7s %7d %9d\n' "$d±$j/$l%" "$matches" "$finished" "$drops" \
