@@ -219,6 +219,7 @@ for cond in "${CONDITIONS[@]}"; do
   dir="$KEEP/${d}-${j}-${l}"
   matches=0 finished=0 drops=0 rounds_same=0 rounds_all=0 arenas=0 mism=0 reps=0 gap=0 excess=0 rtt=
   for m in "$dir"/match*; do
+    [ -d "$m" ] || continue
     matches=$((matches + 1))
     grep -q '^finished' "$m/facts" 2>/dev/null && finished=$((finished + 1))
     drops=$((drops + $(count 'dropped |was lost' "$m/host.log")))
