@@ -32,8 +32,6 @@ one_match() {
   SCREEN_WATCH="$build/tools/bench/screen_watch"
   export WINDOW_PIXEL="$build/tests/e2e/window_pixel" ARENA_PIXELS="$build/tests/e2e/arena_pixels"
   export E2E_LIMIT=$((120 + rounds * 150))
-  NET_EXEC_ONLY=1
-  . tests/e2e/netns_lib.sh
   mkdir -p "$OUT"
   netns_setup
   # The logs outlive the match, also one that failed.
@@ -160,6 +158,10 @@ screens_alike() {
 
 if [ "${1:-}" = --match ]; then
   shift
+  # At the top: the libraries' tables would be local to a function, and gone
+  # for the teardown once it returned.
+  NET_EXEC_ONLY=1
+  . tests/e2e/netns_lib.sh
   one_match "$@"
   exit $?
 fi
