@@ -73,7 +73,11 @@ one_match() {
       STEERING+=($!)
     done
     NET_EXTRA_PIDS+=("${STEERING[@]}")
-    for who in host alena bedrich; do wait_log $who "standings after round $round of $rounds" 180; done
+    for who in host alena bedrich; do
+      within 180 round_over_or_dropped "$who" "$round" "$rounds" ||
+        fail "$who's log did not say the standings after round $round within 180 s"
+      log_has host 'dropped |was lost' 1 && fail "the host lost a guest in round $round"
+    done
     wait "${STEERING[@]}"
     local same=1
     for who in alena bedrich; do [ "$(standings $who)" = "$(standings host)" ] || same=0; done
@@ -96,6 +100,11 @@ one_match() {
     echo "arenas 0 $h $a $b" >>"$OUT/facts"
   fi
   echo "finished" >>"$OUT/facts"
+}
+
+# A guest dropped never ends its round; the match is over then.
+round_over_or_dropped() {
+  log_has "$1" "standings after round $2 of $3" 1 || log_has host 'dropped |was lost' 1
 }
 
 # A person turns left and right in turn while its arena has the keyboard,
