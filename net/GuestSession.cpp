@@ -17,6 +17,8 @@ namespace vlnovec::net {
 GuestSession::GuestSession(QString version, std::vector<JoinPlayer> players, QString password,
                            SharedMatch& match)
     : version_(std::move(version)), players_(std::move(players)), password_(std::move(password)), match_(match) {
+  heartbeat_.setInterval(int(kTurnHeartbeatMs));
+  connect(&heartbeat_, &QTimer::timeout, this, [this] { SendTurns(clock_.TickCount()); });
   giveUp_.setSingleShot(true);
   connect(&giveUp_, &QTimer::timeout, this, [this] {
     if (stage_ == Stage::Connecting) EndWith(NoAnswer());
@@ -83,6 +85,7 @@ void GuestSession::Leave() {
   if (socket_ && host_ && stage_ != Stage::Ended) socket_->DisconnectNow(host_, Farewell::GuestLeaves);
   stage_ = Stage::Ended;
   giveUp_.stop();
+  heartbeat_.stop();
   StopLookup();
   host_ = nullptr;
   socket_.reset();
@@ -252,7 +255,7 @@ bool GuestSession::TakeRoundOver() {
   return true;
 }
 
-void GuestSession::OnConnect(Peer*, std::uint32_t) {}
+void GuestSession::OnConnect(Peer* peer, std::uint32_t) { NetSocket::NeverThrottle(peer); }
 
 void GuestSession::OnReceive(Peer*, std::uint8_t channel, std::span<const std::uint8_t> bytes) {
   if (stage_ == Stage::Ended) return;
@@ -322,6 +325,7 @@ bool GuestSession::Take(const Message& message) {
     repairParts_ = repairCount_ = 0;
     repairBytes_.clear();
     if (socket_) socket_->SetPolled(true);
+    heartbeat_.start();
     emit RoundStarted();
   } else if (const auto* frames = std::get_if<Frames>(&message)) {
     TakeFrames(*frames);

@@ -125,6 +125,9 @@ class GuestSession final : public QObject, public PeerEvents {
   std::uint16_t repairCount_ = 0;
   std::vector<std::uint8_t> repairBytes_;
   SteadyClock clock_;
+  // Our turns also while a dialog holds the game's loop: the host takes a
+  // guest silent in a round for one that lost its link.
+  QTimer heartbeat_;
   bool mismatchLogged_ = false;
 };
 

@@ -79,14 +79,28 @@ void HostSession::ShowSettings(int rounds, int speedPosition) {
   SendLobbyIfChanged();
 }
 
+void HostSession::SetHostName(const QString& name) {
+  hostName_ = name;
+  SendLobbyIfChanged();
+}
+
 Table HostSession::CurrentTable() const {
   Table table;
   table.RoundCount = std::uint8_t(playing_ ? std::clamp(game_.State().RoundCount, kMinRoundCount, kMaxRoundCount) : shownRounds_);
   table.Speed = std::uint8_t(shownSpeed_);
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     const TWorm& worm = game_.Worm(slot);
-    table.Slots[std::size_t(slot - 1)] = {worm.Active, worm.Human, IsRemote(slot), worm.Name};
+    Peer* owner = slots_[std::size_t(slot - 1)].Owner;
+    const auto guest = owner ? guests_.find(owner) : guests_.end();
+    // A slot whose guest has gone is still remote until released, on no machine.
+    const bool remote = guest != guests_.end();
+    table.Slots[std::size_t(slot - 1)] = {worm.Active, worm.Human, remote, worm.Name,
+                                          remote ? guest->second.Number : std::uint8_t(0)};
+    if (remote)
+      table.RoundTripMs[guest->second.Number] = std::uint16_t(
+          std::min<std::uint32_t>(guest->second.ShownRoundTripMs, kShownRoundTripMaxMs));
   }
+  table.HostName = hostName_.toStdString();
   return table;
 }
 
@@ -96,6 +110,7 @@ void HostSession::SendLobbyIfChanged() {
   if (lastLobby_ == table) return;
   lastLobby_ = table;
   SendToGuests(Lobby{table});
+  emit TableChanged();
 }
 
 void HostSession::SendToGuests(const Message& message) {
@@ -131,8 +146,11 @@ void HostSession::RoundStarted(std::uint32_t nowMs) {
   checkTick_ = check_ = 0;
   abandonAt_ = 0;
   endSent_ = false;
+  roundClock_.start();
+  lastRead_.invalidate();
   for (auto& [peer, guest] : guests_) {
     guest.Ack = guest.Tick = guest.SentAt = guest.SentHostTick = 0;
+    guest.InRound = false;
     guest.LagCount = 0;
     guest.SentChanges = 0;
     guest.RepairSent = false;
@@ -253,7 +271,26 @@ void HostSession::Flush() {
 }
 
 void HostSession::ReadBeforeTick() {
-  if (socket_) socket_->Service();
+  if (!socket_) return;
+  socket_->Service();
+  if (!match_.InRound() || endSent_) return;
+  // Counted from the round's start too, or from a pause of our own (a
+  // question over the arena): without ticks there is nothing to answer.
+  if (lastRead_.isValid() && lastRead_.elapsed() > kRoundSilenceMs / 2) roundClock_.start();
+  lastRead_.start();
+  const auto sinceStart = std::uint32_t(roundClock_.elapsed());
+  std::vector<Peer*> silent;
+  // Only a guest that has started this round sends its turns all the time.
+  for (const auto& [peer, guest] : guests_)
+    if (guest.Joined && guest.InRound && std::min(NetSocket::SilentMs(peer), sinceStart) > kRoundSilenceMs)
+      silent.push_back(peer);
+  for (Peer* peer : silent) {
+    NetLog(QStringLiteral("%1 was lost: silent for %2 ms in a round")
+               .arg(guests_[peer].Address)
+               .arg(std::min(NetSocket::SilentMs(peer), sinceStart)));
+    GuestGone(peer);
+    socket_->DisconnectNow(peer, Farewell::None);
+  }
 }
 
 void HostSession::Close() {
@@ -291,6 +328,7 @@ void HostSession::OnConnect(Peer* peer, std::uint32_t data) {
   guest.Address = NetSocket::AddressOf(peer);
   guest.Host = NetSocket::HostOf(peer);
   NetSocket::KeepTimeouts(peer);
+  NetSocket::NeverThrottle(peer);
   socket_->Send(peer, kGameChannel, Hello{kProtocolVersion, version_.toStdString(), !password_.isEmpty(), guest.Nonce});
 }
 
@@ -364,6 +402,12 @@ void HostSession::CheckJoin(Peer* peer, Guest& guest, const Join& join) {
     placed << QStringLiteral("'%1' in slot %2").arg(QString::fromStdString(player.Name)).arg(slot);
   }
   guest.Joined = true;
+  guest.Number = 1;
+  while (std::any_of(guests_.begin(), guests_.end(), [&](const auto& other) {
+    return &other.second != &guest && other.second.Joined && other.second.Number == guest.Number;
+  }))
+    ++guest.Number;
+  guest.ShownRoundTripMs = NetSocket::RoundTripMs(peer);
   NetLog(QStringLiteral("%1 joined: %2").arg(guest.Address, placed.join(QStringLiteral(", "))));
   socket_->Send(peer, kGameChannel, welcome);
   lastLobby_.reset();  // the newcomer needs the table too
@@ -387,6 +431,7 @@ void HostSession::TakeTurns(Peer* peer, Guest& guest, const Turns& turns) {
       if (change.Slot == player) changes.push_back({change.Tick, std::uint8_t(slot), change.Turns});
     timeline.Take(slot, turns.After, turns.Tick, changes);
   }
+  guest.InRound = true;
   guest.Ack = std::max(guest.Ack, turns.Ack);
   guest.Tick = turns.Tick;
   guest.Lags[guest.LagCount++ % kSyncSamples] = std::int32_t(timeline.Tick()) - std::int32_t(turns.Tick);
@@ -473,6 +518,13 @@ void HostSession::ReleaseDeparted() {
 }
 
 void HostSession::OnIdle() {
+  // The round trips the table shows, taken afresh now and then: every change
+  // of ENet's running figure would send the table anew.
+  if (!tripsTaken_.isValid() || tripsTaken_.hasExpired(kRoundTripRefreshMs)) {
+    tripsTaken_.start();
+    for (auto& [peer, guest] : guests_) guest.ShownRoundTripMs = NetSocket::RoundTripMs(peer);
+    SendLobbyIfChanged();
+  }
   std::vector<Peer*> silent;
   for (const auto& [peer, guest] : guests_)
     if (guest.Joined && NetSocket::SilentMs(peer) > kPeerTimeoutMs) silent.push_back(peer);

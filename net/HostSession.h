@@ -49,6 +49,10 @@ class HostSession final : public QObject, public PeerEvents {
   // Whether a guest's player has (or had, until released) the slot.
   bool IsRemote(int slot) const;
 
+  // This machine's name, as the local network's list of games gives it.
+  void SetHostName(const QString& name);
+  // The table as guests see it; its round trips are taken once a second.
+  Table CurrentTable() const;
   // What the setup dialog shows now; guests see it too.
   void ShowSettings(int rounds, int speedPosition);
   // game's round number and count are set; the shared match starts too.
@@ -83,6 +87,8 @@ class HostSession final : public QObject, public PeerEvents {
  signals:
   // Guests came or went: slots changed hands.
   void SlotsChanged();
+  // The table guests see changed (round trips included).
+  void TableChanged();
 
  private:
   struct Guest {
@@ -95,10 +101,13 @@ class HostSession final : public QObject, public PeerEvents {
     std::vector<std::uint8_t> Slots;  // per player, in the order it joined with
     std::vector<bool> Human;
     QString Address;
+    std::uint8_t Number = 0;  // 1..kMaxGuests, while joined
+    std::uint32_t ShownRoundTripMs = 0;
     QString Host;  // the address without the port
     // In a round: what it has of our turns, its tick as it reported it,
     // and when it was last sent any.
     std::uint32_t Ack = 0;
+    bool InRound = false;  // its turns of this round came
     std::uint32_t Tick = 0;
     std::array<std::int32_t, kSyncSamples> Lags{};
     std::size_t LagCount = 0;
@@ -132,7 +141,6 @@ class HostSession final : public QObject, public PeerEvents {
   void GuestGone(Peer* peer);
   void Release(int slot);
   int FreeSlots() const;
-  Table CurrentTable() const;
   void SendLobbyIfChanged();
   void SendToGuests(const Message& message);
 
@@ -147,6 +155,10 @@ class HostSession final : public QObject, public PeerEvents {
   int shownRounds_ = 1;
   int shownSpeed_ = 5;
   std::optional<Table> lastLobby_;
+  QString hostName_;
+  QElapsedTimer tripsTaken_;
+  QElapsedTimer roundClock_;
+  QElapsedTimer lastRead_;
   GuessLimit guesses_;
   AddressLog log_;
   bool announced_ = false;

@@ -53,7 +53,10 @@ void WriteTable(ByteWriter& out, const Table& table) {
   for (const RosterSlot& slot : table.Slots) {
     out.U8(Flags(slot.Active, slot.Human, slot.Remote));
     WriteName(out, slot.Name);
+    out.U8(slot.Machine);
   }
+  WriteName(out, table.HostName);
+  for (const std::uint16_t ms : table.RoundTripMs) out.U16(ms);
 }
 
 bool ReadTable(ByteReader& in, Table& table) {
@@ -67,8 +70,13 @@ bool ReadTable(ByteReader& in, Table& table) {
     slot.Human = f[1];
     slot.Remote = f[2];
     slot.Name = ReadName(in);
+    slot.Machine = in.U8();
+    // A guest's player sits on a guest's machine, the host's on the host's.
+    ok = ok && (slot.Remote ? InRange(slot.Machine, 1, kMaxGuests) : slot.Machine == 0);
   }
-  return ok;
+  table.HostName = ReadName(in);
+  for (std::uint16_t& ms : table.RoundTripMs) ms = in.U16();
+  return ok && table.RoundTripMs[0] == 0;
 }
 
 void WriteChanges(ByteWriter& out, const std::vector<TurnChange>& changes) {

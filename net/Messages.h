@@ -62,14 +62,20 @@ struct RosterSlot {
   bool Human = false;
   bool Remote = false;  // a guest's player
   std::string Name;
+  std::uint8_t Machine = 0;  // 0 the host, else the guest's number (remote slots)
   friend bool operator==(const RosterSlot&, const RosterSlot&) = default;
 };
 
-// The host's table: its slots and the match settings it shows.
+// The host's table: its slots, the match settings it shows, and the machines
+// that play.
 struct Table {
   std::uint8_t RoundCount = kMinRoundCount;  // up to kMaxRoundCount
   std::uint8_t Speed = kNormalSpeedPosition;  // the speed track bar's position, below kSpeedPositions
   std::array<RosterSlot, kSlotCount> Slots{};
+  std::string HostName;  // the host machine's name, as its local network entry gives it
+  // Each guest's round trip to the host as the host measures it, by number
+  // (index 0, the host itself, stays 0).
+  std::array<std::uint16_t, kMaxGuests + 1> RoundTripMs{};
   friend bool operator==(const Table&, const Table&) = default;
 };
 

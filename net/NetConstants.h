@@ -60,6 +60,15 @@ inline constexpr std::size_t kMaxMessageSize = 1024;
 // A peer that answers nothing for this long is given up: within five
 // seconds of going silent, and never for a few lost datagrams in a row.
 inline constexpr std::uint32_t kPeerTimeoutMs = 4500;
+// While a round runs a guest sends its turns at least every heartbeat, also
+// while a dialog is open: one silent this long once it started the round has
+// lost its link, and its worms go out now rather than play on until the
+// general time-out. On lossy links guests still fall silent for a second at
+// times, so it is not shorter.
+inline constexpr std::uint32_t kRoundSilenceMs = 2500;
+// The table's round trips: taken afresh this often, shown up to this much.
+inline constexpr int kRoundTripRefreshMs = 1000;
+inline constexpr std::uint32_t kShownRoundTripMaxMs = 9999;
 // ENet itself gives up on a message it keeps sending only after this long:
 // its back-off between resends grows so fast at 15 % loss that it would
 // give up on peers still heard many times a second; the silence above

@@ -98,9 +98,14 @@ NetDialog::NetDialog(NetControl& control, LanBrowser* lan, QWidget* parent)
   layout->addWidget(buttons);
   setFixedWidth(380);
 
+  // Enter belongs to the field it is pressed in (below); a default button
+  // would take it as well, and hosting after a join undoes the join.
+  for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
   connect(hostButton_, &QPushButton::clicked, this, &NetDialog::HostClicked);
+  connect(hostPassword_, &QLineEdit::returnPressed, this, &NetDialog::HostClicked);
   connect(joinButton_, &QPushButton::clicked, this, &NetDialog::JoinClicked);
   connect(address_, &QLineEdit::returnPressed, this, &NetDialog::JoinClicked);
+  connect(joinPassword_, &QLineEdit::returnPressed, this, &NetDialog::JoinClicked);
   connect(stopButton_, &QPushButton::clicked, this, [this] { control_.StopNetwork(); });
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
   connect(&control_, &NetControl::Changed, this, &NetDialog::ShowState);

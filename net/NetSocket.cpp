@@ -138,12 +138,18 @@ void NetSocket::KeepTimeouts(Peer* peer) {
   enet_peer_timeout(peer, kNoResendLimit, kResendGiveUpMs, kResendGiveUpMs);
 }
 
+void NetSocket::NeverThrottle(Peer* peer) {
+  peer->packetThrottle = peer->packetThrottleLimit = ENET_PEER_PACKET_THROTTLE_SCALE;
+  peer->packetThrottleDeceleration = 0;
+}
+
 QString NetSocket::AddressOf(const Peer* peer) {
   return QStringLiteral("%1:%2")
       .arg(QHostAddress(qFromBigEndian(peer->address.host)).toString())
       .arg(peer->address.port);
 }
 
+std::uint32_t NetSocket::RoundTripMs(const Peer* peer) { return peer->roundTripTime; }
 QString NetSocket::HostOf(const Peer* peer) {
   return QHostAddress(qFromBigEndian(peer->address.host)).toString();
 }

@@ -78,6 +78,11 @@ class NetSocket final : public QObject {
   // ENet's resends never give up on their own before kResendGiveUpMs; the
   // owner gives up on a peer silent for kPeerTimeoutMs (SilentMs).
   static void KeepTimeouts(Peer* peer);
+  // ENet's throttle drops unreliable sends whenever round trips grow, as
+  // they do with every resend on a lossy link: the turns, which repeat
+  // themselves anyway, would stop for a second and more. Once connected,
+  // this end never throttles (nothing is sent to the peer about it).
+  static void NeverThrottle(Peer* peer);
   static QString AddressOf(const Peer* peer);
   // The peer's IP address alone, without the port.
   static QString HostOf(const Peer* peer);
@@ -91,6 +96,7 @@ class NetSocket final : public QObject {
   void SetPolled(bool polled);
   // Takes in what arrived and sends what is due: resends, pings, acks.
   void Service();
+  static std::uint32_t RoundTripMs(const Peer* peer);
   // How long ago the peer's last datagram came, ms.
   static std::uint32_t SilentMs(const Peer* peer);
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
 #include <algorithm>
@@ -116,7 +117,7 @@ void TfrmMenu::CreatePanel(int slot) {
     return field;
   };
   p.eKeyL = makeKeyField("eKeyL", 51, tr("Zadejte klávesu pro pohyb vlevo"));
-  p.eKeyR = makeKeyField("eKeyR", 73, tr("Zadejte klávesu pro pohyb vpravo"));
+  p.eKeyR = makeKeyField("eKeyR", 73, RightKeyTip());
 }
 
 void TfrmMenu::CreateBottomControls() {
@@ -278,7 +279,7 @@ void TfrmMenu::eKeyKeyDown(int slot, bool left, std::uint16_t code) {
   LastKeyName_ = name;
   if (name.isEmpty()) return;
   const TPlayerPanel& p = panels_[std::size_t(slot - 1)];
-  game_.SetKey(slot, left, code);
+  game_.SetKey(keySlots_[std::size_t(slot - 1)], left, code);
   (left ? p.eKeyL : p.eKeyR)->setText(name);
 }
 
@@ -358,6 +359,8 @@ void TfrmMenu::bOKClick() {
 
 void TfrmMenu::ShowSlot(int slot, bool remote) {
   const TPlayerPanel& p = panels_[std::size_t(slot - 1)];
+  keySlots_[std::size_t(slot - 1)] = slot;
+  ResetKeyColors(p);
   FillPanel(slot, *p.eName, *p.eKeyL, *p.eKeyR, *p.rType);
   for (QWidget* control : {static_cast<QWidget*>(p.eName), static_cast<QWidget*>(p.rType),
                            static_cast<QWidget*>(p.eKeyL), static_cast<QWidget*>(p.eKeyR)})
@@ -371,6 +374,52 @@ void TfrmMenu::ShowSlot(int slot, bool remote) {
     p.rType->setEnabled(false);
   }
   p.Panel->setToolTip(remote ? tr("Hráč na jiném počítači") : QString());
+}
+
+void TfrmMenu::ShowNetSlot(int slot, const NetSlotView& view) {
+  const TPlayerPanel& p = panels_[std::size_t(slot - 1)];
+  const bool own = view.OwnSlot != 0;
+  keySlots_[std::size_t(slot - 1)] = own ? view.OwnSlot : slot;
+  {
+    // Shown only: the handlers would write the table into our own players.
+    const QSignalBlocker name(p.eName);
+    const QSignalBlocker type(p.rType);
+    const TWorm& colours = game_.Worm(slot);  // a slot's colours are the same everywhere
+    SetColor(*p.eName, QPalette::Base, ToQColor(colours.FillColor));
+    SetColor(*p.eName, QPalette::Text, ToQColor(colours.Color));
+    p.eName->setText(QString::fromStdString(view.Name));
+    p.eName->setCursorPosition(0);
+    p.rType->SetItemIndex(!view.Active ? 0 : view.Human ? 1 : 2);
+  }
+  ResetKeyColors(p);
+  if (own) {
+    const TWorm& keys = game_.Worm(view.OwnSlot);
+    p.eKeyL->setText(KeyName(keys.KeyLeft));
+    p.eKeyR->setText(KeyName(keys.KeyRight));
+  } else if (view.Active) {
+    p.eKeyL->setText(view.Machine);
+    p.eKeyR->setText(view.RoundTripMs < 0 ? tr("SÍŤ") : tr("%1 ms").arg(view.RoundTripMs));
+    if (view.RoundTripMs > kSlowRoundTripMs) {
+      SetColor(*p.eKeyR, QPalette::Text, kSlowLinkText);
+      p.eKeyR->setToolTip(tr("Pomalé spojení: odezva přes %1 ms").arg(kSlowRoundTripMs));
+    }
+  } else {
+    p.eKeyL->clear();
+    p.eKeyR->clear();
+  }
+  const bool editable = own && !guestMode_;
+  p.eName->setEnabled(editable);
+  p.rType->setEnabled(editable);
+  p.eKeyL->setEnabled(own);
+  p.eKeyR->setEnabled(own);
+  p.Panel->setToolTip(own || !view.Active ? QString() : tr("Hráč na jiném počítači: %1").arg(view.Machine));
+}
+
+QString TfrmMenu::RightKeyTip() { return tr("Zadejte klávesu pro pohyb vpravo"); }
+
+void TfrmMenu::ResetKeyColors(const TPlayerPanel& p) {
+  SetColor(*p.eKeyR, QPalette::Text, kSkyBlue);
+  p.eKeyR->setToolTip(RightKeyTip());
 }
 
 void TfrmMenu::SetGuestMode(bool guest) {

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/SlotDefaults.h"
+#include "ui/NetSlotView.h"
 #include "ui/KeyTable.h"
 
 class QCheckBox;
@@ -44,6 +45,11 @@ class TfrmMenu final : public QDialog {
   // Shows the slot afresh from its worm: a guest's player greyed out, its
   // key fields marked as on another machine; the host's own as usual.
   void ShowSlot(int slot, bool remote);
+  // Shows a slot of the network game's table: its player's name and type in
+  // the slot's colours, and for a player of another machine that machine and
+  // its round trip (marked when slow) where the keys would stand. Nothing of
+  // it is written to this machine's own players; ShowSlot brings them back.
+  void ShowNetSlot(int slot, const NetSlotView& view);
   // On a guest: the own players keep their keys but not their names and
   // types (they were sent to the host), and the rounds, the speed and "Nová
   // hra" belong to the host. Off again: the dialog shows this machine's own.
@@ -91,6 +97,8 @@ class TfrmMenu final : public QDialog {
   void ConnectHandlers();
   void FillPanel(int slot, QLineEdit& name, QLineEdit& keyLeft, QLineEdit& keyRight,
                  RadioGroup& type);
+  void ResetKeyColors(const TPlayerPanel& p);
+  static QString RightKeyTip();
 
   void eNameChange(int slot);
   void eKeyKeyDown(int slot, bool left, std::uint16_t code);
@@ -113,6 +121,9 @@ class TfrmMenu final : public QDialog {
   QString LastKeyName_;
 
   std::array<TPlayerPanel, kSlotCount> panels_{};
+  // The own slot whose keys each panel's key fields set: on a guest, its
+  // players sit in the host's slots.
+  std::array<int, kSlotCount> keySlots_{1, 2, 3, 4, 5, 6};
   QPushButton* bOK = nullptr;
   QPushButton* bExit = nullptr;
   QLabel* Label13 = nullptr;

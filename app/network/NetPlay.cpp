@@ -68,8 +68,11 @@ QString NetPlay::Status() const {
       return HostLine() + QLatin1Char('\n') + RouterLine(false);
     case Mode::Joining:
       return tr("Připojuji se k %1…").arg(guest_->HostName());
-    case Mode::Joined:
-      return tr("Host u %1").arg(guest_->HostName());
+    case Mode::Joined: {
+      // The host's own name where it gave one, as the local network's list does.
+      const std::string& name = guest_->HostTable().HostName;
+      return tr("Host u %1").arg(name.empty() ? guest_->HostName() : QString::fromStdString(name));
+    }
     case Mode::Local:
       break;
   }
@@ -121,7 +124,9 @@ bool NetPlay::StartHosting(std::uint16_t port, const QString& password, bool lan
   }
   host_ = std::move(host);
   connect(host_.get(), &net::HostSession::SlotsChanged, this, &NetPlay::HostSlotsChanged);
+  connect(host_.get(), &net::HostSession::TableChanged, this, &NetPlay::ShowTable);
   if (menu_) host_->ShowSettings(menu_->ShownRounds(), menu_->ShownSpeed());
+  host_->SetHostName(QSysInfo::machineHostName());
   if (host_->Announced()) Lan().Publish(tr("Vlnovec na %1").arg(QSysInfo::machineHostName()), host_->Port());
   // A host bound to one address (the tests' loopback) is no home host either.
   lanOnly_ = lanOnly || !host_->Announced();
@@ -151,6 +156,7 @@ void NetPlay::StartJoining(const net::Endpoint& host, const QString& password) {
   connect(guest_.get(), &net::GuestSession::Joined, this, &NetPlay::GuestJoined);
   connect(guest_.get(), &net::GuestSession::TableChanged, this, [this] {
     if (menu_) menu_->ShowHostSettings(guest_->HostTable().RoundCount, guest_->HostTable().Speed);
+    ShowMenuState();
   });
   connect(guest_.get(), &net::GuestSession::MatchStarted, this, &NetPlay::GuestMatchStarted);
   connect(guest_.get(), &net::GuestSession::RoundStarted, this, &NetPlay::GuestRoundStarted);
@@ -199,14 +205,48 @@ void NetPlay::ShowMenuState() {
     menu_->SetGuestMode(guest_ && CurrentMode() == Mode::Joined);
     // The setup dialog has room for the address, not for the router's words.
     menu_->ShowNetStatus(host_ ? HostLine() + QLatin1Char('\n') + RouterLine(true) : Status());
+    ShowTable();
   }
   emit Changed();
 }
 
-void NetPlay::HostSlotsChanged() {
-  if (menu_)
-    for (int slot = 1; slot <= kSlotCount; ++slot) menu_->ShowSlot(slot, host_ && host_->IsRemote(slot));
-  ShowMenuState();
+void NetPlay::HostSlotsChanged() { ShowMenuState(); }
+
+QString NetPlay::MachineName(int machine) {
+  return machine == 0 ? tr("Hostitel") : tr("Host %1").arg(machine);
+}
+
+void NetPlay::ShowTable() {
+  if (!menu_) return;
+  if (host_) {
+    const net::Table table = host_->CurrentTable();
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+      const net::RosterSlot& s = table.Slots[std::size_t(slot - 1)];
+      if (!s.Remote) {
+        menu_->ShowSlot(slot, host_->IsRemote(slot));
+        continue;
+      }
+      menu_->ShowNetSlot(slot, {s.Active, s.Human, s.Name, 0, MachineName(s.Machine),
+                                int(table.RoundTripMs[s.Machine])});
+    }
+    return;
+  }
+  if (!guest_ || CurrentMode() != Mode::Joined) {
+    for (int slot = 1; slot <= kSlotCount; ++slot) menu_->ShowSlot(slot, false);
+    return;
+  }
+  const net::Table& table = guest_->HostTable();
+  const std::vector<std::uint8_t>& ours = guest_->Slots();
+  // Our own number, for the round trip of our link, which the host's slots show.
+  const int us = ours.empty() ? 0 : table.Slots[std::size_t(ours.front() - 1)].Machine;
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    const net::RosterSlot& s = table.Slots[std::size_t(slot - 1)];
+    NetSlotView view{s.Active, s.Human, s.Name, 0, MachineName(s.Machine),
+                     int(table.RoundTripMs[s.Remote ? s.Machine : us])};
+    for (std::size_t i = 0; i < ours.size() && i < ownSlots_.size(); ++i)
+      if (ours[i] == slot) view.OwnSlot = ownSlots_[i];
+    menu_->ShowNetSlot(slot, view);
+  }
 }
 
 // --- around the setup dialog ---
@@ -217,7 +257,10 @@ void NetPlay::EnteringMenu() {
   pending_ = GuestEvent::None;
   if (host_) host_->ReleaseDeparted();
   ShowMenuState();
-  if (guest_ && menu_) menu_->ShowHostSettings(guest_->HostTable().RoundCount, guest_->HostTable().Speed);
+  // Only a host that let us in has settings to show; while we still wait
+  // for one, the dialog keeps its own.
+  if (CurrentMode() == Mode::Joined && menu_)
+    menu_->ShowHostSettings(guest_->HostTable().RoundCount, guest_->HostTable().Speed);
 }
 
 void NetPlay::LeftMenu(int result) {

@@ -93,6 +93,10 @@ class NetPlay final : public net::NetControl {
   // router's own words.
   QString RouterLine(bool brief) const;
   void ShowMenuState();
+  // Every slot of the game's table in the setup dialog, on host and guest
+  // alike; this machine's own players when it plays alone.
+  void ShowTable();
+  static QString MachineName(int machine);
   void GuestJoined();
   void GuestMatchStarted();
   void GuestRoundStarted();

@@ -36,7 +36,9 @@ void Scale(void* data, wl_output*, std::int32_t factor) {
   static_cast<Output*>(data)->Scale = factor;
 }
 
-const wl_output_listener kOutputListener = {Geometry, Mode, Done, Scale};
+void Text(void*, wl_output*, const char*) {}  // name and description: version 4 only
+
+const wl_output_listener kOutputListener = {Geometry, Mode, Done, Scale, Text, Text};
 
 void Global(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
             std::uint32_t version) {

@@ -316,6 +316,14 @@ Grund: %1</translation>
         <translation>Netzwerkspiel</translation>
     </message>
     <message>
+        <source>Hostitel</source>
+        <translation>Gastgeber</translation>
+    </message>
+    <message>
+        <source>Host %1</source>
+        <translation>Gast %1</translation>
+    </message>
+    <message>
         <source>Jen místní síť</source>
         <translation>Nur lokales Netz</translation>
     </message>
@@ -491,6 +499,18 @@ Wollen Sie das wirklich? :-)</translation>
     <message>
         <source>Hráč na jiném počítači</source>
         <translation>Spieler an einem anderen Rechner</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Pomalé spojení: odezva přes %1 ms</source>
+        <translation>Langsame Verbindung: Antwortzeit über %1 ms</translation>
+    </message>
+    <message>
+        <source>Hráč na jiném počítači: %1</source>
+        <translation>Spieler an einem anderen Rechner: %1</translation>
     </message>
 </context>
 <context>

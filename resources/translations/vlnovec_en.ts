@@ -316,6 +316,14 @@ Reason: %1</translation>
         <translation>Network Game</translation>
     </message>
     <message>
+        <source>Hostitel</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Host %1</source>
+        <translation>Guest %1</translation>
+    </message>
+    <message>
         <source>Jen místní síť</source>
         <translation>Local network only</translation>
     </message>
@@ -491,6 +499,18 @@ Do you really want that? :-)</translation>
     <message>
         <source>Hráč na jiném počítači</source>
         <translation>Player on another computer</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Pomalé spojení: odezva přes %1 ms</source>
+        <translation>Slow link: round trip over %1 ms</translation>
+    </message>
+    <message>
+        <source>Hráč na jiném počítači: %1</source>
+        <translation>Player on another computer: %1</translation>
     </message>
 </context>
 <context>

@@ -316,6 +316,14 @@ Powód: %1</translation>
         <translation>Gra sieciowa</translation>
     </message>
     <message>
+        <source>Hostitel</source>
+        <translation>Gospodarz</translation>
+    </message>
+    <message>
+        <source>Host %1</source>
+        <translation>Gość %1</translation>
+    </message>
+    <message>
         <source>Jen místní síť</source>
         <translation>Tylko sieć lokalna</translation>
     </message>
@@ -491,6 +499,18 @@ Na pewno tego chcesz? :-)</translation>
     <message>
         <source>Hráč na jiném počítači</source>
         <translation>Gracz na innym komputerze</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Pomalé spojení: odezva přes %1 ms</source>
+        <translation>Wolne połączenie: czas odpowiedzi ponad %1 ms</translation>
+    </message>
+    <message>
+        <source>Hráč na jiném počítači: %1</source>
+        <translation>Gracz na innym komputerze: %1</translation>
     </message>
 </context>
 <context>

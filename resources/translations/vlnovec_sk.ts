@@ -316,6 +316,14 @@ Dôvod: %1</translation>
         <translation>Sieťová hra</translation>
     </message>
     <message>
+        <source>Hostitel</source>
+        <translation>Hostiteľ</translation>
+    </message>
+    <message>
+        <source>Host %1</source>
+        <translation>Hosť %1</translation>
+    </message>
+    <message>
         <source>Jen místní síť</source>
         <translation>Len miestna sieť</translation>
     </message>
@@ -491,6 +499,18 @@ Naozaj to chcete? :-)</translation>
     <message>
         <source>Hráč na jiném počítači</source>
         <translation>Hráč na inom počítači</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Pomalé spojení: odezva přes %1 ms</source>
+        <translation>Pomalé spojenie: odozva nad %1 ms</translation>
+    </message>
+    <message>
+        <source>Hráč na jiném počítači: %1</source>
+        <translation>Hráč na inom počítači: %1</translation>
     </message>
 </context>
 <context>

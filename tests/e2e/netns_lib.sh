@@ -36,13 +36,24 @@ netns_setup() {
   netns_can_run
   net_setup
   trap netns_teardown EXIT
+  netns_network
+}
+
+# The switch's namespace with the shared bridge; machines come after.
+netns_network() {
   ip netns add "$NS_SWITCH" || fail "no switch namespace"
   ip -n "$NS_SWITCH" link add "${NS_PREFIX}br" type bridge || fail "no shared bridge"
   ip -n "$NS_SWITCH" link set "${NS_PREFIX}br" up
 }
 
 netns_teardown() {
-  local ns pid
+  netns_remove
+  net_teardown
+}
+
+# Removes every machine and the switch, with all that runs there.
+netns_remove() {
+  local ns pid dev
   for ns in "${NS_MACHINES[@]/#/$NS_PREFIX}" "$NS_SWITCH"; do
     # The games, the hubs and the wire filters: only what runs in our own
     # namespaces, one by one.
@@ -56,7 +67,7 @@ netns_teardown() {
     done
     ip netns del "$ns" 2>/dev/null
   done
-  net_teardown
+  NS_MACHINES=()
 }
 
 # A machine of its own: netns_machine NAME DELAY-MS JITTER-MS LOSS-PERCENT.

@@ -3,12 +3,15 @@
 # server of its own: a host, a guest 50 ±10 ms away each way with 5 % of its
 # datagrams lost, and one 100 ±20 ms away. Each machine has a person,
 # steered by key presses through XTEST, and the host a computer player too.
-# After each of two rounds all three must log the same standings, and at the
-# end show the very same screen, arena and results alike.
-#   netns_match_test.sh GAME SCREEN_HASH
+# Before the match every setup dialog shows the whole table with each
+# machine's round trip, the slow one marked. After each of two rounds all
+# three must log the same standings, and at the end show the very same
+# screen, arena and results alike.
+#   netns_match_test.sh GAME SCREEN_HASH WINDOW_COLOUR_COUNT
 set -uo pipefail
 GAME=$1
 SCREEN_HASH=$2
+COLOUR_COUNT=$3
 . "$(dirname "$0")/netns_lib.sh"
 netns_setup
 new_display alena
@@ -53,6 +56,30 @@ steer_all() {
   done
   NET_EXTRA_PIDS+=("${STEERING[@]}")
 }
+
+# Another machine's slot shows that machine's round trip where its right key
+# would stand, in yellow when slow: Bedřich's (some 200 ms) on the host's
+# and Alena's screens, Alena's (some 100 ms) nowhere; the host's slot 1
+# shows each guest its own link, so only Bedřich's is marked.
+slot_of() { sed -nE "s/.*joined: '$1' in slot ([0-9]).*/\1/p" "$WORK/host.log"; }
+aslot=$(slot_of Alena)
+bslot=$(slot_of 'Bedřich Ž.')
+slow_marks() {
+  local panel=$2 left top
+  left=$(((panel - 1) % 3 * 179 + 8 + 96))
+  top=$(((panel - 1) / 3 * 105 + 8 + 73))
+  on "$1" "$COLOUR_COUNT" "$3" "$left" "$top" 76 21 ffd200
+}
+marked() { (($(slow_marks "$1" "$2" "$3") > 0)); }
+declare -A slow=([host]=$bslot [alena]=$bslot [bedrich]=1) fast=([host]=1 [alena]=1 [bedrich]=$aslot)
+for who in host alena bedrich; do
+  dialog=$(on $who setup_dialog) || fail "no setup dialog on $who"
+  within 30 marked $who ${slow[$who]} "$dialog" ||
+    fail "$who's setup dialog does not mark Bedřich's slow link in slot ${slow[$who]}"
+  for panel in ${fast[$who]} $aslot; do
+    marked $who $panel "$dialog" && fail "$who's setup dialog marks slot $panel as slow"
+  done
+done
 
 menu=$(on host setup_dialog) || fail "the host's setup dialog did not appear"
 on host xdotool mousemove --window "$menu" 290 250 click 1

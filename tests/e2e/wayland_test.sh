@@ -58,7 +58,7 @@ play_a_match() {
     fail "the arena's corner is not transparent ($(pixel window $((x + 2)) $((y + 2))))"
 
   press F11
-  within 30 eval '[ "$(wl_window "^Vlnovec$" | cut -d" " -f3-5)" = "1920 1080 1" ]' ||
+  within 30 eval '[ "$(wl_window "^Vlnovec$" | cut -d" " -f3-5)" = "1366 768 1" ]' ||
     fail "F11 did not make the arena full screen: $(wl_window '^Vlnovec$')"
   wait_setup_focused || fail "after F11 the setup dialog did not get the keyboard back"
   menu=$(wl_windows | awk '$7 == "Vlnovec" && $5 == 0')
@@ -119,6 +119,9 @@ start_options() {
   start_wayland_game "$GAME" --fullscreen
   within 30 eval '[ "$(wl_window "^Vlnovec$" | cut -d" " -f3-5)" = "3840 2160 1" ]' ||
     fail "--fullscreen: the arena is not full screen: $(wl_window '^Vlnovec$')"
+  # Sway gives no focus to a dialog opening over a full-screen window, and
+  # grants a request for it only with a key or click of the player's as its
+  # proof: before the first key the setup dialog has none here.
   setup_there() { [ "$(wl_windows | awk '$7 == "Vlnovec"' | wc -l)" -eq 2 ]; }
   within 30 setup_there || fail "--fullscreen: no setup dialog"
   shot fullscreen_start
@@ -131,7 +134,7 @@ start_options() {
 
 (
   e2e_setup
-  wl_setup 1920x1080
+  wl_setup 1366x768
   play_a_match
   [ -z "${WL_KEEP_SHOTS:-}" ] || cp "$WORK"/*.png "$WL_KEEP_SHOTS"/
 ) || exit $?

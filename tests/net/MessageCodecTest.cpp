@@ -15,8 +15,10 @@ Table SomeTable() {
   Table t;
   t.RoundCount = 12;
   t.Speed = 7;
-  t.Slots[0] = {true, true, false, "Kuna Skokanka"};
-  t.Slots[2] = {true, false, true, "Ota Bludička"};
+  t.Slots[0] = {true, true, false, "Kuna Skokanka", 0};
+  t.Slots[2] = {true, false, true, "Ota Bludička", 2};
+  t.HostName = "kuchyně";
+  t.RoundTripMs = {0, 12, 164, 0, 0, 0};
   return t;
 }
 
@@ -98,6 +100,14 @@ TEST(MessageCodec, RefusesWhatIsNotExactlyOneGoodMessage) {
   giantTotal.Outcome.Scores[0].Total = 1 << 30;
   Table tooManyRounds = SomeTable();
   tooManyRounds.RoundCount = 100;
+  Table guestOfNoMachine = SomeTable();
+  guestOfNoMachine.Slots[2].Machine = 0;
+  Table hostsOnAGuest = SomeTable();
+  hostsOnAGuest.Slots[0].Machine = 1;
+  Table sixthGuest = SomeTable();
+  sixthGuest.Slots[2].Machine = kMaxGuests + 1;
+  Table hostsOwnTrip = SomeTable();
+  hostsOwnTrip.RoundTripMs[0] = 5;
   Join nobody{kProtocolVersion, "1.0", {}, {}};
   Join seven{kProtocolVersion, "1.0", {}, std::vector<JoinPlayer>(7, JoinPlayer{"a", true})};
   const auto frames = [](auto change) {
@@ -123,6 +133,10 @@ TEST(MessageCodec, RefusesWhatIsNotExactlyOneGoodMessage) {
       {"a slot ranked twice", Bytes(doubled)},
       {"a total no match reaches", Bytes(giantTotal)},
       {"100 rounds", Bytes(Lobby{tooManyRounds})},
+      {"a guest's player on no guest", Bytes(Lobby{guestOfNoMachine})},
+      {"the host's player on a guest", Bytes(Lobby{hostsOnAGuest})},
+      {"a guest numbered past the last", Bytes(Lobby{sixthGuest})},
+      {"a round trip for the host itself", Bytes(Lobby{hostsOwnTrip})},
       {"round 3 of 2", Bytes(RoundStart{3, 2, 1, 1})},
       {"a seventh slot playing", Bytes(RoundStart{1, 2, 1, 0x41})},
       {"a probe no slot draws", Bytes(MatchStart{SomeTable(), {31, 40, 40, 40, 40, 40}, 1.0})},
@@ -162,6 +176,31 @@ TEST(MessageCodec, RefusesWhatIsNotExactlyOneGoodMessage) {
       {"acknowledged beyond the guest's own tick", turns([](Turns& t) { t.After = 401; t.Changes.clear(); })},
   };
   for (const auto& [what, bytes] : cases) EXPECT_FALSE(Decode(bytes).has_value()) << what;
+}
+
+// Every single byte of a table changed to every value: what still decodes
+// keeps the table's rules, so no later code meets a slot on no machine.
+TEST(MessageCodec, ATableWithAnyByteChangedIsRefusedOrKeepsItsRules) {
+  const std::vector<std::uint8_t> good = Bytes(Lobby{SomeTable()});
+  int decoded = 0;
+  for (std::size_t i = 1; i < good.size(); ++i) {  // after the type byte
+    for (int value = 0; value < 256; ++value) {
+      std::vector<std::uint8_t> bytes = good;
+      bytes[i] = std::uint8_t(value);
+      const auto got = Decode(bytes);
+      if (!got) continue;
+      ++decoded;
+      ASSERT_TRUE(std::holds_alternative<Lobby>(*got)) << "byte " << i << " = " << value;
+      const Table& t = std::get<Lobby>(*got).Now;
+      EXPECT_EQ(t.RoundTripMs[0], 0);
+      for (const RosterSlot& slot : t.Slots) {
+        EXPECT_EQ(slot.Remote, slot.Machine != 0) << "byte " << i << " = " << value;
+        EXPECT_LE(slot.Machine, kMaxGuests);
+      }
+      EXPECT_EQ(Decode(Encode(*got)).has_value(), true);
+    }
+  }
+  EXPECT_GT(decoded, 0);
 }
 
 TEST(MessageCodec, NamesFromTheWireComeCleanedAndCut) {

@@ -123,6 +123,21 @@ TEST_F(NetDialogTest, JoinsTheAddressTypedInAndRefusesNonsense) {
   EXPECT_EQ(Child<QLabel>("status")->text(), QStringLiteral("Heslo nesouhlasí."));
 }
 
+TEST_F(NetDialogTest, EnterInTheJoinFieldsJoinsAndHostsNothing) {
+  dialog.show();
+  Child<QLineEdit>("address")->setText(QStringLiteral("pc.local:3000"));
+  for (const char* field : {"address", "joinPassword"}) {
+    QLineEdit* edit = Child<QLineEdit>(field);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+  }
+  ASSERT_EQ(control.joined.size(), 2u);
+  EXPECT_EQ(control.joined[0].first, (Endpoint{QStringLiteral("pc.local"), 3000}));
+  EXPECT_TRUE(control.hosted.empty());
+  EXPECT_EQ(control.stops, 0);
+  EXPECT_TRUE(dialog.isVisible());
+}
+
 TEST_F(NetDialogTest, WhileAGameRunsOnlyEndingItIsOffered) {
   control.mode = NetControl::Mode::Hosting;
   control.status = QStringLiteral("Hostitel, port 24642, hosté: 1");

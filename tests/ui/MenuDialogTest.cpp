@@ -579,6 +579,46 @@ TEST_F(MenuTest, AGuestsPlayerShowsGreyedOutInItsSlotAndTheHostsComesBack) {
   EXPECT_EQ(Type(4)->ItemIndex(), 0);
 }
 
+// A guest's dialog shows the host's table: its own player where the host put
+// it, with its own keys, the others with their machines and round trips; its
+// own players stay as they were, and come back when it plays alone again.
+TEST_F(MenuTest, AGuestShowsTheWholeTableAndKeepsItsOwnPlayers) {
+  Show();
+  menu.SetGuestMode(true);
+  const std::string ownName = game.Worm(1).Name;
+  const QString ownLeft = Field("eKeyL1")->text();
+  menu.ShowNetSlot(3, {true, true, ownName, 1, {}, 40});
+  menu.ShowNetSlot(1, {true, false, "Hostitelův", 0, QStringLiteral("Hostitel"), 40});
+  menu.ShowNetSlot(2, {true, true, "Běla", 0, QStringLiteral("Host 2"), 180});
+  EXPECT_EQ(Field("eName1")->text(), QStringLiteral("Hostitelův"));
+  EXPECT_EQ(Type(1)->ItemIndex(), 2);
+  EXPECT_EQ(Field("eKeyL1")->text(), QStringLiteral("Hostitel"));
+  EXPECT_EQ(Field("eKeyR1")->text(), QStringLiteral("40 ms"));
+  EXPECT_EQ(Field("eKeyR2")->text(), QStringLiteral("180 ms"));
+  EXPECT_NE(Field("eKeyR2")->palette().color(QPalette::Text), Field("eKeyR1")->palette().color(QPalette::Text));
+  EXPECT_FALSE(Field("eKeyR2")->toolTip().isEmpty());
+  // Slot 3's colours, as in the arena, with our player and its own keys.
+  EXPECT_EQ(Field("eName3")->palette().color(QPalette::Base), ToQColor(game.Worm(3).FillColor));
+  EXPECT_EQ(Field("eName3")->text(), QString::fromStdString(ownName));
+  EXPECT_EQ(Field("eKeyL3")->text(), ownLeft);
+  EXPECT_TRUE(Field("eKeyL3")->isEnabled());
+  EXPECT_FALSE(Field("eKeyL1")->isEnabled() || Field("eName3")->isEnabled());
+  // A key set in slot 3's field is our own slot 1's.
+  Field("eKeyR3")->setFocus();
+  QTest::keyClick(Field("eKeyR3"), Qt::Key_X);
+  EXPECT_EQ(game.Worm(1).KeyRight, 'X');
+  EXPECT_EQ(game.Worm(1).Name, ownName);
+  EXPECT_EQ(game.Worm(1).Human, true);
+  EXPECT_EQ(game.Worm(2).Name, DefaultSlotSettings()[1].Name);
+
+  menu.SetGuestMode(false);
+  for (int slot = 1; slot <= 3; ++slot) menu.ShowSlot(slot, false);
+  EXPECT_EQ(Field("eName1")->text(), QString::fromStdString(ownName));
+  EXPECT_EQ(Field("eKeyR1")->text(), QStringLiteral("X"));
+  EXPECT_EQ(Field("eKeyR2")->palette().color(QPalette::Text), Field("eKeyR1")->palette().color(QPalette::Text));
+  EXPECT_TRUE(Field("eName1")->isEnabled() && Field("eKeyL2")->isEnabled());
+}
+
 TEST_F(MenuTest, AGuestShowsTheHostsRoundsAndSpeedAndKeepsItsOwnForLater) {
   Show();
   menu.SetGuestMode(true);

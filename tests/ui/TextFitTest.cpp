@@ -221,6 +221,13 @@ TEST_P(TextFitTest, SetupDialog) {
   }
   // What a slot played from another computer shows for its keys.
   EXPECT_LE(keyMetrics.horizontalAdvance(TfrmMenu::tr("SÍŤ")), TextRoom(*keyField));
+  // And the machine it plays on with that machine's round trip, at most four digits.
+  for (const QString& shown :
+       {QCoreApplication::translate("vlnovec::NetPlay", "Hostitel"),
+        QCoreApplication::translate("vlnovec::NetPlay", "Host %1").arg(5), TfrmMenu::tr("%1 ms").arg(9999)}) {
+    EXPECT_LE(keyMetrics.horizontalAdvance(shown), TextRoom(*keyField)) << shown.toStdString();
+    ExpectOneLanguage(shown);
+  }
   const auto* rounds = menu.findChild<QLineEdit*>(QStringLiteral("eRounds"));
   EXPECT_LE(rounds->fontMetrics().horizontalAdvance(QStringLiteral("99")), TextRoom(*rounds));
   // The default names fit their fields.

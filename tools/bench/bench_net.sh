@@ -4,9 +4,10 @@
 # player (six in all), the music on everywhere. Prints the host's and one
 # guest's CPU use over 20 s of play, as per cent of
 # one core, the median of 3 runs, in all and for the main thread alone (the
-# game and the network; the rest is mostly the music's renderer and mixer);
-# then the headless figures of net_bench
-# (bytes a second per guest, key press to turn in ticks).
+# game and the network; the rest is mostly the music's renderer and mixer),
+# and beside them one game playing the same six computers alone, counted
+# alike; then the headless figures of net_bench (bytes a second per guest,
+# the ticks corrections run again, the cost of keeping the state).
 #   tools/bench/bench_net.sh [build-dir]      (default build/dev)
 #   RUNS=n changes the number of runs.
 set -uo pipefail
@@ -68,10 +69,37 @@ run() {
   echo "$(percent "$ha0" "$ha1") $(percent "$hm0" "$hm1") $(percent "$ga0" "$ga1") $(percent "$gm0" "$gm1")"
 }
 
+# The same six computers in one game of its own, counted alike.
+alone() {
+  local menu h0 h1 ha0 hm0 ha1 hm1
+  players host CCCCCC "Hostitel" g1 g2 g3 g4 g5
+  play host main
+  menu=$(on host setup_dialog) || fail "no setup dialog"
+  on host keys_to "$menu" Return
+  on host wait_gone "$menu" || fail "the match did not start"
+  sleep 15
+  h0=$(ticks "${NET_PID[host]}")
+  for _ in $(seq 10); do
+    sleep 2
+    on host xdotool key Return 2>/dev/null
+  done
+  h1=$(ticks "${NET_PID[host]}")
+  kill -9 "${NET_PID[host]}" 2>/dev/null
+  wait "${NET_PID[host]}" 2>/dev/null
+  unset "NET_PID[host]"
+  read -r ha0 hm0 <<<"$h0"
+  read -r ha1 hm1 <<<"$h1"
+  echo "$(percent "$ha0" "$ha1") $(percent "$hm0" "$hm1")"
+}
+
 results=()
 for _ in $(seq "$RUNS"); do results+=("$(run)"); done
+local_results=()
+for _ in $(seq "$RUNS"); do local_results+=("$(alone)"); done
+printf '%s\n' "${local_results[@]}" >"$WORK/alone"
 printf '%s\n' "${results[@]}" >"$WORK/cpu"
 echo "CPU over 20 s of play, six computer players, music on (runs: $(tr '\n' ';' <"$WORK/cpu"))"
 echo "  host with five guests: $(awk '{print $1}' "$WORK/cpu" | median) % of one core, main thread $(awk '{print $2}' "$WORK/cpu" | median) % (medians)"
 echo "  a guest:               $(awk '{print $3}' "$WORK/cpu" | median) % of one core, main thread $(awk '{print $4}' "$WORK/cpu" | median) % (medians)"
+echo "  one game alone:        $(awk '{print $1}' "$WORK/alone" | median) % of one core, main thread $(awk '{print $2}' "$WORK/alone" | median) % (medians; runs: $(tr '\n' ';' <"$WORK/alone"))"
 "$BUILD/tools/bench/net_bench" "$BUILD/tests/net/udp_relay"
