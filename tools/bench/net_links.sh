@@ -1,0 +1,231 @@
+#!/usr/bin/env bash
+# Whole network matches over links of each condition, measured from outside:
+# a host and two guests, each in a network namespace and an X server of its
+# own, both guests' links delayed (with jitter) by a wire filter and made
+# lossy by nftables. Each machine has a person steered by key presses
+# through XTEST, the host a computer player too. Prints a table, a row per
+# condition: matches played, guests dropped, rounds whose standings were the
+# same on all three, matches whose final screens were identical, rounds with
+# a checksum mismatch and repairs (from the guests' logs), the median round
+# trip, and how long any machine's picture stood still while a round ran
+# (its screen read back without pause): the longest time
+# between two different pictures, and the longest by which one exceeded
+# the round's pace of ticks. A guest dropped is one the host logged as
+# dropped or lost.
+#   tools/bench/net_links.sh [-b build-dir] [-m matches] [-r rounds] [-j parallel] COND...
+#   COND is DELAY/JITTER/LOSS, in ms each way and per cent: 50/10/5
+# Without conditions: 0, 50 ±10 and 100 ±20 ms with 0, 5 and 15 % loss.
+# Needs root (network namespaces); the logs of every match stay in
+# $NET_LINKS_KEEP (a new temporary folder unless set).
+set -uo pipefail
+cd "$(dirname "$0")/../.."
+SELF=$PWD/tools/bench/net_links.sh
+
+# One match, in a process of its own (its namespaces named by its own pid):
+#   net_links.sh --match BUILD DELAY JITTER LOSS ROUNDS OUT-DIR
+one_match() {
+  local build=$1 delay=$2 jitter=$3 loss=$4 rounds=$5
+  OUT=$6
+  GAME="$build/app/vlnovec"
+  SCREEN_HASH="$build/tests/e2e/screen_hash"
+  SCREEN_WATCH="$build/tools/bench/screen_watch"
+  export WINDOW_PIXEL="$build/tests/e2e/window_pixel" ARENA_PIXELS="$build/tests/e2e/arena_pixels"
+  export E2E_LIMIT=$((120 + rounds * 150))
+  NET_EXEC_ONLY=1
+  . tests/e2e/netns_lib.sh
+  mkdir -p "$OUT"
+  netns_setup
+  # The logs outlive the match, also one that failed.
+  trap 'cp "$WORK"/*.log "$WORK"/*.screen "$OUT"/ 2>/dev/null; netns_teardown' EXIT
+  new_display host
+  new_display alena
+  new_display bedrich
+  netns_machine host 0 0 0
+  netns_machine alena "$delay" "$jitter" "$loss"
+  netns_machine bedrich "$delay" "$jitter" "$loss"
+  netns_wait_links
+  echo "rtt $(netns_round_trip alena 20) $(netns_round_trip bedrich 20)" >>"$OUT/facts"
+
+  players host HC---- "Hostitel" "Počítač"
+  players alena H----- "Alena"
+  players bedrich H----- "Bedřich"
+  play host host --host 0
+  local port
+  port=$(host_port host) || exit 1
+  play alena alena --join "${NS_ADDRESS[host]}:$port"
+  play bedrich bedrich --join "${NS_ADDRESS[host]}:$port"
+  wait_log host 'joined:' 60 2
+
+  local menu
+  menu=$(on host setup_dialog) || fail "the host's setup dialog did not appear"
+  on host xdotool mousemove --window "$menu" 290 250 click 1
+  on host keys_to "$menu" ctrl+a "$rounds"
+  on host xdotool mousemove 0 0
+  on host keys_to "$menu" Return
+  on host wait_gone "$menu" || fail "Enter did not start the match"
+
+  local round who
+  for ((round = 1; round <= rounds; round++)); do
+    STEERING=()
+    for who in host alena bedrich; do
+      steer "$who" "$round" "$rounds" &
+      STEERING+=($!)
+      watch_screen "$who" "$round" "$rounds" "$WORK/$who-$round.screen" &
+      STEERING+=($!)
+    done
+    NET_EXTRA_PIDS+=("${STEERING[@]}")
+    for who in host alena bedrich; do wait_log $who "standings after round $round of $rounds" 180; done
+    wait "${STEERING[@]}"
+    local same=1
+    for who in alena bedrich; do [ "$(standings $who)" = "$(standings host)" ] || same=0; done
+    echo "round $round same $same" >>"$OUT/facts"
+    for who in host alena bedrich; do
+      echo "stall $who $round $(longest_stall "$WORK/$who-$round.screen")" >>"$OUT/facts"
+    done
+    if ((round < rounds)); then
+      host_goes_on "^Výsledky po $round\\. kole z $rounds\$"
+    fi
+  done
+
+  local id
+  for who in host alena bedrich; do
+    id=$(on $who wait_window "^Výsledky po $rounds\\. kole z $rounds \\(KONEC HRY\\)\$" 30) ||
+      fail "no final results for $who"
+    on $who wait_results_buttons "$id" || fail "$who's final results show no button"
+    on $who xdotool windowfocus --sync "$id" mousemove 0 0
+  done
+  if within 30 screens_alike; then
+    echo "arenas 1" >>"$OUT/facts"
+  else
+    echo "arenas 0 $h $a $b" >>"$OUT/facts"
+  fi
+  echo "finished" >>"$OUT/facts"
+}
+
+# A person turns left and right in turn while its arena has the keyboard,
+# until its log has the round's standings.
+steer() {
+  local who=$1 round=$2 rounds=$3 arena key=Left
+  arena=$(on "$who" arena_window) || return
+  on "$who" xdotool windowfocus --sync "$arena" 2>/dev/null
+  until log_has "$who" "standings after round $round of $rounds" 1; do
+    if [ "$(on "$who" xdotool getwindowfocus 2>/dev/null)" = "$arena" ]; then
+      on "$who" xdotool keydown "$key"
+      sleep 0.15
+      on "$who" xdotool keyup "$key"
+    fi
+    [ "$key" = Left ] && key=Right || key=Left
+    sleep 0.25
+  done
+}
+
+# The machine's screen read back over and over while the round runs: the
+# moment of each new picture in ns, then "reads N".
+watch_screen() {
+  local who=$1 round=$2 rounds=$3 file=$4 pid
+  DISPLAY=${NET_DISPLAY[$1]} "$SCREEN_WATCH" "$file.stop" >"$file" &
+  pid=$!
+  until log_has "$who" "standings after round $round of $rounds" 1; do sleep 0.05; done
+  touch "$file.stop"
+  wait "$pid"
+}
+
+# How long the picture stood still: the longest time in ms between two new
+# pictures, and the longest by which such a time exceeded the round's pace
+# (the median of the five before it: the ticks start 100 ms apart and speed
+# up), both from the first change after the first picture on (before it
+# the round may not have begun); then how many ms into the reading that worst excess ended and the
+# number of reads.
+longest_stall() {
+  awk 'function pace(   i, j, t, v, n) {
+         n = 0; for (i = k - 5; i < k; i++) if (i >= 1) v[++n] = g[i]
+         for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
+         return n ? v[int((n + 1) / 2)] : 0 }
+       $1 == "reads" {reads = $2; next}
+       NR == 1 {next}
+       NR == 2 {first = $1}
+       NR > 2 { gap = ($1 - last) / 1e6; if (gap > worst) worst = gap
+                if (k >= 3) { over = gap - pace(); if (over > excess) { excess = over; at = ($1 - first) / 1e6 } }
+                g[++k] = gap }
+       {last = $1}
+       END {printf "%.0f %.0f %.0f %d\n", worst, excess, at, reads}' "$1"
+}
+
+screens_alike() {
+  h=$(DISPLAY=${NET_DISPLAY[host]} "$SCREEN_HASH" "$WORK/host.ppm")
+  a=$(DISPLAY=${NET_DISPLAY[alena]} "$SCREEN_HASH" "$WORK/alena.ppm")
+  b=$(DISPLAY=${NET_DISPLAY[bedrich]} "$SCREEN_HASH" "$WORK/bedrich.ppm")
+  [ "$h" = "$a" ] && [ "$h" = "$b" ]
+}
+
+if [ "${1:-}" = --match ]; then
+  shift
+  one_match "$@"
+  exit $?
+fi
+
+BUILD=build/dev MATCHES=2 ROUNDS=3 PARALLEL=3
+while getopts b:m:r:j: opt; do
+  case $opt in
+    b) BUILD=$OPTARG ;;
+    m) MATCHES=$OPTARG ;;
+    r) ROUNDS=$OPTARG ;;
+    j) PARALLEL=$OPTARG ;;
+    *) exit 2 ;;
+  esac
+done
+shift $((OPTIND - 1))
+CONDITIONS=("$@")
+[ ${#CONDITIONS[@]} -gt 0 ] ||
+  CONDITIONS=(0/0/0 0/0/5 0/0/15 50/10/0 50/10/5 50/10/15 100/20/0 100/20/5 100/20/15)
+BUILD=$(realpath "$BUILD")
+KEEP=${NET_LINKS_KEEP:-$(mktemp -d -t vlnovec-net-links.XXXXXX)}
+mkdir -p "$KEEP"
+
+# The matches of one condition, one after another.
+condition() {
+  local cond=$1 d j l n
+  IFS=/ read -r d j l <<<"$cond"
+  for ((n = 1; n <= MATCHES; n++)); do
+    local out="$KEEP/${d}-${j}-${l}/match$n"
+    mkdir -p "$out"
+    bash "$SELF" --match "$BUILD" "$d" "$j" "$l" "$ROUNDS" "$out" >"$out/run.txt" 2>&1
+  done
+}
+
+running=0
+for cond in "${CONDITIONS[@]}"; do
+  condition "$cond" &
+  running=$((running + 1))
+  if ((running >= PARALLEL)); then
+    wait -n
+    running=$((running - 1))
+  fi
+done
+wait
+
+dropped() { cat "$1/host.log" 2>/dev/null | grep -cE 'dropped |was lost'; }
+printf '%-12s %7s %8s %7s %9s %7s %10s %7s %7s %7s %9s\n' condition matches finished dropped standings arenas mismatches repairs rtt_ms gap_ms excess_ms
+for cond in "${CONDITIONS[@]}"; do
+  IFS=/ read -r d j l <<<"$cond"
+  dir="$KEEP/${d}-${j}-${l}"
+  matches=0 finished=0 drops=0 rounds_same=0 rounds_all=0 arenas=0 mism=0 reps=0 gap=0 excess=0 rtt=
+  for m in "$dir"/match*; do
+    matches=$((matches + 1))
+    grep -q '^finished' "$m/facts" 2>/dev/null && finished=$((finished + 1))
+    drops=$((drops + $(dropped "$m")))
+    rounds_all=$((rounds_all + $(grep -c '^round ' "$m/facts" 2>/dev/null)))
+    rounds_same=$((rounds_same + $(grep -c '^round .* same 1' "$m/facts" 2>/dev/null)))
+    grep -q '^arenas 1' "$m/facts" 2>/dev/null && arenas=$((arenas + 1))
+    mism=$((mism + $(cat "$m"/alena.log "$m"/bedrich.log 2>/dev/null | grep -c "differs from the host's")))
+    reps=$((reps + $(cat "$m"/alena.log "$m"/bedrich.log 2>/dev/null | grep -c "took over the host's state")))
+    s=$(awk '$1 == "stall" && $4 > w {w = $4} END {print w + 0}' "$m/facts" 2>/dev/null)
+    ((s > gap)) && gap=$s
+    s=$(awk '$1 == "stall" && $5 > w {w = $5} END {print w + 0}' "$m/facts" 2>/dev/null)
+    ((s > excess)) && excess=$s
+    [ -n "$rtt" ] || rtt=$(awk '$1 == "rtt" {printf "%.0f", ($2 + $3) / 2}' "$m/facts" 2>/dev/null)
+  done
+  printf '%-12s %7d %8d %7d %9s %7s %10d %7d %7s %7d %9d\n' "$d±$j/$l%" "$matches" "$finished" "$drops" \
+    "$rounds_same/$rounds_all" "$arenas/$matches" "$mism" "$reps" "${rtt:-?}" "$gap" "$excess"
+done
+echo "logs: $KEEP"
