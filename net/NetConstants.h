@@ -62,10 +62,10 @@ inline constexpr std::size_t kMaxMessageSize = 1024;
 inline constexpr std::uint32_t kPeerTimeoutMs = 4500;
 // While a round runs a guest sends its turns at least every heartbeat, also
 // while a dialog is open: one silent this long once it started the round has
-// lost its link, and its worms go out now rather
-// than play on until the general time-out. No run of lost datagrams at
-// 15 % loss comes near it.
-inline constexpr std::uint32_t kRoundSilenceMs = 1000;
+// lost its link, and its worms go out now rather than play on until the
+// general time-out. On lossy links guests still fall silent for a second at
+// times, so it is not shorter.
+inline constexpr std::uint32_t kRoundSilenceMs = 2500;
 // The table's round trips: taken afresh this often, shown up to this much.
 inline constexpr int kRoundTripRefreshMs = 1000;
 inline constexpr std::uint32_t kShownRoundTripMaxMs = 9999;
