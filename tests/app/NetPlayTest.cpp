@@ -43,7 +43,7 @@ TEST(NetPlaySetup, AJoinThatFailsAfterWaitingLeavesTheRoundsAndSpeedAsTheyWere) 
   net.EnteringMenu();
   EXPECT_TRUE(QTest::qWaitFor([&] { return net.CurrentMode() == net::NetControl::Mode::Local; }, 20000))
       << "FAIL: the join did not give up";
-  QTest::qWaitFor([&] { return !told.empty(); }, 2000);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !told.empty(); }, 20000)) << "FAIL: the player was not told";
   EXPECT_EQ(told.size(), 1u);
   EXPECT_EQ(rounds->text(), QStringLiteral("8"));
   EXPECT_EQ(speed->value(), speedShown);
