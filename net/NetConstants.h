@@ -74,10 +74,11 @@ inline constexpr std::uint32_t kShownRoundTripMaxMs = 9999;
 // give up on peers still heard many times a second; the silence above
 // tells first.
 inline constexpr std::uint32_t kResendGiveUpMs = 30000;
-// A connect whose handshake is not done by then is forgotten: a real guest
-// answers within a round trip, or two resends on a lossy link, where ENet
-// would hold it for half a minute.
-inline constexpr int kHalfOpenMs = 2500;
+// A connect whose handshake is not done by then is forgotten, where ENet
+// would hold it for half a minute. As long as a join may take: a slow,
+// lossy link with a busy machine at either end can need several seconds,
+// and a flood from one address never holds more than its own few peers.
+inline constexpr int kHalfOpenMs = 5000;
 // A peer that has not joined by then, counted from its first datagram, is
 // let go: a real guest joins within a few round trips.
 inline constexpr int kJoinDeadlineMs = 5000;

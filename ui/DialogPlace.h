@@ -6,10 +6,10 @@ class QWidget;
 
 namespace vlnovec {
 
-// Moves a dialog so that its own area (a window manager's frame around it
-// left out, which is not known before the frame is there) stands in the
-// middle of this area of the desktop: the dialogs stand in the middle of
-// the arena, whatever its size and wherever it is.
+// Moves a dialog so that it stands, with a window manager's frame around it,
+// in the middle of this area of the desktop, and again once the frame is
+// known or changes: the dialogs stand in the middle of the arena, whatever
+// its size and wherever it is.
 void CentreOn(QWidget& dialog, const QRect& area);
 
 // Whether the window system alone places windows (Wayland): a position of

@@ -29,6 +29,18 @@ free_port() {
   done
 }
 
+# Text with a letter the keyboard map lacks ("é") goes into the focused
+# field through the clipboard: xdotool types such a letter by remapping a
+# spare key for a moment, and a game that reads the key after the map is
+# back gets another letter. paste_into WINDOW TEXT.
+clipboard_is() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
+paste_into() {
+  printf %s "$2" | xclip -quiet -selection clipboard >/dev/null 2>&1 &
+  NET_EXTRA_PIDS+=($!)
+  within 10 clipboard_is "$2" || fail "the clipboard did not take '$2'"
+  keys_to "$1" ctrl+v
+}
+
 # Hosts from the network dialog: host_from_dialog PORT PASSWORD.
 host_from_dialog() {
   local menu net
@@ -39,7 +51,7 @@ host_from_dialog() {
   # The port field has the focus; then the password, the router switch (left
   # as it is: a host bound to loopback asks no router) and "Hostovat".
   on host keys_to "$net" ctrl+a $(sed 's/./& /g' <<<"$1") Tab
-  on host xdotool type --delay 50 "$2"
+  on host paste_into "$net" "$2"
   on host keys_to "$net" Tab Tab space
   on host wait_gone "$net" || fail "the host's network dialog did not close on Hostovat"
 }
@@ -56,7 +68,7 @@ join_from_dialog() {
   on alena keys_to "$net" Tab Tab Tab Tab
   on alena xdotool type --delay 20 "127.0.0.1:$1"
   on alena keys_to "$net" Tab
-  on alena xdotool type --delay 50 "$2"
+  on alena paste_into "$net" "$2"
   on alena xdotool mousemove --window "$net" 189 370 click 1
 }
 

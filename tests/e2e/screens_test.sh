@@ -175,6 +175,34 @@ restart_in_full_screen() {
   full_screen_kept 0
 }
 
+# "X Y W H" of the frame a window manager has put around the window: the
+# window's own area and the frame's extents (left, right, top, bottom).
+frame_geometry() {
+  local own extents
+  own=$(xwininfo -id "$1" 2>/dev/null |
+    awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width/ {w=$2} /Height/ {h=$2}
+         END {print x, y, w, h}')
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | awk -F' = ' 'NF == 2 {gsub(/,/, ""); print $2}')
+  awk -v o="$own" -v e="$extents" 'BEGIN {
+    split(o, q, " "); n = split(e, m, " "); if (n != 4) m[1] = m[2] = m[3] = m[4] = 0
+    print q[1] - m[1], q[2] - m[3], q[3] + m[1] + m[2], q[4] + m[3] + m[4] }'
+}
+
+# Waits until the framed window's middle is the arena's, to the pixel (half
+# a pixel either way where the sizes differ by an odd number).
+frame_centred() {  # DIALOG "X Y W H of the arena" what
+  local f
+  for _ in $(seq 200); do
+    f=$(frame_geometry "$1")
+    awk -v f="$f" -v a="$2" 'BEGIN {
+      split(f, q, " "); split(a, r, " ")
+      dx = 2 * q[1] + q[3] - (2 * r[1] + r[3]); dy = 2 * q[2] + q[4] - (2 * r[2] + r[4])
+      exit !(dx * dx <= 1 && dy * dy <= 1) }' && return 0
+    sleep 0.05
+  done
+  fail "$3: the framed dialog at $f is not centred on the arena at $2"
+}
+
 # Whether a window manager has put its frame around the window.
 framed() { xwininfo -id "$1" 2>/dev/null | awk '/Relative upper-left Y/ {exit !($4 > 0)}'; }
 
@@ -197,6 +225,7 @@ window_manager_full_screen() {
   # Where it first stands, once openbox has framed it.
   local first
   within 30 framed "$menu" || fail "openbox did not frame the setup dialog"
+  frame_centred "$menu" "283 84 800 600" "openbox, the setup dialog"
   first=$(geometry "$menu")
   # Openbox may still be taking the new window in; then it drops the request.
   for _ in $(seq 10); do
@@ -230,6 +259,7 @@ window_manager_full_screen() {
   keys_to "$box" Return
   menu=$(setup_dialog) || fail "openbox: the setup dialog did not come back"
   wait_geometry "$menu" "$first" "openbox, the setup dialog shown again"
+  frame_centred "$menu" "283 84 800 600" "openbox, the setup dialog shown again"
   kill -TERM "$GAME_PID"
   wait_exit 15 || fail "openbox: the game did not end on SIGTERM"
   full_screen_kept 0
