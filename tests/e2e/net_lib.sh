@@ -113,7 +113,8 @@ host_port() {
   local port bound
   wait_log "$1" 'hosting on UDP port [0-9]+' 30
   port=$(sed -nE 's/.*hosting on UDP port ([0-9]+).*/\1/p' "$WORK/$1.log" | head -n1)
-  bound=$(${NET_EXEC[$1]:-} ss -Hlun "sport = :$port" | awk '{print $4}' | sort -u)
+  # Our game's own sockets only: another run may have one on the same port.
+  bound=$(${NET_EXEC[$1]:-} ss -Hlunp "sport = :$port" | grep -F "pid=${NET_PID[$1]}," | awk '{print $4}' | sort -u)
   [ "$bound" = "${NET_BIND[$1]:-127.0.0.1}:$port" ] || fail "$1 listens on ${bound:-nothing}, not on ${NET_BIND[$1]:-127.0.0.1}:$port"
   grep -q 'not announced' "$WORK/$1.log" || fail "$1 announced its game"
   echo "$port"
