@@ -279,6 +279,10 @@ void GuestSession::OnReceive(Peer*, std::uint8_t channel, std::span<const std::u
 bool GuestSession::Take(const Message& message) {
   if (!helloSeen_) return std::holds_alternative<Hello>(message) && TakeHello(std::get<Hello>(message));
   if (stage_ == Stage::Connecting) {
+    // The host's turns travel unreliable on a channel of their own: on a
+    // lossy link they overtake a Welcome that had to be sent again. They
+    // belong to a round this machine hears of after that Welcome.
+    if (std::holds_alternative<Frames>(message)) return true;
     if (const auto* refuse = std::get_if<Refuse>(&message)) {
       TakeRefuse(*refuse);
       return true;
