@@ -432,6 +432,60 @@ TEST_F(Sessions, AGuestThatVanishesMidRoundHasItsWormGoOutAndItsSlotBack) {
   EXPECT_EQ(hostRig.game.Worm(2).Name, ownName);
 }
 
+TEST_F(Sessions, NeitherSideGivesUpAPeerWhoseTurnsKeepComingThoughNoAcknowledgementDoes) {
+  // What a lossy link does now and then: a ping or its acknowledgement lost
+  // a few times in a row while ENet's resends back off, and no
+  // acknowledgement comes for seconds though the turns still do.
+  Host({}, {1});
+  testing::LinkRelay link(host->Port());
+  SharedMatch& match = guestMatches.emplace_back(arena);
+  GuestSession guest(QString::fromLatin1(kVersion), {{"Anna", true}}, {}, match);
+  QObject::connect(&guest, &GuestSession::Ended, [this](const QString& why) { endings.push_back(why); });
+  guest.Start({QStringLiteral("127.0.0.1"), link.Port()});
+  ASSERT_TRUE(WaitFor([&] { return Joined(guest); }, "the guest joined"));
+  // Slow, so that the worms go straight on for longer than the drought.
+  StartMatch(2, 8.0);
+  ASSERT_TRUE(WaitFor([&] { return match.InRound(); }, "the round at the guest"));
+
+  const auto pass = [&] {
+    host->RunPass(clock, [] { return SharedMatch::OwnTurns{}; });
+    guest.RunPass(clock, [] { return SharedMatch::OwnTurns{}; });
+  };
+  ASSERT_TRUE(WaitFor([&] { pass(); return hostMatch.Timeline().KnownThrough(2) > 0; }, "the guest's turns at the host"));
+  // Only unreliable sends get through: no reliable message, no ping, no
+  // acknowledgement.
+  link.filter = [](testing::LinkRelay::Way, std::span<const std::uint8_t> datagram) {
+    const std::vector<testing::EnetCommand> commands = testing::EnetCommands(datagram);
+    return std::all_of(commands.begin(), commands.end(), [](const testing::EnetCommand& c) {
+      return c.Command == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE || c.Command == ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED;
+    });
+  };
+  // Longer than either side's limit for silence.
+  constexpr int kDroughtMs = int(kPeerTimeoutMs) + 1500;
+  const std::uint32_t guestsKnown = hostMatch.Timeline().KnownThrough(2);
+  const std::uint32_t hostsKnown = match.Timeline().KnownThrough(1);
+  QElapsedTimer drought;
+  drought.start();
+  WaitFor([&] { pass(); return drought.hasExpired(kDroughtMs) || host->GuestCount() == 0 || Ended(guest); },
+          "the drought over");
+  ASSERT_EQ(host->GuestCount(), 1) << "the host gave the guest up";
+  ASSERT_FALSE(Ended(guest)) << (endings.empty() ? std::string() : endings.back().toStdString());
+  // The turns did go on meanwhile, both ways.
+  EXPECT_GT(hostMatch.Timeline().KnownThrough(2), guestsKnown);
+  EXPECT_GT(match.Timeline().KnownThrough(1), hostsKnown);
+
+  // Once acknowledgements come again, the round ends alike on both machines.
+  link.filter = nullptr;
+  host->Abandon();
+  std::array<bool, 2> over{};
+  ASSERT_TRUE(WaitFor([&] {
+    over[0] = over[0] || host->RunPass(clock, [] { return SharedMatch::OwnTurns{}; });
+    over[1] = over[1] || guest.RunPass(clock, [] { return SharedMatch::OwnTurns{}; });
+    return over[0] && over[1];
+  }, "the round over on both machines", 60));
+  EXPECT_EQ(match.Game().Stamps(), hostMatch.Game().Stamps());
+}
+
 TEST_F(Sessions, MalformedMessagesDropTheirSenderAndNobodyElse) {
   Host({}, {1});
   GuestSession& good = Guest({{"Good", true}});
