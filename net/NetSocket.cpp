@@ -5,6 +5,7 @@
 
 #include <QHostAddress>
 #include <QtEndian>
+#include <algorithm>
 
 #include "net/MessageCodec.h"
 
@@ -175,6 +176,21 @@ void NetSocket::ForgetHalfOpen() {
   log_.Flush(now);
 }
 
+void NetSocket::HurryJoins() {
+  for (ENetPeer* peer = host_->peers; peer < host_->peers + host_->peerCount; ++peer) {
+    if (peer->state == ENET_PEER_STATE_DISCONNECTED || AgeMs(peer) > kJoinResendSpanMs) continue;
+    ENetList& sent = peer->sentReliableCommands;
+    if (enet_list_empty(&sent)) continue;
+    for (ENetListIterator at = enet_list_begin(&sent); at != enet_list_end(&sent); at = enet_list_next(at)) {
+      auto* command = reinterpret_cast<ENetOutgoingCommand*>(at);
+      command->roundTripTimeout = std::min(command->roundTripTimeout, kJoinResendMs);
+    }
+    // ENet looks at the resends again once the oldest one's time is up.
+    const auto* oldest = reinterpret_cast<const ENetOutgoingCommand*>(enet_list_front(&sent));
+    peer->nextTimeout = oldest->sentTime + oldest->roundTripTimeout;
+  }
+}
+
 std::uint32_t NetSocket::SilentMs(const Peer* peer) {
   return ENET_TIME_DIFFERENCE(enet_time_get(), peer->lastReceiveTime);
 }
@@ -210,7 +226,9 @@ void NetSocket::Service() {
         break;
     }
   }
-  if (*alive) ForgetHalfOpen();
+  if (!*alive) return;
+  ForgetHalfOpen();
+  HurryJoins();
 }
 
 }  // namespace vlnovec::net

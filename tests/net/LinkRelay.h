@@ -4,6 +4,7 @@
 
 #include <QHostAddress>
 #include <QNetworkDatagram>
+#include <QTimer>
 #include <QUdpSocket>
 #include <QtEndian>
 #include <cstring>
@@ -59,9 +60,9 @@ inline std::vector<EnetCommand> EnetCommands(std::span<const std::uint8_t> datag
 }
 
 // A relay on loopback between one ENet client and a host, which passes
-// every datagram the test's filter lets through and drops the others: a
-// lossy link whose losses the test chooses, to play orders of arrival
-// that chance gives only now and then.
+// every datagram the test's filter lets through, after a delay if one is
+// set, and drops the others: a slow, lossy link whose losses the test
+// chooses, to play what chance gives only now and then.
 class LinkRelay {
  public:
   enum class Way { ToHost, ToClient };
@@ -89,12 +90,18 @@ class LinkRelay {
   std::uint16_t Port() const { return front_.localPort(); }
 
   Filter filter;
+  // Each way, for every datagram that goes on.
+  int delayMs = 0;
 
  private:
   void Pass(Way way, const QByteArray& bytes, QUdpSocket& out, const QHostAddress& to, quint16 port) {
     const std::span<const std::uint8_t> view(reinterpret_cast<const std::uint8_t*>(bytes.data()), std::size_t(bytes.size()));
     if (filter && !filter(way, view)) return;
-    out.writeDatagram(bytes, to, port);
+    if (delayMs == 0) {
+      out.writeDatagram(bytes, to, port);
+      return;
+    }
+    QTimer::singleShot(delayMs, &out, [&out, bytes, to, port] { out.writeDatagram(bytes, to, port); });
   }
 
   std::uint16_t hostPort_;
