@@ -10,8 +10,8 @@
 # trip, and how long any machine's picture stood still while a round ran
 # (its screen read back without pause): the longest time
 # between two different pictures, the longest by which one exceeded the
-# round's pace of ticks, and the longest the last tick's picture stood
-# before the results came (the round's end waiting for the host's word).
+# round's pace of ticks, and the longest the round's end took on screen
+# (its last pictures and the wait for the host's word before the results).
 # A guest dropped is one the host logged as
 # dropped or lost.
 #   tools/bench/net_links.sh [-b build-dir] [-m matches] [-r rounds] [-j parallel] COND...
@@ -25,6 +25,8 @@ cd "$(dirname "$0")/../.."
 SELF=$PWD/tools/bench/net_links.sh
 # More pixels changed at once than any tick or correction changes: a dialog.
 BIG_CHANGE=20000
+# Pictures this close together are one tick's painting caught in parts: no pace.
+SPLIT_PICTURE_MS=8
 
 # One match, in a process of its own (its namespaces named by its own pid):
 #   net_links.sh --match BUILD DELAY JITTER LOSS ROUNDS OUT-DIR
@@ -154,29 +156,32 @@ watch_screen() {
 
 # How long the picture stood still while the round ran: the longest time
 # in ms between two new pictures, and the longest by which such a time
-# exceeded the round's pace (the median of the five before it: the ticks
-# start 100 ms apart and speed up); then how many ms into the round that
-# worst excess ended, how long the last tick's picture stood before the
-# results came, and the number of reads. The round on screen runs from the
+# exceeded the round's pace (the median of the five before it, but for a
+# tick's painting caught in parts: the ticks start 100 ms apart and speed
+# up); then how many ms into the round that worst excess ended, how long
+# the round's end took on screen (from its last three pictures to the
+# results: the last crash, any correction of it, and the wait for the
+# host's word), and the number of reads. The round on screen runs from the
 # first of three small changes in a row (before them dialogs go and the
 # arena is cleared) to the last small change before a big one (the results
-# coming); a screen read without the changed pixels ends the round at its
-# last new picture but one.
+# coming); a time counts as a stall when the worms went on after it, two
+# pictures more at least. A screen read without the changed pixels ends
+# the round at its last new picture but one.
 longest_stall() {
-  awk -v big="$BIG_CHANGE" 'function pace(k,   i, j, t, v, n) {
-         n = 0; for (i = k - 5; i < k; i++) if (i >= 1) v[++n] = g[i]
+  awk -v big="$BIG_CHANGE" -v split_ms="$SPLIT_PICTURE_MS" 'function pace(k,   i, j, t, v, n) {
+         n = 0; for (i = k - 1; i >= 1 && n < 5; i--) if (g[i] >= split_ms) v[++n] = g[i]
          for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
          return n ? v[int((n + 1) / 2)] : 0 }
        $1 == "reads" {reads = $2; next}
        { at[++n] = $1; large[n] = NF > 1 && $2 > big; if (NF < 2) bare = 1 }
        END {
-         if (bare) { s = 2; e = n - 1 }
+         if (bare) { s = 2; e = n + 1 }
          else {
            for (s = 1; s + 2 <= n && (large[s] || large[s + 1] || large[s + 2]); s++);
            for (e = s; e < n && !large[e + 1]; e++);
-           if (e < n) wait = (at[e + 1] - at[e]) / 1e6
+           if (e < n && e - 2 >= s) wait = (at[e + 1] - at[e - 2]) / 1e6
          }
-         for (i = s + 1; i <= e; i++) {
+         for (i = s + 1; i <= e - 2; i++) {
            k = i - s; g[k] = (at[i] - at[i - 1]) / 1e6
            if (g[k] > worst) worst = g[k]
            if (k > 3 && g[k] - pace(k) > excess) { excess = g[k] - pace(k); when = (at[i] - at[s]) / 1e6 }
