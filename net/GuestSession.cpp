@@ -414,7 +414,12 @@ QString GuestSession::Unfinished() const {
 
 void GuestSession::OnIdle() {
   if (stage_ == Stage::Connecting || stage_ == Stage::Ended || !host_) return;
-  if (NetSocket::SilentMs(host_) > kPeerTimeoutMs) EndWith(tr("Spojení s hostitelem se přerušilo."), Farewell::None);
+  if (socket_->SilentMs(host_) <= kPeerTimeoutMs) return;
+  NetLog(QStringLiteral("the host %1 was silent for %2 ms (%3)")
+             .arg(hostName_)
+             .arg(socket_->SilentMs(host_))
+             .arg(NetSocket::LinkOf(host_)));
+  EndWith(tr("Spojení s hostitelem se přerušilo."), Farewell::None);
 }
 
 void GuestSession::StopLookup() {
