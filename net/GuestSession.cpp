@@ -279,6 +279,10 @@ void GuestSession::OnReceive(Peer*, std::uint8_t channel, std::span<const std::u
 bool GuestSession::Take(const Message& message) {
   if (!helloSeen_) return std::holds_alternative<Hello>(message) && TakeHello(std::get<Hello>(message));
   if (stage_ == Stage::Connecting) {
+    // The host's turns travel unreliable on a channel of their own: on a
+    // lossy link they overtake a Welcome that had to be sent again. They
+    // belong to a round this machine hears of after that Welcome.
+    if (std::holds_alternative<Frames>(message)) return true;
     if (const auto* refuse = std::get_if<Refuse>(&message)) {
       TakeRefuse(*refuse);
       return true;
@@ -400,7 +404,12 @@ QString GuestSession::NoAnswer() const {
 
 void GuestSession::OnIdle() {
   if (stage_ == Stage::Connecting || stage_ == Stage::Ended || !host_) return;
-  if (NetSocket::SilentMs(host_) > kPeerTimeoutMs) EndWith(tr("Spojení s hostitelem se přerušilo."), Farewell::None);
+  if (socket_->SilentMs(host_) <= kPeerTimeoutMs) return;
+  NetLog(QStringLiteral("the host %1 was silent for %2 ms (%3)")
+             .arg(hostName_)
+             .arg(socket_->SilentMs(host_))
+             .arg(NetSocket::LinkOf(host_)));
+  EndWith(tr("Spojení s hostitelem se přerušilo."), Farewell::None);
 }
 
 void GuestSession::StopLookup() {

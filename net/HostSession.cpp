@@ -282,12 +282,13 @@ void HostSession::ReadBeforeTick() {
   std::vector<Peer*> silent;
   // Only a guest that has started this round sends its turns all the time.
   for (const auto& [peer, guest] : guests_)
-    if (guest.Joined && guest.InRound && std::min(NetSocket::SilentMs(peer), sinceStart) > kRoundSilenceMs)
+    if (guest.Joined && guest.InRound && std::min(socket_->SilentMs(peer), sinceStart) > kRoundSilenceMs)
       silent.push_back(peer);
   for (Peer* peer : silent) {
-    NetLog(QStringLiteral("%1 was lost: silent for %2 ms in a round")
+    NetLog(QStringLiteral("%1 was lost: silent for %2 ms in a round (%3)")
                .arg(guests_[peer].Address)
-               .arg(std::min(NetSocket::SilentMs(peer), sinceStart)));
+               .arg(std::min(socket_->SilentMs(peer), sinceStart))
+               .arg(NetSocket::LinkOf(peer)));
     GuestGone(peer);
     socket_->DisconnectNow(peer, Farewell::None);
   }
@@ -527,9 +528,9 @@ void HostSession::OnIdle() {
   }
   std::vector<Peer*> silent;
   for (const auto& [peer, guest] : guests_)
-    if (guest.Joined && NetSocket::SilentMs(peer) > kPeerTimeoutMs) silent.push_back(peer);
+    if (guest.Joined && socket_->SilentMs(peer) > kPeerTimeoutMs) silent.push_back(peer);
   for (Peer* peer : silent) {
-    NetLog(QStringLiteral("%1 was lost").arg(guests_[peer].Address));
+    NetLog(QStringLiteral("%1 was lost (%2)").arg(guests_[peer].Address, NetSocket::LinkOf(peer)));
     GuestGone(peer);
     socket_->DisconnectNow(peer, Farewell::None);
   }

@@ -4,6 +4,7 @@
 #include <enet/time.h>
 
 #include <QHostAddress>
+#include <algorithm>
 #include <QtEndian>
 
 #include "net/MessageCodec.h"
@@ -154,20 +155,27 @@ QString NetSocket::HostOf(const Peer* peer) {
   return QHostAddress(qFromBigEndian(peer->address.host)).toString();
 }
 
-qint64 NetSocket::AgeMs(const Peer* peer) {
-  const auto [entry, fresh] = seen_.try_emplace(peer, Seen{peer->connectID, NowMs()});
-  if (!fresh && entry->second.ConnectId != peer->connectID) entry->second = {peer->connectID, NowMs()};
-  return NowMs() - entry->second.SinceMs;
+NetSocket::Seen& NetSocket::SeenOf(const Peer* peer) {
+  const Seen first{peer->connectID, NowMs(), peer->incomingDataTotal, NowMs()};
+  const auto [entry, fresh] = seen_.try_emplace(peer, first);
+  if (!fresh && entry->second.ConnectId != peer->connectID) entry->second = first;
+  return entry->second;
 }
 
-void NetSocket::ForgetHalfOpen() {
+qint64 NetSocket::AgeMs(const Peer* peer) { return NowMs() - SeenOf(peer).SinceMs; }
+
+void NetSocket::LookAtPeers() {
   const qint64 now = NowMs();
   for (ENetPeer* peer = host_->peers; peer < host_->peers + host_->peerCount; ++peer) {
     if (peer->state == ENET_PEER_STATE_DISCONNECTED) {
       seen_.erase(peer);
       continue;
     }
-    if (AgeMs(peer) <= kHalfOpenMs || peer->state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) continue;
+    Seen& seen = SeenOf(peer);
+    // Grown, or set back and grown again: something came.
+    if (peer->incomingDataTotal != seen.Received && peer->incomingDataTotal != 0) seen.HeardMs = now;
+    seen.Received = peer->incomingDataTotal;
+    if (now - seen.SinceMs <= kHalfOpenMs || peer->state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) continue;
     log_.Note(HostOf(peer), AddressOf(peer), QStringLiteral("forgot a connect from %1: its handshake was not finished"), now);
     enet_peer_reset(peer);
     seen_.erase(peer);
@@ -175,8 +183,19 @@ void NetSocket::ForgetHalfOpen() {
   log_.Flush(now);
 }
 
-std::uint32_t NetSocket::SilentMs(const Peer* peer) {
-  return ENET_TIME_DIFFERENCE(enet_time_get(), peer->lastReceiveTime);
+std::uint32_t NetSocket::SilentMs(const Peer* peer) const {
+  const std::uint32_t acknowledged = ENET_TIME_DIFFERENCE(enet_time_get(), peer->lastReceiveTime);
+  const auto seen = seen_.find(peer);
+  if (seen == seen_.end() || seen->second.ConnectId != peer->connectID) return acknowledged;
+  return std::min(acknowledged, std::uint32_t(NowMs() - seen->second.HeardMs));
+}
+
+QString NetSocket::LinkOf(const Peer* peer) {
+  return QStringLiteral("round trip %1 ms, %2 %% lost, last acknowledgement %3 ms ago, %4 bytes unacknowledged")
+      .arg(peer->roundTripTime)
+      .arg(double(peer->packetLoss) * 100 / double(ENET_PEER_PACKET_LOSS_SCALE), 0, 'f', 1)
+      .arg(ENET_TIME_DIFFERENCE(enet_time_get(), peer->lastReceiveTime))
+      .arg(peer->reliableDataInTransit);
 }
 
 NetSocket::Totals NetSocket::TakeTotals() {
@@ -210,7 +229,7 @@ void NetSocket::Service() {
         break;
     }
   }
-  if (*alive) ForgetHalfOpen();
+  if (*alive) LookAtPeers();
 }
 
 }  // namespace vlnovec::net

@@ -97,8 +97,13 @@ class NetSocket final : public QObject {
   // Takes in what arrived and sends what is due: resends, pings, acks.
   void Service();
   static std::uint32_t RoundTripMs(const Peer* peer);
-  // How long ago the peer's last datagram came, ms.
-  static std::uint32_t SilentMs(const Peer* peer);
+  // How long ago the peer's last datagram came, ms, as of the last service:
+  // any datagram ENet took as the peer's, turns included. ENet's own idea of
+  // it is its last acknowledgement, and on a lossy link none may come for
+  // seconds while a ping's resends back off, though the turns still do.
+  std::uint32_t SilentMs(const Peer* peer) const;
+  // ENet's view of the link, for the log line of a peer given up.
+  static QString LinkOf(const Peer* peer);
 
   // ENet's counts of what went over the wire (headers of UDP and IP aside).
   struct Totals {
@@ -108,14 +113,19 @@ class NetSocket final : public QObject {
 
  private:
   NetSocket(_ENetHost* host, PeerEvents& events);
-  // Notes when each connection was first seen and resets handshakes that
-  // have taken too long.
-  void ForgetHalfOpen();
+  // Notes when each connection was first seen and last heard, and resets
+  // handshakes that have taken too long.
+  void LookAtPeers();
 
   struct Seen {
     std::uint32_t ConnectId = 0;
     qint64 SinceMs = 0;
+    // ENet's count of the peer's bytes, which it sets back to 0 now and
+    // then, and when it last grew.
+    std::uint32_t Received = 0;
+    qint64 HeardMs = 0;
   };
+  Seen& SeenOf(const Peer* peer);
 
   _ENetHost* host_;
   QElapsedTimer clock_;

@@ -11,7 +11,7 @@ mode=${1:-test}
 game_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libxcb1-dev libxcb-randr0-dev qt6-translations-l10n qt6-qpa-plugins
-  qt6-wayland libwayland-dev
+  qt6-wayland libwayland-dev wayland-protocols
   qt6-l10n-tools qt6-tools-dev
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   libenet-dev libavahi-client-dev libminiupnpc-dev libnatpmp-dev

@@ -11,7 +11,10 @@ namespace vlnovec {
 // compositor does when the window goes full screen, and it gives a dialog
 // that opens over a full-screen window no focus at all), every key would go
 // to a window the dialog blocks, and Qt drops those: the dialog asks for the
-// focus back then, and whenever one shows.
+// focus back then, and whenever one shows. A Wayland compositor grants such
+// a request only with an activation token; Qt asks for one only with the
+// serial of the player's last key or click, so before the first one (a
+// --fullscreen start) the game brings a token of its own.
 class ModalFocus final : public QObject {
  public:
   ModalFocus();
@@ -22,6 +25,9 @@ class ModalFocus final : public QObject {
 
  private:
   void ActivateSoon(QWidget* dialog);
+  void Activate(QWidget& dialog) const;
+
+  bool playerPressed_ = false;  // a key or button of the player's has come
 };
 
 }  // namespace vlnovec

@@ -119,14 +119,11 @@ start_options() {
   start_wayland_game "$GAME" --fullscreen
   within 30 eval '[ "$(wl_window "^Vlnovec$" | cut -d" " -f3-5)" = "3840 2160 1" ]' ||
     fail "--fullscreen: the arena is not full screen: $(wl_window '^Vlnovec$')"
-  # Sway gives no focus to a dialog opening over a full-screen window, and
-  # grants a request for it only with a key or click of the player's as its
-  # proof: before the first key the setup dialog has none here.
-  setup_there() { [ "$(wl_windows | awk '$7 == "Vlnovec"' | wc -l)" -eq 2 ]; }
-  within 30 setup_there || fail "--fullscreen: no setup dialog"
+  wait_setup_focused || fail "--fullscreen: the setup dialog did not take the keyboard"
+  within 30 setup_painted || fail "--fullscreen: the setup dialog was not painted"
   shot fullscreen_start
-  kill -TERM "$GAME_PID"
-  wait_exit 30 || fail "--fullscreen: the game did not end on SIGTERM (status $?)"
+  press Tab Return  # "Konec hry"
+  wait_exit 30 || fail "--fullscreen: the keys did not reach the setup dialog (status $?)"
   GAME_PID=
   check_settings_saved
   ! grep -q '^FullScreen=1' "$(settings_file)" || fail "--fullscreen alone was kept"

@@ -15,6 +15,7 @@
 #include "net/GuestSession.h"
 #include "net/HostSession.h"
 #include "net/JoinProof.h"
+#include "net/LinkRelay.h"
 #include "net/NetTestSupport.h"
 #include "net/SharedMatch.h"
 #include "engine/ArenaMask.h"
@@ -50,13 +51,14 @@ class Sessions : public ::testing::Test {
     return *host;
   }
 
+  // port: where the guest connects, the host's own unless given.
   GuestSession& Guest(std::vector<JoinPlayer> players, const QString& password = {},
-                      const char* version = kVersion) {
+                      const char* version = kVersion, std::uint16_t port = 0) {
     SharedMatch& match = guestMatches.emplace_back(arena);
     auto guest = std::make_unique<GuestSession>(QString::fromLatin1(version), std::move(players), password, match);
     QObject::connect(guest.get(), &GuestSession::Ended,
                      [this](const QString& why) { endings.push_back(why); });
-    guest->Start({QStringLiteral("127.0.0.1"), host->Port()});
+    guest->Start({QStringLiteral("127.0.0.1"), port ? port : host->Port()});
     guests.push_back(std::move(guest));
     return *guests.back();
   }
@@ -241,6 +243,45 @@ TEST_F(Sessions, HostAndGuestsPlayTheSameRoundWhileEachSteersOnlyItsOwnWorms) {
   EXPECT_TRUE(WaitFor([&] { return Joined(anna) && Joined(robots); }, "the guests back in the lobby"));
 }
 
+TEST_F(Sessions, TurnsThatOvertakeAResentWelcomeAreNoReasonToLeave) {
+  // On a lossy link the host's turns, unreliable on a channel of their own,
+  // can reach a guest before a Welcome that had to be sent again, when the
+  // match starts right after the join.
+  Host({}, {1});
+  using testing::EnetCommand;
+  using testing::LinkRelay;
+  LinkRelay link(host->Port());
+  bool holdWelcome = true;
+  int turnsThrough = 0;
+  link.filter = [&](LinkRelay::Way way, std::span<const std::uint8_t> datagram) {
+    if (way == LinkRelay::Way::ToHost) return true;
+    const std::vector<EnetCommand> commands = testing::EnetCommands(datagram);
+    // The host's first reliable message is its Hello; what follows waits.
+    const bool heldBack = std::any_of(commands.begin(), commands.end(), [](const EnetCommand& c) {
+      return c.Command == ENET_PROTOCOL_COMMAND_SEND_RELIABLE && c.Channel == kGameChannel && c.ReliableSequence >= 2;
+    });
+    if (holdWelcome && heldBack) return false;
+    turnsThrough += int(std::count_if(commands.begin(), commands.end(), [](const EnetCommand& c) {
+      return c.Channel == kTurnChannel && c.Command == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE;
+    }));
+    return true;
+  };
+  GuestSession& anna = Guest({{"Anna", true}}, {}, kVersion, link.Port());
+  ASSERT_TRUE(WaitFor([&] { return host->GuestCount() == 1; }, "the host took the guest's join"));
+  StartMatch(2, 1.0);
+  ASSERT_TRUE(WaitFor([&] {
+    host->RunPass(clock, [] { return SharedMatch::OwnTurns{}; });
+    return turnsThrough >= 3 || Ended(anna);
+  }, "the host's turns at the guest ahead of its Welcome"));
+  ASSERT_EQ(anna.CurrentStage(), GuestSession::Stage::Connecting) << endings.front().toStdString();
+  holdWelcome = false;
+
+  ASSERT_TRUE(PlayRound([](int, std::uint32_t) { return SharedMatch::OwnTurns{}; }));
+  EXPECT_TRUE(endings.empty()) << endings.front().toStdString();
+  EXPECT_EQ(guestMatches.front().Game().Stamps(), hostMatch.Game().Stamps());
+  EXPECT_EQ(host->GuestCount(), 1);
+}
+
 TEST_F(Sessions, TheHostBreakingARoundOffEndsItAtTheSameTickEverywhere) {
   Host({}, {1});
   GuestSession& anna = Guest({{"Anna", true}});
@@ -318,6 +359,60 @@ TEST_F(Sessions, AGuestThatVanishesMidRoundHasItsWormGoOutAndItsSlotBack) {
   EXPECT_FALSE(host->IsRemote(2));
   EXPECT_FALSE(hostRig.game.Worm(2).Active);
   EXPECT_EQ(hostRig.game.Worm(2).Name, ownName);
+}
+
+TEST_F(Sessions, NeitherSideGivesUpAPeerWhoseTurnsKeepComingThoughNoAcknowledgementDoes) {
+  // What a lossy link does now and then: a ping or its acknowledgement lost
+  // a few times in a row while ENet's resends back off, and no
+  // acknowledgement comes for seconds though the turns still do.
+  Host({}, {1});
+  testing::LinkRelay link(host->Port());
+  SharedMatch& match = guestMatches.emplace_back(arena);
+  GuestSession guest(QString::fromLatin1(kVersion), {{"Anna", true}}, {}, match);
+  QObject::connect(&guest, &GuestSession::Ended, [this](const QString& why) { endings.push_back(why); });
+  guest.Start({QStringLiteral("127.0.0.1"), link.Port()});
+  ASSERT_TRUE(WaitFor([&] { return Joined(guest); }, "the guest joined"));
+  // Slow, so that the worms go straight on for longer than the drought.
+  StartMatch(2, 8.0);
+  ASSERT_TRUE(WaitFor([&] { return match.InRound(); }, "the round at the guest"));
+
+  const auto pass = [&] {
+    host->RunPass(clock, [] { return SharedMatch::OwnTurns{}; });
+    guest.RunPass(clock, [] { return SharedMatch::OwnTurns{}; });
+  };
+  ASSERT_TRUE(WaitFor([&] { pass(); return hostMatch.Timeline().KnownThrough(2) > 0; }, "the guest's turns at the host"));
+  // Only unreliable sends get through: no reliable message, no ping, no
+  // acknowledgement.
+  link.filter = [](testing::LinkRelay::Way, std::span<const std::uint8_t> datagram) {
+    const std::vector<testing::EnetCommand> commands = testing::EnetCommands(datagram);
+    return std::all_of(commands.begin(), commands.end(), [](const testing::EnetCommand& c) {
+      return c.Command == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE || c.Command == ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED;
+    });
+  };
+  // Longer than either side's limit for silence.
+  constexpr int kDroughtMs = int(kPeerTimeoutMs) + 1500;
+  const std::uint32_t guestsKnown = hostMatch.Timeline().KnownThrough(2);
+  const std::uint32_t hostsKnown = match.Timeline().KnownThrough(1);
+  QElapsedTimer drought;
+  drought.start();
+  WaitFor([&] { pass(); return drought.hasExpired(kDroughtMs) || host->GuestCount() == 0 || Ended(guest); },
+          "the drought over");
+  ASSERT_EQ(host->GuestCount(), 1) << "the host gave the guest up";
+  ASSERT_FALSE(Ended(guest)) << (endings.empty() ? std::string() : endings.back().toStdString());
+  // The turns did go on meanwhile, both ways.
+  EXPECT_GT(hostMatch.Timeline().KnownThrough(2), guestsKnown);
+  EXPECT_GT(match.Timeline().KnownThrough(1), hostsKnown);
+
+  // Once acknowledgements come again, the round ends alike on both machines.
+  link.filter = nullptr;
+  host->Abandon();
+  std::array<bool, 2> over{};
+  ASSERT_TRUE(WaitFor([&] {
+    over[0] = over[0] || host->RunPass(clock, [] { return SharedMatch::OwnTurns{}; });
+    over[1] = over[1] || guest.RunPass(clock, [] { return SharedMatch::OwnTurns{}; });
+    return over[0] && over[1];
+  }, "the round over on both machines", 60));
+  EXPECT_EQ(match.Game().Stamps(), hostMatch.Game().Stamps());
 }
 
 TEST_F(Sessions, MalformedMessagesDropTheirSenderAndNobodyElse) {
