@@ -23,7 +23,7 @@
 #include "input/GamePads.h"
 #include "input/PadCodes.h"
 #include "net/GuestSession.h"
-#include "net/LoopbackLink.h"
+#include "net/LinkRelay.h"
 #include "net/SharedMatch.h"
 #include "support/GameRig.h"
 #include "support/QtApplication.h"
@@ -241,7 +241,7 @@ TEST_F(PadPlay, InANetworkRoundTheHostsWormGoingOutRumblesItsPadOnceThoughCorrec
   // A guest whose person turns every other tick, its turns a few ticks on
   // the way: the host's guesses of them are wrong all the time, and each
   // correction goes back past the ticks it has shown.
-  net::testing::LoopbackLink link(port);
+  net::testing::LinkRelay link(port);
   link.SetDelayMs(50);
   net::SharedMatch there(window.Game().Mask);
   net::GuestSession guest(QString::fromLatin1(kVersion), {{"Anna", true}}, {}, there);

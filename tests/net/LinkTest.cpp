@@ -12,7 +12,7 @@
 #include "engine/ArenaMask.h"
 #include "net/GuestSession.h"
 #include "net/HostSession.h"
-#include "net/LoopbackLink.h"
+#include "net/LinkRelay.h"
 #include "net/NetTestSupport.h"
 #include "net/SharedMatch.h"
 #include "support/GameRig.h"
@@ -21,9 +21,9 @@
 namespace vlnovec::net {
 namespace {
 
-using testing::LoopbackLink;
+using testing::LinkRelay;
 using testing::WaitFor;
-using Way = LoopbackLink::Way;
+using Way = LinkRelay::Way;
 
 constexpr char kVersion[] = "1.0";
 
@@ -41,7 +41,7 @@ class Link : public ::testing::Test {
     host = std::make_unique<HostSession>(hostRig.game, hostMatch, QString::fromLatin1(kVersion), QString());
     QString error;
     ASSERT_TRUE(host->Listen(0, &error)) << error.toStdString();
-    link = std::make_unique<LoopbackLink>(host->Port());
+    link = std::make_unique<LinkRelay>(host->Port());
     link->SetDelayMs(delayMs);
     guest = std::make_unique<GuestSession>(QString::fromLatin1(kVersion), std::vector<JoinPlayer>{{"Anna", true}},
                                            QString(), guestMatch);
@@ -78,7 +78,7 @@ class Link : public ::testing::Test {
   SharedMatch hostMatch{arena};
   SharedMatch guestMatch{arena};
   std::unique_ptr<HostSession> host;
-  std::unique_ptr<LoopbackLink> link;
+  std::unique_ptr<LinkRelay> link;
   std::unique_ptr<GuestSession> guest;
   std::vector<QString> endings;
 };
@@ -92,13 +92,13 @@ TEST_F(Link, TheHostSendsEveryTurnMessageWhenTheRoundTripGrows) {
   // The unreliable sends on the turn channel are numbered by ENet as they
   // are queued; one it held back never travels, and leaves a gap.
   std::vector<std::uint16_t> sent;
-  link->SetFilter([&](Way way, std::span<const std::uint8_t> datagram) {
-    if (way != Way::ToGuest) return false;
-    for (const testing::WireCommand& c : testing::CommandsOf(datagram))
-      if (c.Type == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE && c.Channel == kTurnChannel)
+  link->filter = [&](Way way, std::span<const std::uint8_t> datagram) {
+    if (way != Way::ToClient) return true;
+    for (const testing::EnetCommand& c : testing::EnetCommands(datagram))
+      if (c.Command == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE && c.Channel == kTurnChannel)
         sent.push_back(c.UnreliableSequence);
-    return false;
-  });
+    return true;
+  };
   link->SetDelayMs(250);
   // Messages the guest acknowledges, each after the longer round trip.
   for (int rounds = 3; rounds <= 6; ++rounds) host->ShowSettings(rounds, 2);
@@ -123,23 +123,23 @@ TEST_F(Link, AMessageLostAgainAndAgainKeepsAGuestThatAnswersEverythingElse) {
   int copies = 0;
   bool through = false;
   QElapsedTimer sinceCopy;
-  link->SetFilter([&](Way way, std::span<const std::uint8_t> datagram) {
-    if (way != Way::ToGuest || !armed) return false;
-    for (const testing::WireCommand& c : testing::CommandsOf(datagram)) {
-      if (c.Type != ENET_PROTOCOL_COMMAND_SEND_RELIABLE || c.Channel != kGameChannel) continue;
+  link->filter = [&](Way way, std::span<const std::uint8_t> datagram) {
+    if (way != Way::ToClient || !armed) return true;
+    for (const testing::EnetCommand& c : testing::EnetCommands(datagram)) {
+      if (c.Command != ENET_PROTOCOL_COMMAND_SEND_RELIABLE || c.Channel != kGameChannel) continue;
       if (!held) held = c.ReliableSequence;
       if (c.ReliableSequence != *held) continue;
       ++copies;
       if (copies > 1 && sinceCopy.elapsed() >= kLongGapMs) {
         through = true;
         armed = false;
-        return false;
+        return true;
       }
       sinceCopy.start();
-      return true;
+      return false;
     }
-    return false;
-  });
+    return true;
+  };
   // The host's table changes every quarter second meanwhile; the guest
   // acknowledges each change, though it can take them in only after the
   // one held.
@@ -166,7 +166,7 @@ TEST_F(Link, AMessageLostAgainAndAgainKeepsAGuestThatAnswersEverythingElse) {
 // both sides after the silence limit.
 TEST_F(Link, BothSidesGiveUpACutLinkAfterTheSilenceLimit) {
   Join();
-  link->SetFilter([](Way, std::span<const std::uint8_t>) { return true; });
+  link->filter = [](Way, std::span<const std::uint8_t>) { return false; };
   QElapsedTimer since;
   since.start();
   ASSERT_TRUE(WaitFor([&] { return host->GuestCount() == 0 && GuestEnded(); }, "both sides gave the cut link up", 15));
