@@ -486,6 +486,30 @@ TEST_F(Sessions, NeitherSideGivesUpAPeerWhoseTurnsKeepComingThoughNoAcknowledgem
   EXPECT_EQ(match.Game().Stamps(), hostMatch.Game().Stamps());
 }
 
+TEST_F(Sessions, AGuestWhosePingsGoUnacknowledgedInTheLobbyStillHearsTheHost) {
+  // Between matches only ENet's pings travel: the host's still come though
+  // every acknowledgement of the guest's own is lost.
+  Host({}, {1});
+  testing::LinkRelay link(host->Port());
+  SharedMatch& match = guestMatches.emplace_back(arena);
+  GuestSession guest(QString::fromLatin1(kVersion), {{"Anna", true}}, {}, match);
+  QObject::connect(&guest, &GuestSession::Ended, [this](const QString& why) { endings.push_back(why); });
+  guest.Start({QStringLiteral("127.0.0.1"), link.Port()});
+  ASSERT_TRUE(WaitFor([&] { return Joined(guest); }, "the guest joined"));
+  link.filter = [](testing::LinkRelay::Way way, std::span<const std::uint8_t> datagram) {
+    if (way == testing::LinkRelay::Way::ToHost) return true;
+    const std::vector<testing::EnetCommand> commands = testing::EnetCommands(datagram);
+    return std::none_of(commands.begin(), commands.end(), [](const testing::EnetCommand& c) {
+      return c.Command == ENET_PROTOCOL_COMMAND_ACKNOWLEDGE;
+    });
+  };
+  QElapsedTimer drought;
+  drought.start();
+  WaitFor([&] { return drought.hasExpired(int(kPeerTimeoutMs) + 1500) || Ended(guest); }, "the drought over");
+  EXPECT_FALSE(Ended(guest)) << (endings.empty() ? std::string() : endings.back().toStdString());
+  EXPECT_EQ(host->GuestCount(), 1);
+}
+
 TEST_F(Sessions, MalformedMessagesDropTheirSenderAndNobodyElse) {
   Host({}, {1});
   GuestSession& good = Guest({{"Good", true}});
