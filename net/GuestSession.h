@@ -44,6 +44,8 @@ class GuestSession final : public QObject, public PeerEvents {
   // often it took over the host's.
   int Mismatches() const { return mismatches_; }
   int Repairs() const { return repairs_; }
+  // The last tick whose state was compared with the host's this round.
+  std::uint32_t CheckedTick() const { return checkedTick_; }
 
   Stage CurrentStage() const { return stage_; }
   QString HostName() const { return hostName_; }

@@ -191,7 +191,7 @@ std::uint32_t NetSocket::SilentMs(const Peer* peer) const {
 }
 
 QString NetSocket::LinkOf(const Peer* peer) {
-  return QStringLiteral("round trip %1 ms, %2 %% lost, last acknowledgement %3 ms ago, %4 bytes unacknowledged")
+  return QStringLiteral("round trip %1 ms, %2 % lost, last acknowledgement %3 ms ago, %4 bytes unacknowledged")
       .arg(peer->roundTripTime)
       .arg(double(peer->packetLoss) * 100 / double(ENET_PEER_PACKET_LOSS_SCALE), 0, 'f', 1)
       .arg(ENET_TIME_DIFFERENCE(enet_time_get(), peer->lastReceiveTime))
