@@ -624,7 +624,7 @@ TEST_P(LossyJoins, AJoinGetsThroughThoughItsPartIsLostFourTimes) {
   // past what a guest waits.
   Host({}, {1});
   testing::LinkRelay link(host->Port());
-  link.delayMs = 100;
+  link.SetDelayMs(100);
   int lost = 0;
   link.filter = [&](testing::LinkRelay::Way way, std::span<const std::uint8_t> datagram) {
     if (way != GetParam().way || lost >= 4 || !Carries(datagram, GetParam())) return true;
