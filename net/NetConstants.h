@@ -82,6 +82,12 @@ inline constexpr int kHalfOpenMs = 5000;
 // A peer that has not joined by then, counted from its first datagram, is
 // let go: a real guest joins within a few round trips.
 inline constexpr int kJoinDeadlineMs = 5000;
+// ENet waits twice as long before each resend of a datagram lost again; on
+// a lossy link the few messages of a join would then need many seconds. In
+// a connection's first seconds, while it joins, a lost datagram goes again
+// within kJoinResendMs (above the round trip of any link we play over).
+inline constexpr std::uint32_t kJoinResendMs = 400;
+inline constexpr int kJoinResendSpanMs = 10000;
 // Wrong passwords from one address: the first few are answered at once (a
 // player mistyping), then one guess a second is looked at; an address
 // quiet for a minute starts afresh.

@@ -10,8 +10,9 @@
 # trip, and how long any machine's picture stood still while a round ran
 # (its screen read back without pause): the longest time
 # between two different pictures, the longest by which one exceeded the
-# round's pace of ticks, and the longest the round's end took on screen
-# (its last pictures and the wait for the host's word before the results).
+# round's pace of ticks, the longest the round's end took on screen (its
+# last pictures and the wait for the host's word before the results), and
+# the longest a round began later on a guest's screen than on the host's.
 # A guest dropped is one the host logged as
 # dropped or lost.
 #   tools/bench/net_links.sh [-b build-dir] [-m matches] [-r rounds] [-j parallel] COND...
@@ -161,12 +162,14 @@ watch_screen() {
 # up); then how many ms into the round that worst excess ended, how long
 # the round's end took on screen (from its last three pictures to the
 # results: the last crash, any correction of it, and the wait for the
-# host's word), and the number of reads. The round on screen runs from the
-# first of three small changes in a row (before them dialogs go and the
-# arena is cleared) to the last small change before a big one (the results
-# coming); a time counts as a stall when the worms went on after it, two
-# pictures more at least. A screen read without the changed pixels ends
-# the round at its last new picture but one.
+# host's word), the number of reads, and the moment the round began on
+# screen (ms of the monotonic clock, which every machine here shares). The
+# round on screen runs from the first of three small changes in a row
+# (before them dialogs go and the arena is cleared) to the last small
+# change before the last big one (the results coming; an arena redrawn
+# whole in the round is a picture of it); a time counts as a stall when the
+# worms went on after it, two pictures more at least. A screen read without
+# the changed pixels ends the round at its last new picture but one.
 longest_stall() {
   awk -v big="$BIG_CHANGE" -v split_ms="$SPLIT_PICTURE_MS" 'function pace(k,   i, j, t, v, n) {
          n = 0; for (i = k - 1; i >= 1 && n < 5; i--) if (g[i] >= split_ms) v[++n] = g[i]
@@ -178,7 +181,8 @@ longest_stall() {
          if (bare) { s = 2; e = n + 1 }
          else {
            for (s = 1; s + 2 <= n && (large[s] || large[s + 1] || large[s + 2]); s++);
-           for (e = s; e < n && !large[e + 1]; e++);
+           for (last = n; last > s && !large[last]; last--);
+           e = last > s ? last - 1 : n
            if (e < n && e - 2 >= s) wait = (at[e + 1] - at[e - 2]) / 1e6
          }
          for (i = s + 1; i <= e - 2; i++) {
@@ -186,7 +190,7 @@ longest_stall() {
            if (g[k] > worst) worst = g[k]
            if (k > 3 && g[k] - pace(k) > excess) { excess = g[k] - pace(k); when = (at[i] - at[s]) / 1e6 }
          }
-         printf "%.0f %.0f %.0f %.0f %d\n", worst, excess, when, wait, reads }' "$1"
+         printf "%.0f %.0f %.0f %.0f %d %.0f\n", worst, excess, when, wait, reads, at[s] / 1e6 }' "$1"
 }
 
 screens_alike() {
@@ -255,11 +259,12 @@ count() {
   cat "$@" 2>/dev/null | grep -cE "$regex"
 }
 
-printf '%-12s %7s %8s %7s %9s %7s %10s %7s %7s %7s %9s %8s\n' condition matches finished dropped standings arenas mismatches repairs rtt_ms gap_ms excess_ms end_ms
+declare -A begins
+printf '%-12s %7s %8s %7s %9s %7s %10s %7s %7s %7s %9s %8s %7s\n' condition matches finished dropped standings arenas mismatches repairs rtt_ms gap_ms excess_ms end_ms late_ms
 for cond in "${CONDITIONS[@]}"; do
   IFS=/ read -r d j l <<<"$cond"
   dir="$KEEP/${d}-${j}-${l}"
-  matches=0 finished=0 drops=0 rounds_same=0 rounds_all=0 arenas=0 mism=0 reps=0 gap=0 excess=0 endwait=0 rtt=
+  matches=0 finished=0 drops=0 rounds_same=0 rounds_all=0 arenas=0 mism=0 reps=0 gap=0 excess=0 endwait=0 late=0 rtt=
   for m in "$dir"/match*; do
     [ -d "$m" ] || continue
     matches=$((matches + 1))
@@ -272,14 +277,24 @@ for cond in "${CONDITIONS[@]}"; do
     reps=$((reps + $(count "took over the host's state" "$m"/alena.log "$m"/bedrich.log)))
     for screen in "$m"/*.screen; do
       [ -s "$screen" ] || continue
-      read -r g e _ w _ < <(longest_stall "$screen")
+      read -r g e _ w _ begun < <(longest_stall "$screen")
       ((g > gap)) && gap=$g
       ((e > excess)) && excess=$e
       ((w > endwait)) && endwait=$w
+      name=${screen##*/}
+      begins[${name%.screen}]=$begun
     done
+    for screen in "$m"/alena-*.screen "$m"/bedrich-*.screen; do
+      name=${screen##*/}
+      name=${name%.screen}
+      host_begun=${begins[host-${name#*-}]:-}
+      [ -n "$host_begun" ] && [ -n "${begins[$name]:-}" ] || continue
+      ((begins[$name] - host_begun > late)) && late=$((begins[$name] - host_begun))
+    done
+    begins=()
     [ -n "$rtt" ] || rtt=$(awk '$1 == "rtt" {printf "%.0f", ($2 + $3) / 2}' "$m/facts" 2>/dev/null)
   done
-  printf '%-12s %7d %8d %7d %9s %7s %10d %7d %7s %7d %9d %8d\n' "$d±$j/$l%" "$matches" "$finished" "$drops" \
-    "$rounds_same/$rounds_all" "$arenas/$matches" "$mism" "$reps" "${rtt:-?}" "$gap" "$excess" "$endwait"
+  printf '%-12s %7d %8d %7d %9s %7s %10d %7d %7s %7d %9d %8d %7d\n' "$d±$j/$l%" "$matches" "$finished" "$drops" \
+    "$rounds_same/$rounds_all" "$arenas/$matches" "$mism" "$reps" "${rtt:-?}" "$gap" "$excess" "$endwait" "$late"
 done
 echo "logs: $KEEP"
