@@ -599,6 +599,66 @@ TEST_F(Sessions, AHostThatNeverAnswersIsToldAsAPortNotOpen) {
   EXPECT_TRUE(endings.back().contains(QStringLiteral("nemá otevřený port"))) << endings.back().toStdString();
 }
 
+// A datagram of the join that a lossy link may lose again and again.
+struct LostPart {
+  const char* name;
+  testing::LinkRelay::Way way;
+  std::uint8_t command;  // ENET_PROTOCOL_COMMAND_*
+  std::uint16_t sequence;  // on the game's channel; 0: ENet's own
+};
+
+void PrintTo(const LostPart& part, std::ostream* out) { *out << part.name; }
+
+bool Carries(std::span<const std::uint8_t> datagram, const LostPart& part) {
+  const std::vector<testing::EnetCommand> commands = testing::EnetCommands(datagram);
+  return std::any_of(commands.begin(), commands.end(), [&](const testing::EnetCommand& c) {
+    return c.Command == part.command && (part.sequence == 0 || (c.Channel == kGameChannel && c.ReliableSequence == part.sequence));
+  });
+}
+
+class LossyJoins : public Sessions, public ::testing::WithParamInterface<LostPart> {};
+
+TEST_P(LossyJoins, AJoinGetsThroughThoughItsPartIsLostFourTimes) {
+  // ENet doubles its wait before each resend, from a few round trips or
+  // half a second: the fifth copy would go 7 s or more after the first,
+  // past what a guest waits.
+  Host({}, {1});
+  testing::LinkRelay link(host->Port());
+  link.SetDelayMs(100);
+  int lost = 0;
+  link.filter = [&](testing::LinkRelay::Way way, std::span<const std::uint8_t> datagram) {
+    if (way != GetParam().way || lost >= 4 || !Carries(datagram, GetParam())) return true;
+    ++lost;
+    return false;
+  };
+  GuestSession& anna = Guest({{"Anna", true}}, {}, kVersion, link.Port());
+  ASSERT_TRUE(WaitFor([&] { return Joined(anna) || Ended(anna); }, "the join over", 30));
+  EXPECT_TRUE(Joined(anna)) << endings.back().toStdString();
+  EXPECT_EQ(lost, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, LossyJoins,
+    ::testing::Values(LostPart{"HostsAnswerToTheConnect", testing::LinkRelay::Way::ToClient, ENET_PROTOCOL_COMMAND_VERIFY_CONNECT, 0},
+                      LostPart{"Hello", testing::LinkRelay::Way::ToClient, ENET_PROTOCOL_COMMAND_SEND_RELIABLE, 1},
+                      LostPart{"Join", testing::LinkRelay::Way::ToHost, ENET_PROTOCOL_COMMAND_SEND_RELIABLE, 1},
+                      LostPart{"Welcome", testing::LinkRelay::Way::ToClient, ENET_PROTOCOL_COMMAND_SEND_RELIABLE, 2}),
+    [](const ::testing::TestParamInfo<LostPart>& info) { return std::string(info.param.name); });
+
+TEST_F(Sessions, AHostThatAnsweredButCouldNotBeJoinedIsNotToldAsSilent) {
+  // The host's connect answer gets through, none of its messages do.
+  Host({}, {1});
+  testing::LinkRelay link(host->Port());
+  link.filter = [](testing::LinkRelay::Way way, std::span<const std::uint8_t> datagram) {
+    return way == testing::LinkRelay::Way::ToHost ||
+           !Carries(datagram, {"any", way, ENET_PROTOCOL_COMMAND_SEND_RELIABLE, 0});
+  };
+  GuestSession& anna = Guest({{"Anna", true}}, {}, kVersion, link.Port());
+  ASSERT_TRUE(WaitFor([&] { return Ended(anna); }, "the guest gave up", 30));
+  EXPECT_TRUE(endings.back().contains(QStringLiteral("odpověděl, ale"))) << endings.back().toStdString();
+  EXPECT_FALSE(endings.back().contains(QStringLiteral("port"))) << endings.back().toStdString();
+}
+
 // The address the system shows the UDP port bound to, from /proc/net/udp
 // (host byte order); none when no socket has that port.
 std::optional<std::uint32_t> BoundAddress(std::uint16_t port) {
