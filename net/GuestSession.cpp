@@ -21,7 +21,7 @@ GuestSession::GuestSession(QString version, std::vector<JoinPlayer> players, QSt
   connect(&heartbeat_, &QTimer::timeout, this, [this] { SendTurns(clock_.TickCount()); });
   giveUp_.setSingleShot(true);
   connect(&giveUp_, &QTimer::timeout, this, [this] {
-    if (stage_ == Stage::Connecting) EndWith(NoAnswer());
+    if (stage_ == Stage::Connecting) EndWith(answered_ ? Unfinished() : NoAnswer());
   });
   lookUp_.setSingleShot(true);
   connect(&lookUp_, &QTimer::timeout, this, [this] {
@@ -77,7 +77,7 @@ void GuestSession::ConnectTo(std::uint32_t ipv4) {
     return;
   }
   NetSocket::KeepTimeouts(host_);
-  // Handshake included; ENet's own connect gives up a little sooner.
+  // Until the host answers (OnConnect); ENet itself would try for longer.
   giveUp_.start(kConnectTimeoutMs + 1000);
 }
 
@@ -255,7 +255,12 @@ bool GuestSession::TakeRoundOver() {
   return true;
 }
 
-void GuestSession::OnConnect(Peer* peer, std::uint32_t) { NetSocket::NeverThrottle(peer); }
+void GuestSession::OnConnect(Peer* peer, std::uint32_t) {
+  NetSocket::NeverThrottle(peer);
+  answered_ = true;
+  // From here the host's own limit for a join counts; it says when it lets go.
+  if (stage_ == Stage::Connecting) giveUp_.start(kJoinDeadlineMs + 1000);
+}
 
 void GuestSession::OnReceive(Peer*, std::uint8_t channel, std::span<const std::uint8_t> bytes) {
   if (stage_ == Stage::Ended) return;
@@ -392,7 +397,7 @@ void GuestSession::OnDisconnect(Peer*, std::uint32_t data) {
   else if (data == std::uint32_t(Farewell::Malformed))
     EndWith(tr("Hostitel ukončil spojení: nerozuměl zprávě z tohoto počítače."));
   else if (stage_ == Stage::Connecting)
-    EndWith(NoAnswer());
+    EndWith(answered_ || data == std::uint32_t(Farewell::TooSlow) ? Unfinished() : NoAnswer());
   else
     EndWith(tr("Spojení s hostitelem se přerušilo."));
 }
@@ -400,6 +405,11 @@ void GuestSession::OnDisconnect(Peer*, std::uint32_t data) {
 QString GuestSession::NoAnswer() const {
   // Silence is what a host behind a router that did not open its port gives.
   return tr("Hostitel %1 neodpověděl: nejspíš nemá otevřený port (router nebo firewall).").arg(hostName_);
+}
+
+QString GuestSession::Unfinished() const {
+  return tr("Hostitel %1 odpověděl, ale připojení se nepodařilo dokončit: spojení ztrácí příliš mnoho dat.")
+      .arg(hostName_);
 }
 
 void GuestSession::OnIdle() {

@@ -44,6 +44,8 @@ class GuestSession final : public QObject, public PeerEvents {
   // often it took over the host's.
   int Mismatches() const { return mismatches_; }
   int Repairs() const { return repairs_; }
+  // The last tick whose state was compared with the host's this round.
+  std::uint32_t CheckedTick() const { return checkedTick_; }
 
   Stage CurrentStage() const { return stage_; }
   QString HostName() const { return hostName_; }
@@ -85,6 +87,8 @@ class GuestSession final : public QObject, public PeerEvents {
   void StopLookup();
   // Why a host that never answered may be out of reach.
   QString NoAnswer() const;
+  // Why a host that answered could not be joined.
+  QString Unfinished() const;
   void EndWith(const QString& why, Farewell farewell = Farewell::GuestLeaves);
 
   QString version_;
@@ -99,6 +103,7 @@ class GuestSession final : public QObject, public PeerEvents {
   QTimer lookUp_;  // the name server, before that
   std::unique_ptr<NameLookup> lookup_;
   Stage stage_ = Stage::Connecting;
+  bool answered_ = false;  // ENet's connect was answered
   bool helloSeen_ = false;
   Table table_;
   std::vector<std::uint8_t> slots_;

@@ -199,10 +199,17 @@ void HostSession::RoundEnded() {
   Flush();
 }
 
-void HostSession::KeepCheck() {
+std::uint32_t HostSession::SettledTick() {
+  // The socket is read between our passes too: turns taken since the last
+  // one may undo what our ticks guessed, and those ticks count as confirmed
+  // already. After the round's end its state is the one the guests were told.
+  if (!endSent_) match_.Settle();
   const Rollback& timeline = match_.Timeline();
-  const std::uint32_t settled = std::min(timeline.Confirmed(), timeline.Tick());
-  const std::uint32_t tick = settled / kCheckEvery * kCheckEvery;
+  return std::min(timeline.Confirmed(), timeline.Tick());
+}
+
+void HostSession::KeepCheck() {
+  const std::uint32_t tick = SettledTick() / kCheckEvery * kCheckEvery;
   if (tick == 0 || tick == checkTick_) return;
   checkTick_ = tick;
   check_ = match_.Game().Checksum(Rollback::PlaceOf(tick));
@@ -440,11 +447,9 @@ void HostSession::TakeTurns(Peer* peer, Guest& guest, const Turns& turns) {
 
 void HostSession::TakeRepairAsk(Peer* peer, Guest& guest, const RepairAsk& ask) {
   // Once a round, and only for the round being played: the host's own
-  // state is only read.
+  // state is only read (settled, as its next pass would).
   if (!match_.InRound() || ask.RoundNo != roundNo_ || guest.RepairSent) return;
-  const Rollback& timeline = match_.Timeline();
-  const std::uint32_t settled = std::min(timeline.Confirmed(), timeline.Tick());
-  const std::uint32_t tick = settled / Rollback::kStateStride * Rollback::kStateStride;
+  const std::uint32_t tick = SettledTick() / Rollback::kStateStride * Rollback::kStateStride;
   const std::size_t place = Rollback::PlaceOf(tick);
   if (match_.Game().KeptTick(place) != tick) return;
   guest.RepairSent = true;

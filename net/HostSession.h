@@ -133,6 +133,8 @@ class HostSession final : public QObject, public PeerEvents {
   void TakeRepairAsk(Peer* peer, Guest& guest, const RepairAsk& ask);
   void SendFrames(Peer* peer, Guest& guest, std::uint32_t nowMs, bool always);
   void KeepCheck();
+  // Through which tick our state stands for good.
+  std::uint32_t SettledTick();
   void RoundEnded();
   // Out at our next tick, on every machine: its machine is gone.
   void PutOut(int slot);

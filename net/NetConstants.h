@@ -63,9 +63,9 @@ inline constexpr std::uint32_t kPeerTimeoutMs = 4500;
 // While a round runs a guest sends its turns at least every heartbeat, also
 // while a dialog is open: one silent this long once it started the round has
 // lost its link, and its worms go out now rather than play on until the
-// general time-out. On lossy links guests still fall silent for a second at
-// times, so it is not shorter.
-inline constexpr std::uint32_t kRoundSilenceMs = 2500;
+// general time-out. At 15 % loss each way a guest in a round went unheard
+// for 210 ms at the most.
+inline constexpr std::uint32_t kRoundSilenceMs = 1000;
 // The table's round trips: taken afresh this often, shown up to this much.
 inline constexpr int kRoundTripRefreshMs = 1000;
 inline constexpr std::uint32_t kShownRoundTripMaxMs = 9999;
@@ -82,6 +82,12 @@ inline constexpr int kHalfOpenMs = 5000;
 // A peer that has not joined by then, counted from its first datagram, is
 // let go: a real guest joins within a few round trips.
 inline constexpr int kJoinDeadlineMs = 5000;
+// ENet waits twice as long before each resend of a datagram lost again; on
+// a lossy link the few messages of a join would then need many seconds. In
+// a connection's first seconds, while it joins, a lost datagram goes again
+// within kJoinResendMs (above the round trip of any link we play over).
+inline constexpr std::uint32_t kJoinResendMs = 400;
+inline constexpr int kJoinResendSpanMs = 10000;
 // Wrong passwords from one address: the first few are answered at once (a
 // player mistyping), then one guess a second is looked at; an address
 // quiet for a minute starts afresh.

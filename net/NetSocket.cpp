@@ -183,6 +183,21 @@ void NetSocket::LookAtPeers() {
   log_.Flush(now);
 }
 
+void NetSocket::HurryJoins() {
+  for (ENetPeer* peer = host_->peers; peer < host_->peers + host_->peerCount; ++peer) {
+    if (peer->state == ENET_PEER_STATE_DISCONNECTED || AgeMs(peer) > kJoinResendSpanMs) continue;
+    ENetList& sent = peer->sentReliableCommands;
+    if (enet_list_empty(&sent)) continue;
+    for (ENetListIterator at = enet_list_begin(&sent); at != enet_list_end(&sent); at = enet_list_next(at)) {
+      auto* command = reinterpret_cast<ENetOutgoingCommand*>(at);
+      command->roundTripTimeout = std::min(command->roundTripTimeout, kJoinResendMs);
+    }
+    // ENet looks at the resends again once the oldest one's time is up.
+    const auto* oldest = reinterpret_cast<const ENetOutgoingCommand*>(enet_list_front(&sent));
+    peer->nextTimeout = oldest->sentTime + oldest->roundTripTimeout;
+  }
+}
+
 std::uint32_t NetSocket::SilentMs(const Peer* peer) const {
   const std::uint32_t acknowledged = ENET_TIME_DIFFERENCE(enet_time_get(), peer->lastReceiveTime);
   const auto seen = seen_.find(peer);
@@ -191,7 +206,7 @@ std::uint32_t NetSocket::SilentMs(const Peer* peer) const {
 }
 
 QString NetSocket::LinkOf(const Peer* peer) {
-  return QStringLiteral("round trip %1 ms, %2 %% lost, last acknowledgement %3 ms ago, %4 bytes unacknowledged")
+  return QStringLiteral("round trip %1 ms, %2 % lost, last acknowledgement %3 ms ago, %4 bytes unacknowledged")
       .arg(peer->roundTripTime)
       .arg(double(peer->packetLoss) * 100 / double(ENET_PEER_PACKET_LOSS_SCALE), 0, 'f', 1)
       .arg(ENET_TIME_DIFFERENCE(enet_time_get(), peer->lastReceiveTime))
@@ -229,7 +244,9 @@ void NetSocket::Service() {
         break;
     }
   }
-  if (*alive) LookAtPeers();
+  if (!*alive) return;
+  LookAtPeers();
+  HurryJoins();
 }
 
 }  // namespace vlnovec::net

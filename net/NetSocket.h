@@ -50,7 +50,8 @@ inline constexpr std::uint32_t kConnectMagic = 0x564C4E56;  // "VLNV"
 // short timer for ENet's resends, pings and time-outs. Every packet is
 // checksummed and no packet may be larger than our largest message. A host
 // gives each address only kPeersPerAddress peers and forgets a connect
-// whose handshake is not done within kHalfOpenMs.
+// whose handshake is not done within kHalfOpenMs. While a connection is
+// young, its resends do not back off beyond kJoinResendMs.
 class NetSocket final : public QObject {
  public:
   // A host that takes connections on the port (0: the system picks one),
@@ -116,6 +117,8 @@ class NetSocket final : public QObject {
   // Notes when each connection was first seen and last heard, and resets
   // handshakes that have taken too long.
   void LookAtPeers();
+  // Holds the resends of connections still joining to kJoinResendMs apart.
+  void HurryJoins();
 
   struct Seen {
     std::uint32_t ConnectId = 0;

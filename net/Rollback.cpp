@@ -63,6 +63,9 @@ void Rollback::Advance() { Run(tick_ + 1); }
 void Rollback::SetOwn(int slot, std::uint8_t turns) {
   const std::uint32_t next = tick_ + 1;
   auto& known = known_[std::size_t(slot - 1)];
+  // A tick run before, gone back over by an end on a guess that did not
+  // hold, keeps the turns it had: the other machines may have them already.
+  if (next <= known) return;
   const std::uint8_t before = KnownTurns(slot, next);
   Grow(next);
   for (std::uint32_t t = known + 1; t < next; ++t) frames_[t] = WithSlotTurns(frames_[t], slot, before);

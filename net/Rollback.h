@@ -77,7 +77,8 @@ class Rollback {
   // Runs the next tick, each slot with its turns known or predicted.
   void Advance();
 
-  // This machine's own slot: its turns for the next tick.
+  // This machine's own slot: its turns for the next tick, unless that tick
+  // has them already.
   void SetOwn(int slot, std::uint8_t turns);
   // A slot's turns known elsewhere: from tick after + 1 through `through`,
   // as held at `after` except where `changes` (this slot's, in tick order)

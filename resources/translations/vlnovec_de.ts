@@ -619,6 +619,10 @@ Wollen Sie das wirklich? :-)</translation>
         <source>Hostitel %1 neodpověděl: nejspíš nemá otevřený port (router nebo firewall).</source>
         <translation>Der Gastgeber %1 antwortete nicht: wahrscheinlich ist sein Port nicht offen (Router oder Firewall).</translation>
     </message>
+    <message>
+        <source>Hostitel %1 odpověděl, ale připojení se nepodařilo dokončit: spojení ztrácí příliš mnoho dat.</source>
+        <translation>Der Gastgeber %1 hat geantwortet, aber der Beitritt ließ sich nicht abschließen: Die Verbindung verliert zu viele Daten.</translation>
+    </message>
 </context>
 <context>
     <name>vlnovec::net::NetDialog</name>

@@ -619,6 +619,10 @@ Do you really want that? :-)</translation>
         <source>Hostitel %1 neodpověděl: nejspíš nemá otevřený port (router nebo firewall).</source>
         <translation>The host %1 did not answer: most likely its port is not open (router or firewall).</translation>
     </message>
+    <message>
+        <source>Hostitel %1 odpověděl, ale připojení se nepodařilo dokončit: spojení ztrácí příliš mnoho dat.</source>
+        <translation>The host %1 answered, but joining could not be finished: the connection loses too much data.</translation>
+    </message>
 </context>
 <context>
     <name>vlnovec::net::NetDialog</name>

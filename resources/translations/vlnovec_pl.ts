@@ -619,6 +619,10 @@ Na pewno tego chcesz? :-)</translation>
         <source>Hostitel %1 neodpověděl: nejspíš nemá otevřený port (router nebo firewall).</source>
         <translation>Gospodarz %1 nie odpowiedział: najpewniej nie ma otwartego portu (router lub zapora).</translation>
     </message>
+    <message>
+        <source>Hostitel %1 odpověděl, ale připojení se nepodařilo dokončit: spojení ztrácí příliš mnoho dat.</source>
+        <translation>Gospodarz %1 odpowiedział, ale nie udało się dokończyć dołączania: połączenie gubi zbyt wiele danych.</translation>
+    </message>
 </context>
 <context>
     <name>vlnovec::net::NetDialog</name>

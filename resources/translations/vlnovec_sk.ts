@@ -619,6 +619,10 @@ Naozaj to chcete? :-)</translation>
         <source>Hostitel %1 neodpověděl: nejspíš nemá otevřený port (router nebo firewall).</source>
         <translation>Hostiteľ %1 neodpovedal: najskôr nemá otvorený port (router alebo firewall).</translation>
     </message>
+    <message>
+        <source>Hostitel %1 odpověděl, ale připojení se nepodařilo dokončit: spojení ztrácí příliš mnoho dat.</source>
+        <translation>Hostiteľ %1 odpovedal, ale pripojenie sa nepodarilo dokončiť: spojenie stráca príliš veľa dát.</translation>
+    </message>
 </context>
 <context>
     <name>vlnovec::net::NetDialog</name>

@@ -1,21 +1,30 @@
 // Playing with pads in the game window: SDL's virtual pads read before each
 // tick, turns held and let go, a pad unplugged mid-turn, Back and the abort
-// question answered with A and B, and the rumble when a worm goes out.
+// question answered with A and B, and the rumble when a worm goes out, also
+// in a network round.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
+#include <QUdpSocket>
 #include <functional>
 #include <ostream>
 #include <vector>
 
+#include "app/network/NetPlay.h"
+#include "app/start/Version.h"
 #include "app/window/TfrmMain.h"
 #include "engine/StepWorm.h"
 #include "engine/TGame.h"
 #include "input/GamePads.h"
 #include "input/PadCodes.h"
+#include "net/GuestSession.h"
+#include "net/LinkRelay.h"
+#include "net/SharedMatch.h"
 #include "support/GameRig.h"
 #include "support/QtApplication.h"
 #include "support/VirtualPad.h"
@@ -214,6 +223,67 @@ TEST_F(PadPlay, AWormThatGoesOutRumblesThePadOfItsPlayerAndASurvivorsOrACalledOf
   collide(1, 2, 3);
   EXPECT_EQ(pad.Rumbles(), 1);
   EXPECT_EQ(nobodys.Rumbles(), 0);
+}
+
+// In a network round the host's screen shows a crash of its own worm before
+// a guest's turns for that tick are known; every correction that follows
+// draws it again. Its player feels the crash once, on the pad that steers.
+TEST_F(PadPlay, InANetworkRoundTheHostsWormGoingOutRumblesItsPadOnceThoughCorrectionsDrawItAgain) {
+  VirtualPad nobodys;
+  window.Pads().Read();
+  qputenv("VLNOVEC_NET_BIND", "127.0.0.1");
+  QUdpSocket probe;  // a port free for the host
+  ASSERT_TRUE(probe.bind(QHostAddress::LocalHost, 0));
+  const std::uint16_t port = probe.localPort();
+  probe.close();
+  QString error;
+  ASSERT_TRUE(window.Net().StartHosting(port, {}, true, &error)) << error.toStdString();
+  // A guest whose person turns every other tick, its turns a few ticks on
+  // the way: the host's guesses of them are wrong all the time, and each
+  // correction goes back past the ticks it has shown.
+  net::testing::LinkRelay link(port);
+  link.SetDelayMs(50);
+  net::SharedMatch there(window.Game().Mask);
+  net::GuestSession guest(QString::fromLatin1(kVersion), {{"Anna", true}}, {}, there);
+  guest.Start({QStringLiteral("127.0.0.1"), link.Port()});
+  const auto waitFor = [](const std::function<bool()>& done, int seconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && !clock.hasExpired(qint64(seconds) * 1000)) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+      QThread::msleep(1);
+    }
+    return done();
+  };
+  ASSERT_TRUE(waitFor([&] { return guest.CurrentStage() == net::GuestSession::Stage::Joined; }, 20))
+      << "FAIL: the guest did not join";
+
+  // Slot 1 circles into its own trail.
+  pad.Press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+  window.NewMatch();
+  ASSERT_TRUE(window.Net().Sharing());
+  const auto guestTurns = [&] {
+    net::SharedMatch::OwnTurns own{};
+    for (std::uint8_t slot : guest.Slots()) own[slot - 1] = there.Timeline().Tick() % 2 ? net::kTurnLeft : 0;
+    return own;
+  };
+  const TWorm& circling = window.Net().ResultsGame().Worm(1);
+  bool over = false;
+  const auto play = [&](const std::function<bool()>& until) {
+    return waitFor([&] {
+      over = over || window.Net().RunShared();
+      guest.RunPass(window.Game().Clock, guestTurns);
+      return over || until();
+    }, 60);
+  };
+  ASSERT_TRUE(play([&] { return !circling.Alive; })) << "FAIL: the circling worm did not go out";
+  // To the round's end, when every tick is settled.
+  ASSERT_TRUE(play([] { return false; })) << "FAIL: the round did not end";
+  EXPECT_FALSE(circling.Alive);
+  EXPECT_EQ(pad.Rumbles(), 1);
+  EXPECT_EQ(nobodys.Rumbles(), 0);
+  pad.Release(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+  window.Net().StopNetwork();
 }
 
 TEST_F(PadPlay, APartyPlaysAMatchThroughTheLoopWithoutTheKeyboard) {

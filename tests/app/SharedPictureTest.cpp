@@ -94,6 +94,22 @@ TEST(SharedPicture, ACorrectionRepaintsJustWhatChangedToThePictureOfTheStampsTha
   EXPECT_EQ(back, Drawn(truth));
 }
 
+// Its sound and its pad's rumble come with a crash shown for the first
+// time; a correction that only redraws it, since an earlier stamp of
+// another worm changed, brings neither again.
+TEST(SharedPicture, ACrashACorrectionDrawsAgainIsNotShownForTheFirstTimeAgain) {
+  QImage back = Arena();
+  SharedPicture picture;
+  picture.StartRound(back);
+  BoxesAsked window;
+  std::vector<net::TickStamp> stamps = Round(false);
+  ASSERT_EQ(picture.Update(stamps, 2, back, window).size(), 1u);
+  for (net::TickStamp& s : stamps)
+    if (s.Dot.Slot == 1 && s.Tick >= 3) s.Dot.Y = 302;  // slot 1 went another way from tick 3
+  EXPECT_TRUE(picture.Update(stamps, 2, back, window).empty());
+  EXPECT_EQ(back, Drawn(stamps));
+}
+
 TEST(SharedPicture, StampsThatOnlyComeOnAreDrawnWithoutRepaintingOthers) {
   QImage back = Arena();
   SharedPicture picture;

@@ -2,11 +2,14 @@
 
 #include <enet/enet.h>
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QNetworkDatagram>
+#include <QTimer>
 #include <QUdpSocket>
 #include <QtEndian>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <span>
 #include <vector>
@@ -18,6 +21,8 @@ struct EnetCommand {
   std::uint8_t Command = 0;  // ENET_PROTOCOL_COMMAND_*, flags masked off
   std::uint8_t Channel = 0;
   std::uint16_t ReliableSequence = 0;
+  // Unreliable sends only: ENet numbers them per channel as they are queued.
+  std::uint16_t UnreliableSequence = 0;
 };
 
 // The commands of one datagram of ours (checksummed, never compressed); a
@@ -35,12 +40,14 @@ inline std::vector<EnetCommand> EnetCommands(std::span<const std::uint8_t> datag
     const std::size_t size = enet_protocol_command_size(number);
     if (size == 0 || at + size > datagram.size()) break;
     std::size_t data = 0;
+    std::uint16_t unreliable = 0;
     switch (number) {
       case ENET_PROTOCOL_COMMAND_SEND_RELIABLE:
         data = ENET_NET_TO_HOST_16(command.sendReliable.dataLength);
         break;
       case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE:
         data = ENET_NET_TO_HOST_16(command.sendUnreliable.dataLength);
+        unreliable = ENET_NET_TO_HOST_16(command.sendUnreliable.unreliableSequenceNumber);
         break;
       case ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED:
         data = ENET_NET_TO_HOST_16(command.sendUnsequenced.dataLength);
@@ -52,7 +59,8 @@ inline std::vector<EnetCommand> EnetCommands(std::span<const std::uint8_t> datag
       default:
         break;
     }
-    commands.push_back({number, command.header.channelID, ENET_NET_TO_HOST_16(command.header.reliableSequenceNumber)});
+    commands.push_back(
+        {number, command.header.channelID, ENET_NET_TO_HOST_16(command.header.reliableSequenceNumber), unreliable});
     at += size + data;
   }
   return commands;
@@ -61,7 +69,8 @@ inline std::vector<EnetCommand> EnetCommands(std::span<const std::uint8_t> datag
 // A relay on loopback between one ENet client and a host, which passes
 // every datagram the test's filter lets through and drops the others: a
 // lossy link whose losses the test chooses, to play orders of arrival
-// that chance gives only now and then.
+// that chance gives only now and then. It can hold what it passes for a
+// while too, in order, as a slow link does.
 class LinkRelay {
  public:
   enum class Way { ToHost, ToClient };
@@ -83,10 +92,16 @@ class LinkRelay {
       while (back_.hasPendingDatagrams())
         Pass(Way::ToClient, back_.receiveDatagram().data(), front_, client_, clientPort_);
     });
+    clock_.start();
+    QObject::connect(&timer_, &QTimer::timeout, [this] { SendDue(); });
+    timer_.start(1);
   }
 
   // The port a client connects to instead of the host's.
   std::uint16_t Port() const { return front_.localPort(); }
+  // Each way, for what comes from now on; a shorter one never lets a
+  // datagram overtake one held longer.
+  void SetDelayMs(int ms) { delayMs_ = ms; }
 
   Filter filter;
 
@@ -94,14 +109,35 @@ class LinkRelay {
   void Pass(Way way, const QByteArray& bytes, QUdpSocket& out, const QHostAddress& to, quint16 port) {
     const std::span<const std::uint8_t> view(reinterpret_cast<const std::uint8_t*>(bytes.data()), std::size_t(bytes.size()));
     if (filter && !filter(way, view)) return;
-    out.writeDatagram(bytes, to, port);
+    held_.push_back({clock_.elapsed() + delayMs_, bytes, &out, to, port});
+    SendDue();
   }
+
+  void SendDue() {
+    while (!held_.empty() && held_.front().DueMs <= clock_.elapsed()) {
+      const Held& next = held_.front();
+      next.Out->writeDatagram(next.Bytes, next.To, next.Port);
+      held_.pop_front();
+    }
+  }
+
+  struct Held {
+    qint64 DueMs;
+    QByteArray Bytes;
+    QUdpSocket* Out;
+    QHostAddress To;
+    quint16 Port;
+  };
 
   std::uint16_t hostPort_;
   QUdpSocket front_;  // towards the client
   QUdpSocket back_;   // towards the host
   QHostAddress client_;
   quint16 clientPort_ = 0;
+  int delayMs_ = 0;
+  QElapsedTimer clock_;
+  QTimer timer_;
+  std::deque<Held> held_;
 };
 
 }  // namespace vlnovec::net::testing

@@ -114,6 +114,34 @@ TEST(Rollback, AnEndOnAGuessIsNotSettledAndIsTakenBackWhenTheTurnsSayOtherwise) 
   EXPECT_TRUE(rollback.ConfirmedEnd());
 }
 
+TEST(Rollback, OurTurnsOfTicksRunBeforeAnEndOnAGuessStayAsTheyWereTold) {
+  ListGame game;
+  Rollback rollback(game);
+  rollback.Start(kPersons);  // slot 2 is ours
+  for (std::uint32_t t = 1; t <= 10; ++t) {
+    rollback.SetOwn(2, t >= 6 ? kTurnRight : 0);
+    rollback.Advance();
+  }
+  const std::vector<TurnChange> told = rollback.ChangesAfter(2, 0);
+  ASSERT_EQ(told, (std::vector<TurnChange>{{6, 2, kTurnRight}}));
+
+  // Slot 1 said it held both keys at tick 5, which ends the round there; then
+  // that it let go after all. Ticks 6 to 10 run again while our person
+  // holds the other key now: those ticks keep the turns already told.
+  rollback.Take(1, 0, 5, std::vector<TurnChange>{{5, 1, 3}});
+  rollback.Settle();
+  ASSERT_TRUE(rollback.Ended());
+  rollback.Take(1, 0, 12, {});
+  rollback.Settle();
+  ASSERT_EQ(rollback.Tick(), 5u);
+  for (std::uint32_t t = 6; t <= 11; ++t) {
+    rollback.SetOwn(2, kTurnLeft);
+    rollback.Advance();
+  }
+  EXPECT_EQ(rollback.ChangesAfter(2, 0), (std::vector<TurnChange>{{6, 2, kTurnRight}, {11, 2, kTurnLeft}}));
+  for (std::uint32_t t = 6; t <= 10; ++t) EXPECT_EQ(SlotTurns(game.ran[t - 1], 2), kTurnRight) << t;
+}
+
 TEST(Rollback, TurnsArrivingLateAndOutOfOrderEndWhereKnownTurnsWouldHaveLed) {
   // A fixed script: each slot's true turns, and the ticks at which its
   // messages (changes since what the other side had) arrive.

@@ -18,6 +18,7 @@
 #include "net/LinkRelay.h"
 #include "net/NetTestSupport.h"
 #include "net/SharedMatch.h"
+#include "net/Snapshot.h"
 #include "engine/ArenaMask.h"
 #include "support/GameRig.h"
 #include "support/QtApplication.h"
@@ -304,6 +305,76 @@ TEST_F(Sessions, TheHostBreakingARoundOffEndsItAtTheSameTickEverywhere) {
   EXPECT_EQ(anna.Mismatches(), 0);
 }
 
+TEST_F(Sessions, TurnsThatComeLateBetweenTheHostsTicksLeaveEveryMachineInTheSameState) {
+  Host({}, {1});
+  GuestSession& anna = Guest({{"Anna", true}});
+  ASSERT_TRUE(WaitFor([&] { return Joined(anna); }, "the guest joined"));
+  StartMatch(2, 0.25);
+  SharedMatch& there = guestMatches.front();
+  ASSERT_TRUE(WaitFor([&] { return there.InRound(); }, "the round at the guest"));
+  const auto straight = [] { return SharedMatch::OwnTurns{}; };
+  // The host runs past the first checksum on its guess that Anna goes on
+  // straight ...
+  const std::uint32_t first = kCheckEvery, past = kCheckEvery + 16;
+  ASSERT_TRUE(WaitFor([&] { host->RunPass(clock, straight); return hostMatch.Timeline().Tick() >= past; },
+                      "the host past the first checksum"));
+  // ... while she turned just before it. Her turns reach the host between
+  // its passes, as the loop's timers read the socket; the host must not
+  // send a checksum of its guess.
+  const auto turning = [&] {
+    SharedMatch::OwnTurns own{};
+    const std::uint32_t tick = there.Timeline().Tick() + 1;
+    if (tick + 8 > first && tick + 2 <= first) own[1] = kTurnLeft;
+    return own;
+  };
+  ASSERT_TRUE(WaitFor([&] {
+    if (there.Timeline().Tick() < past) anna.RunPass(clock, turning);
+    return anna.CheckedTick() >= first;
+  }, "the guest compared its state with the host's"));
+  EXPECT_EQ(anna.Mismatches(), 0);
+
+  const auto turns = [](int, std::uint32_t) { return SharedMatch::OwnTurns{}; };
+  ASSERT_TRUE(PlayRound(turns));
+  EXPECT_EQ(there.Game().Stamps(), hostMatch.Game().Stamps());
+  EXPECT_EQ(anna.Mismatches(), 0);
+  EXPECT_EQ(anna.Repairs(), 0);
+}
+
+TEST_F(Sessions, TheHostsStateForARepairHoldsTheTurnsItTookBetweenItsTicks) {
+  Host({}, {1});
+  auto raw = JoinedRawGuest();
+  StartMatch(2, 0.25);
+  const auto straight = [] { return SharedMatch::OwnTurns{}; };
+  const std::uint32_t past = 80;
+  ASSERT_TRUE(WaitFor([&] { host->RunPass(clock, straight); return hostMatch.Timeline().Tick() >= past; },
+                      "the host's ticks run"));
+  // Turns the host guessed otherwise, read between its passes; then the ask.
+  raw->Send(kTurnChannel, Turns{1, past, 0, 0, {{past - 20, 0, kTurnLeft}, {past - 14, 0, 0}}});
+  ASSERT_TRUE(WaitFor([&] { return hostMatch.Timeline().KnownThrough(2) >= past; }, "the host took the turns"));
+  raw->Send(kGameChannel, RepairAsk{1});
+  std::vector<std::uint8_t> bytes;
+  ASSERT_TRUE(WaitFor([&] {
+    raw->Pump();
+    bytes.clear();
+    std::size_t parts = 0, count = 0;
+    for (const Message& m : raw->received)
+      if (const auto* part = std::get_if<RepairPart>(&m)) {
+        bytes.insert(bytes.end(), part->Bytes.begin(), part->Bytes.end());
+        ++parts;
+        count = part->Count;
+      }
+    return parts != 0 && parts == count;
+  }, "the host's state in all its parts"));
+  const std::optional<Snapshot> sent = DecodeSnapshot(bytes, arena, hostMatch.Game().Game().State().Worms);
+  ASSERT_TRUE(sent);
+
+  // The same tick's state as the host keeps it once its next pass ran.
+  host->RunPass(clock, straight);
+  const Snapshot settled = hostMatch.Game().KeptSnapshot(Rollback::PlaceOf(sent->Tick));
+  ASSERT_EQ(settled.Tick, sent->Tick);
+  EXPECT_EQ(sent->Stamps, settled.Stamps);
+}
+
 TEST_F(Sessions, AGuestThatWentAnotherWayTakesOverTheHostsStateAndEndsInTheSameArena) {
   Host({}, {1, 3});  // a person and a computer
   GuestSession& anna = Guest({{"Anna", true}});
@@ -415,6 +486,30 @@ TEST_F(Sessions, NeitherSideGivesUpAPeerWhoseTurnsKeepComingThoughNoAcknowledgem
   EXPECT_EQ(match.Game().Stamps(), hostMatch.Game().Stamps());
 }
 
+TEST_F(Sessions, AGuestWhosePingsGoUnacknowledgedInTheLobbyStillHearsTheHost) {
+  // Between matches only ENet's pings travel: the host's still come though
+  // every acknowledgement of the guest's own is lost.
+  Host({}, {1});
+  testing::LinkRelay link(host->Port());
+  SharedMatch& match = guestMatches.emplace_back(arena);
+  GuestSession guest(QString::fromLatin1(kVersion), {{"Anna", true}}, {}, match);
+  QObject::connect(&guest, &GuestSession::Ended, [this](const QString& why) { endings.push_back(why); });
+  guest.Start({QStringLiteral("127.0.0.1"), link.Port()});
+  ASSERT_TRUE(WaitFor([&] { return Joined(guest); }, "the guest joined"));
+  link.filter = [](testing::LinkRelay::Way way, std::span<const std::uint8_t> datagram) {
+    if (way == testing::LinkRelay::Way::ToHost) return true;
+    const std::vector<testing::EnetCommand> commands = testing::EnetCommands(datagram);
+    return std::none_of(commands.begin(), commands.end(), [](const testing::EnetCommand& c) {
+      return c.Command == ENET_PROTOCOL_COMMAND_ACKNOWLEDGE;
+    });
+  };
+  QElapsedTimer drought;
+  drought.start();
+  WaitFor([&] { return drought.hasExpired(int(kPeerTimeoutMs) + 1500) || Ended(guest); }, "the drought over");
+  EXPECT_FALSE(Ended(guest)) << (endings.empty() ? std::string() : endings.back().toStdString());
+  EXPECT_EQ(host->GuestCount(), 1);
+}
+
 TEST_F(Sessions, MalformedMessagesDropTheirSenderAndNobodyElse) {
   Host({}, {1});
   GuestSession& good = Guest({{"Good", true}});
@@ -502,6 +597,66 @@ TEST_F(Sessions, AHostThatNeverAnswersIsToldAsAPortNotOpen) {
   guest.Start({QStringLiteral("127.0.0.1"), silent.localPort()});
   ASSERT_TRUE(WaitFor([&] { return Ended(guest); }, "the guest gave up", 30));
   EXPECT_TRUE(endings.back().contains(QStringLiteral("nemá otevřený port"))) << endings.back().toStdString();
+}
+
+// A datagram of the join that a lossy link may lose again and again.
+struct LostPart {
+  const char* name;
+  testing::LinkRelay::Way way;
+  std::uint8_t command;  // ENET_PROTOCOL_COMMAND_*
+  std::uint16_t sequence;  // on the game's channel; 0: ENet's own
+};
+
+void PrintTo(const LostPart& part, std::ostream* out) { *out << part.name; }
+
+bool Carries(std::span<const std::uint8_t> datagram, const LostPart& part) {
+  const std::vector<testing::EnetCommand> commands = testing::EnetCommands(datagram);
+  return std::any_of(commands.begin(), commands.end(), [&](const testing::EnetCommand& c) {
+    return c.Command == part.command && (part.sequence == 0 || (c.Channel == kGameChannel && c.ReliableSequence == part.sequence));
+  });
+}
+
+class LossyJoins : public Sessions, public ::testing::WithParamInterface<LostPart> {};
+
+TEST_P(LossyJoins, AJoinGetsThroughThoughItsPartIsLostFourTimes) {
+  // ENet doubles its wait before each resend, from a few round trips or
+  // half a second: the fifth copy would go 7 s or more after the first,
+  // past what a guest waits.
+  Host({}, {1});
+  testing::LinkRelay link(host->Port());
+  link.SetDelayMs(100);
+  int lost = 0;
+  link.filter = [&](testing::LinkRelay::Way way, std::span<const std::uint8_t> datagram) {
+    if (way != GetParam().way || lost >= 4 || !Carries(datagram, GetParam())) return true;
+    ++lost;
+    return false;
+  };
+  GuestSession& anna = Guest({{"Anna", true}}, {}, kVersion, link.Port());
+  ASSERT_TRUE(WaitFor([&] { return Joined(anna) || Ended(anna); }, "the join over", 30));
+  EXPECT_TRUE(Joined(anna)) << endings.back().toStdString();
+  EXPECT_EQ(lost, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, LossyJoins,
+    ::testing::Values(LostPart{"HostsAnswerToTheConnect", testing::LinkRelay::Way::ToClient, ENET_PROTOCOL_COMMAND_VERIFY_CONNECT, 0},
+                      LostPart{"Hello", testing::LinkRelay::Way::ToClient, ENET_PROTOCOL_COMMAND_SEND_RELIABLE, 1},
+                      LostPart{"Join", testing::LinkRelay::Way::ToHost, ENET_PROTOCOL_COMMAND_SEND_RELIABLE, 1},
+                      LostPart{"Welcome", testing::LinkRelay::Way::ToClient, ENET_PROTOCOL_COMMAND_SEND_RELIABLE, 2}),
+    [](const ::testing::TestParamInfo<LostPart>& info) { return std::string(info.param.name); });
+
+TEST_F(Sessions, AHostThatAnsweredButCouldNotBeJoinedIsNotToldAsSilent) {
+  // The host's connect answer gets through, none of its messages do.
+  Host({}, {1});
+  testing::LinkRelay link(host->Port());
+  link.filter = [](testing::LinkRelay::Way way, std::span<const std::uint8_t> datagram) {
+    return way == testing::LinkRelay::Way::ToHost ||
+           !Carries(datagram, {"any", way, ENET_PROTOCOL_COMMAND_SEND_RELIABLE, 0});
+  };
+  GuestSession& anna = Guest({{"Anna", true}}, {}, kVersion, link.Port());
+  ASSERT_TRUE(WaitFor([&] { return Ended(anna); }, "the guest gave up", 30));
+  EXPECT_TRUE(endings.back().contains(QStringLiteral("odpověděl, ale"))) << endings.back().toStdString();
+  EXPECT_FALSE(endings.back().contains(QStringLiteral("port"))) << endings.back().toStdString();
 }
 
 // The address the system shows the UDP port bound to, from /proc/net/udp

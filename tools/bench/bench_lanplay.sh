@@ -7,7 +7,9 @@
 # trip, the host's and the guest's median and their difference, and the
 # longest each screen went without showing the worm move.
 #   tools/bench/bench_lanplay.sh [build-dir]     (default build/dev)
-#   SAMPLES=n turns per player (30), CONDITIONS="ms:jitter:loss ..." the links.
+#   SAMPLES=n turns per player (30), CONDITIONS="ms:jitter:loss ..." the links;
+#   each condition's logs and probe figures stay in $LANPLAY_KEEP (a new
+#   temporary folder unless set).
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 BUILD=${1:-build/dev}
@@ -16,6 +18,7 @@ PROBE=${PROBE:-$BUILD/tools/bench/turn_latency}
 SAMPLES=${SAMPLES:-30}
 CONDITIONS=${CONDITIONS:-"0:0:0 50:10:0 100:20:0 0:0:5 50:10:5 100:20:5 0:0:15 50:10:15 100:20:15"}
 export E2E_LIMIT=${E2E_LIMIT:-3000}
+KEEP=${LANPLAY_KEEP:-$(mktemp -d -t vlnovec-lanplay.XXXXXX)}
 export WINDOW_PIXEL="$BUILD/tests/e2e/window_pixel"
 . tests/e2e/netns_lib.sh
 netns_setup
@@ -27,6 +30,7 @@ gap_of() { sed -n 's/.* longest-gap \([0-9]*\) over-50ms \([0-9.]*%\).*/\1 ms (\
 # One match per condition, the machines made anew for each.
 measure() {
   local delay=$1 jitter=$2 loss=$3 port slot arena garena menu
+  KEPT="$KEEP/$delay-$jitter-$loss"
   netns_machine host 0 0 0
   netns_machine guest "$delay" "$jitter" "$loss"
   netns_wait_links
@@ -75,6 +79,8 @@ measure() {
 
 end_condition() {
   local who
+  mkdir -p "$KEPT"
+  cp "$WORK"/host.log "$WORK"/guest.log "$WORK"/probe-*.txt "$KEPT"/ 2>/dev/null
   for who in host guest; do
     kill -9 "${NET_PID[$who]}" 2>/dev/null
     unset "NET_PID[$who]"
@@ -88,3 +94,4 @@ for condition in $CONDITIONS; do
   IFS=: read -r delay jitter loss <<<"$condition"
   measure "$delay" "$jitter" "$loss"
 done
+echo "logs: $KEEP"

@@ -23,36 +23,16 @@
 #include <memory>
 #include <vector>
 
-#include "engine/ArenaMask.h"
-#include "engine/MatchLimits.h"
-#include "engine/Clock.h"
-#include "engine/Random.h"
-#include "engine/SlotDefaults.h"
-#include "engine/TGame.h"
 #include "net/GuestSession.h"
 #include "net/HostSession.h"
 #include "net/SharedMatch.h"
-#include "tools/sim/HeadlessSeams.h"
+#include "tools/bench/BenchHost.h"
 
 namespace {
 
 using namespace vlnovec;
 
-// The host's own slots and settings.
-struct HostMachine {
-  HostMachine() : game(window, clock, random, sound, mask) {
-    game.BuildPlayers(DefaultSlotSettings());
-    for (int slot = 1; slot <= kSlotCount; ++slot) game.SetActive(slot, slot == 1);
-    game.SetHuman(1, false);
-    game.SetRoundCount(kMaxRoundCount);
-  }
-  sim::HeadlessWindow window;
-  SteadyClock clock;
-  MtRandom random{1};
-  sim::SilentCrashSound sound;
-  CollisionBitmap mask = LoadArenaMask();
-  TGame game;
-};
+using bench::HostMachine;
 
 double Median(std::vector<std::uint32_t> v) {
   if (v.empty()) return 0;

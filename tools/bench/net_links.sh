@@ -9,8 +9,11 @@
 # a checksum mismatch and repairs (from the guests' logs), the median round
 # trip, and how long any machine's picture stood still while a round ran
 # (its screen read back without pause): the longest time
-# between two different pictures, and the longest by which one exceeded
-# the round's pace of ticks. A guest dropped is one the host logged as
+# between two different pictures, the longest by which one exceeded the
+# round's pace of ticks, the longest the round's end took on screen (its
+# last pictures and the wait for the host's word before the results), and
+# the longest a round began later on a guest's screen than on the host's.
+# A guest dropped is one the host logged as
 # dropped or lost.
 #   tools/bench/net_links.sh [-b build-dir] [-m matches] [-r rounds] [-j parallel] COND...
 #   COND is DELAY/JITTER/LOSS, in ms each way and per cent: 50/10/5
@@ -21,6 +24,10 @@
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 SELF=$PWD/tools/bench/net_links.sh
+# More pixels changed at once than any tick or correction changes: a dialog.
+BIG_CHANGE=20000
+# Pictures this close together are one tick's painting caught in parts: no pace.
+SPLIT_PICTURE_MS=8
 
 # One match, in a process of its own (its namespaces named by its own pid):
 #   net_links.sh --match BUILD DELAY JITTER LOSS ROUNDS OUT-DIR
@@ -35,7 +42,7 @@ one_match() {
   mkdir -p "$OUT"
   netns_setup
   # The logs outlive the match, also one that failed.
-  trap 'cp "$WORK"/*.log "$WORK"/*.screen "$OUT"/ 2>/dev/null; netns_teardown' EXIT
+  trap 'cp "$WORK"/*.log "$WORK"/*.tlog "$WORK"/*.screen "$OUT"/ 2>/dev/null; netns_teardown' EXIT
   new_display host
   new_display alena
   new_display bedrich
@@ -49,10 +56,14 @@ one_match() {
   players alena H----- "Alena"
   players bedrich H----- "Bedřich"
   play host host --host 0
-  local port
+  local port who
   port=$(host_port host) || exit 1
   play alena alena --join "${NS_ADDRESS[host]}:$port"
   play bedrich bedrich --join "${NS_ADDRESS[host]}:$port"
+  for who in host alena bedrich; do
+    timed_log "$who" &
+    NET_EXTRA_PIDS+=($!)
+  done
   wait_log host 'joined:' 60 2
 
   local menu
@@ -63,7 +74,7 @@ one_match() {
   on host keys_to "$menu" Return
   on host wait_gone "$menu" || fail "Enter did not start the match"
 
-  local round who
+  local round
   for ((round = 1; round <= rounds; round++)); do
     STEERING=()
     for who in host alena bedrich; do
@@ -102,6 +113,15 @@ one_match() {
   echo "finished" >>"$OUT/facts"
 }
 
+# The machine's log line by line with the moment each came (the game's own
+# lines carry none), to place a drop or a mismatch in the match; it ends
+# with the match.
+timed_log() {
+  tail --pid=$$ -n +1 -F "$WORK/$1.log" 2>/dev/null | while IFS= read -r line; do
+    printf '%s %s\n' "$(date +%T.%3N)" "$line"
+  done >"$WORK/$1.tlog"
+}
+
 # A guest dropped never ends its round; the match is over then.
 round_over_or_dropped() {
   log_has "$1" "standings after round $2 of $3" 1 || log_has host 'dropped |was lost' 1
@@ -135,27 +155,42 @@ watch_screen() {
   wait "$pid"
 }
 
-# How long the picture stood still: the longest time in ms between two new
-# pictures, and the longest by which such a time exceeded the round's pace
-# (the median of the five before it: the ticks start 100 ms apart and speed
-# up), from the first change after the first picture (before it the round
-# may not have begun) to the last new picture but one (the last is the
-# round's end, the results coming); then how many ms into the reading that
-# worst excess ended, and the number of reads.
+# How long the picture stood still while the round ran: the longest time
+# in ms between two new pictures, and the longest by which such a time
+# exceeded the round's pace (the median of the five before it, but for a
+# tick's painting caught in parts: the ticks start 100 ms apart and speed
+# up); then how many ms into the round that worst excess ended, how long
+# the round's end took on screen (from its last three pictures to the
+# results: the last crash, any correction of it, and the wait for the
+# host's word), the number of reads, and the moment the round began on
+# screen (ms of the monotonic clock, which every machine here shares). The
+# round on screen runs from the first of three small changes in a row
+# (before them dialogs go and the arena is cleared) to the last small
+# change before the last big one (the results coming; an arena redrawn
+# whole in the round is a picture of it); a time counts as a stall when the
+# worms went on after it, two pictures more at least. A screen read without
+# the changed pixels ends the round at its last new picture but one.
 longest_stall() {
-  awk 'function pace(k,   i, j, t, v, n) {
-         n = 0; for (i = k - 5; i < k; i++) if (i >= 1) v[++n] = g[i]
+  awk -v big="$BIG_CHANGE" -v split_ms="$SPLIT_PICTURE_MS" 'function pace(k,   i, j, t, v, n) {
+         n = 0; for (i = k - 1; i >= 1 && n < 5; i--) if (g[i] >= split_ms) v[++n] = g[i]
          for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
          return n ? v[int((n + 1) / 2)] : 0 }
        $1 == "reads" {reads = $2; next}
-       NR == 1 {next}
-       NR == 2 {first = $1}
-       NR > 2 { g[++k] = ($1 - last) / 1e6; end[k] = ($1 - first) / 1e6 }
-       {last = $1}
-       END { for (i = 1; i < k; i++) {
-               if (g[i] > worst) worst = g[i]
-               if (i > 3 && g[i] - pace(i) > excess) { excess = g[i] - pace(i); at = end[i] } }
-             printf "%.0f %.0f %.0f %d\n", worst, excess, at, reads }' "$1"
+       { at[++n] = $1; large[n] = NF > 1 && $2 > big; if (NF < 2) bare = 1 }
+       END {
+         if (bare) { s = 2; e = n + 1 }
+         else {
+           for (s = 1; s + 2 <= n && (large[s] || large[s + 1] || large[s + 2]); s++);
+           for (last = n; last > s && !large[last]; last--);
+           e = last > s ? last - 1 : n
+           if (e < n && e - 2 >= s) wait = (at[e + 1] - at[e - 2]) / 1e6
+         }
+         for (i = s + 1; i <= e - 2; i++) {
+           k = i - s; g[k] = (at[i] - at[i - 1]) / 1e6
+           if (g[k] > worst) worst = g[k]
+           if (k > 3 && g[k] - pace(k) > excess) { excess = g[k] - pace(k); when = (at[i] - at[s]) / 1e6 }
+         }
+         printf "%.0f %.0f %.0f %.0f %d %.0f\n", worst, excess, when, wait, reads, at[s] / 1e6 }' "$1"
 }
 
 screens_alike() {
@@ -224,11 +259,12 @@ count() {
   cat "$@" 2>/dev/null | grep -cE "$regex"
 }
 
-printf '%-12s %7s %8s %7s %9s %7s %10s %7s %7s %7s %9s\n' condition matches finished dropped standings arenas mismatches repairs rtt_ms gap_ms excess_ms
+declare -A begins
+printf '%-12s %7s %8s %7s %9s %7s %10s %7s %7s %7s %9s %8s %7s\n' condition matches finished dropped standings arenas mismatches repairs rtt_ms gap_ms excess_ms end_ms late_ms
 for cond in "${CONDITIONS[@]}"; do
   IFS=/ read -r d j l <<<"$cond"
   dir="$KEEP/${d}-${j}-${l}"
-  matches=0 finished=0 drops=0 rounds_same=0 rounds_all=0 arenas=0 mism=0 reps=0 gap=0 excess=0 rtt=
+  matches=0 finished=0 drops=0 rounds_same=0 rounds_all=0 arenas=0 mism=0 reps=0 gap=0 excess=0 endwait=0 late=0 rtt=
   for m in "$dir"/match*; do
     [ -d "$m" ] || continue
     matches=$((matches + 1))
@@ -241,13 +277,24 @@ for cond in "${CONDITIONS[@]}"; do
     reps=$((reps + $(count "took over the host's state" "$m"/alena.log "$m"/bedrich.log)))
     for screen in "$m"/*.screen; do
       [ -s "$screen" ] || continue
-      read -r g e _ < <(longest_stall "$screen")
+      read -r g e _ w _ begun < <(longest_stall "$screen")
       ((g > gap)) && gap=$g
       ((e > excess)) && excess=$e
+      ((w > endwait)) && endwait=$w
+      name=${screen##*/}
+      begins[${name%.screen}]=$begun
     done
+    for screen in "$m"/alena-*.screen "$m"/bedrich-*.screen; do
+      name=${screen##*/}
+      name=${name%.screen}
+      host_begun=${begins[host-${name#*-}]:-}
+      [ -n "$host_begun" ] && [ -n "${begins[$name]:-}" ] || continue
+      ((begins[$name] - host_begun > late)) && late=$((begins[$name] - host_begun))
+    done
+    begins=()
     [ -n "$rtt" ] || rtt=$(awk '$1 == "rtt" {printf "%.0f", ($2 + $3) / 2}' "$m/facts" 2>/dev/null)
   done
-  printf '%-12s %7d %8d %7d %9s %7s %10d %7d %7s %7d %9d\n' "$d±$j/$l%" "$matches" "$finished" "$drops" \
-    "$rounds_same/$rounds_all" "$arenas/$matches" "$mism" "$reps" "${rtt:-?}" "$gap" "$excess"
+  printf '%-12s %7d %8d %7d %9s %7s %10d %7d %7s %7d %9d %8d %7d\n' "$d±$j/$l%" "$matches" "$finished" "$drops" \
+    "$rounds_same/$rounds_all" "$arenas/$matches" "$mism" "$reps" "${rtt:-?}" "$gap" "$excess" "$endwait" "$late"
 done
 echo "logs: $KEEP"

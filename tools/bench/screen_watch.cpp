@@ -1,6 +1,8 @@
 // Reads back the whole screen of the X server in $DISPLAY over and over,
 // until the file STOP exists, and prints the moment of each new picture in
-// nanoseconds of the monotonic clock, then "reads N". In one process, so
+// nanoseconds of the monotonic clock and how many pixels changed (a tick
+// changes a few, a dialog coming or going a great many), then "reads N".
+// In one process, so
 // that a stall of the picture is seen within a read (a few ms), not within
 // a program start:
 //   screen_watch STOP
@@ -15,6 +17,8 @@
 #include <vector>
 
 namespace {
+
+constexpr int kBytesPerPixel = 4;  // Z pixmap of a 24-bit screen
 
 long long NowNs() {
   timespec now{};
@@ -48,8 +52,15 @@ int main(int argc, char* argv[]) {
     const int length = xcb_get_image_data_length(image);
     ++reads;
     if (last.size() != std::size_t(length) || !std::equal(last.begin(), last.end(), data)) {
+      const long long at = NowNs();
+      long long changed = length / kBytesPerPixel;
+      if (last.size() == std::size_t(length)) {
+        changed = 0;
+        for (int i = 0; i < length; i += kBytesPerPixel)
+          changed += !std::equal(data + i, data + i + kBytesPerPixel, last.begin() + i);
+      }
       last.assign(data, data + length);
-      std::printf("%lld\n", NowNs());
+      std::printf("%lld %lld\n", at, changed);
     }
     std::free(image);
   }

@@ -1,0 +1,180 @@
+// A host and a guest over real ENet on loopback, through a link in the test
+// that delays and drops datagrams by rule: what ENet's own throttle and
+// resend back-off would do to a player on a slow, lossy link, and how soon
+// either side notices a link that is gone.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "engine/ArenaMask.h"
+#include "net/GuestSession.h"
+#include "net/HostSession.h"
+#include "net/LinkRelay.h"
+#include "net/NetTestSupport.h"
+#include "net/SharedMatch.h"
+#include "support/GameRig.h"
+#include "support/QtApplication.h"
+
+namespace vlnovec::net {
+namespace {
+
+using testing::LinkRelay;
+using testing::WaitFor;
+using Way = LinkRelay::Way;
+
+constexpr char kVersion[] = "1.0";
+
+class Link : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    vlnovec::testing::EnsureQApplication();
+    testing::KeepToLoopback();
+  }
+
+  // The host's person in slot 1; the guest's, Anna, joins through the link.
+  void Join(int delayMs = 0) {
+    hostRig.game.SetActive(1, true);
+    hostRig.game.SetHuman(1, true);
+    host = std::make_unique<HostSession>(hostRig.game, hostMatch, QString::fromLatin1(kVersion), QString());
+    QString error;
+    ASSERT_TRUE(host->Listen(0, &error)) << error.toStdString();
+    link = std::make_unique<LinkRelay>(host->Port());
+    link->SetDelayMs(delayMs);
+    guest = std::make_unique<GuestSession>(QString::fromLatin1(kVersion), std::vector<JoinPlayer>{{"Anna", true}},
+                                           QString(), guestMatch);
+    QObject::connect(guest.get(), &GuestSession::Ended, [this](const QString& why) { endings.push_back(why); });
+    guest->Start({QStringLiteral("127.0.0.1"), link->Port()});
+    ASSERT_TRUE(WaitFor([&] { return Joined(); }, "the guest joined"));
+  }
+
+  bool Joined() const { return guest->CurrentStage() == GuestSession::Stage::Joined; }
+  bool GuestEnded() const { return guest->CurrentStage() == GuestSession::Stage::Ended; }
+
+  void StartMatch() {
+    vlnovec::testing::EditState(hostRig.game, [&](TGameState& s) { s.RoundNo = 1; });
+    hostRig.game.SetRoundCount(2);
+    hostRig.game.SetSpeedFactor(1.0);
+    hostRig.random.Push(4242);
+    host->MatchStarted(clock.TickCount());
+  }
+
+  // One pass of each machine's loop; the host's person turns left for 8
+  // ticks out of 16, so that the host has new turns to send all the time.
+  void Pass() {
+    host->RunPass(clock, [&] {
+      SharedMatch::OwnTurns own{};
+      own[0] = (hostMatch.Timeline().Tick() / 8) % 2 ? kTurnLeft : 0;
+      return own;
+    });
+    guest->RunPass(clock, [] { return SharedMatch::OwnTurns{}; });
+  }
+
+  SteadyClock clock;
+  CollisionBitmap arena = LoadArenaMask();
+  vlnovec::testing::GameRig hostRig;
+  SharedMatch hostMatch{arena};
+  SharedMatch guestMatch{arena};
+  std::unique_ptr<HostSession> host;
+  std::unique_ptr<LinkRelay> link;
+  std::unique_ptr<GuestSession> guest;
+  std::vector<QString> endings;
+};
+
+// ENet's throttle holds unreliable sends back whenever a round trip comes in
+// longer than the link's usual ones, as resends and busy machines make them
+// on a lossy link; the host's turn messages repeat themselves anyway and
+// must all go out.
+TEST_F(Link, TheHostSendsEveryTurnMessageWhenTheRoundTripGrows) {
+  Join(20);
+  // The unreliable sends on the turn channel are numbered by ENet as they
+  // are queued; one it held back never travels, and leaves a gap.
+  std::vector<std::uint16_t> sent;
+  link->filter = [&](Way way, std::span<const std::uint8_t> datagram) {
+    if (way != Way::ToClient) return true;
+    for (const testing::EnetCommand& c : testing::EnetCommands(datagram))
+      if (c.Command == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE && c.Channel == kTurnChannel)
+        sent.push_back(c.UnreliableSequence);
+    return true;
+  };
+  link->SetDelayMs(250);
+  // Messages the guest acknowledges, each after the longer round trip.
+  for (int rounds = 3; rounds <= 6; ++rounds) host->ShowSettings(rounds, 2);
+  StartMatch();
+  constexpr std::size_t kWatched = 128;
+  ASSERT_TRUE(WaitFor([&] { Pass(); return sent.size() >= kWatched; }, "the host's turn messages on the way"));
+  for (std::size_t i = 1; i < sent.size(); ++i)
+    ASSERT_EQ(sent[i], std::uint16_t(sent[i - 1] + 1)) << "turn messages held back before the " << i << "th seen";
+  EXPECT_EQ(host->GuestCount(), 1);
+}
+
+// ENet resends a reliable message at ever longer intervals; before, it gave
+// up on the guest once one interval reached the silence limit, although the
+// guest acknowledged everything else meanwhile.
+TEST_F(Link, AMessageLostAgainAndAgainKeepsAGuestThatAnswersEverythingElse) {
+  Join();
+  // Every copy of the first reliable message from now on is lost, until one
+  // comes longer than the silence limit after the copy before.
+  constexpr qint64 kLongGapMs = qint64(kPeerTimeoutMs) + 500;
+  bool armed = true;
+  std::optional<std::uint16_t> held;
+  int copies = 0;
+  bool through = false;
+  QElapsedTimer sinceCopy;
+  link->filter = [&](Way way, std::span<const std::uint8_t> datagram) {
+    if (way != Way::ToClient || !armed) return true;
+    for (const testing::EnetCommand& c : testing::EnetCommands(datagram)) {
+      if (c.Command != ENET_PROTOCOL_COMMAND_SEND_RELIABLE || c.Channel != kGameChannel) continue;
+      if (!held) held = c.ReliableSequence;
+      if (c.ReliableSequence != *held) continue;
+      ++copies;
+      if (copies > 1 && sinceCopy.elapsed() >= kLongGapMs) {
+        through = true;
+        armed = false;
+        return true;
+      }
+      sinceCopy.start();
+      return false;
+    }
+    return true;
+  };
+  // The host's table changes every quarter second meanwhile; the guest
+  // acknowledges each change, though it can take them in only after the
+  // one held.
+  int rounds = 3;
+  QElapsedTimer change;
+  change.start();
+  host->ShowSettings(rounds, 2);
+  ASSERT_TRUE(WaitFor([&] {
+    if (!through && change.hasExpired(250)) {
+      change.start();
+      host->ShowSettings(rounds = rounds % 20 + 3, 2);
+    }
+    return through || host->GuestCount() == 0 || GuestEnded();
+  }, "the held message let through", 60));
+  ASSERT_EQ(host->GuestCount(), 1) << "the host gave up a guest that answered everything else";
+  ASSERT_TRUE(through);
+  EXPECT_GE(copies, 3);
+  ASSERT_TRUE(WaitFor([&] { return guest->HostTable().RoundCount == rounds; }, "the last table at the guest"));
+  EXPECT_EQ(host->GuestCount(), 1);
+  EXPECT_TRUE(Joined()) << (endings.empty() ? std::string() : endings.back().toStdString());
+}
+
+// ENet itself would wait half a minute: a link that is cut is noticed by
+// both sides after the silence limit.
+TEST_F(Link, BothSidesGiveUpACutLinkAfterTheSilenceLimit) {
+  Join();
+  link->filter = [](Way, std::span<const std::uint8_t>) { return false; };
+  QElapsedTimer since;
+  since.start();
+  ASSERT_TRUE(WaitFor([&] { return host->GuestCount() == 0 && GuestEnded(); }, "both sides gave the cut link up", 15));
+  // Counted from the last answer, which may be a ping's interval older.
+  EXPECT_GE(since.elapsed(), qint64(kPeerTimeoutMs) - 1000);
+  ASSERT_EQ(endings.size(), 1u);
+  EXPECT_EQ(endings.back(), QStringLiteral("Spojení s hostitelem se přerušilo."));
+}
+
+}  // namespace
+}  // namespace vlnovec::net
