@@ -34,10 +34,11 @@ netns_loss alena 100
 cut=$SECONDS
 wait_log host "${NS_ADDRESS[alena]}:[0-9]+ was lost" 30
 echo "the host gave Alena up $((SECONDS - cut)) s after the cut"
-# Within the round, by the silence of its acknowledgements, not by the
-# general time-out of some seconds once the round is over.
-grep -E "${NS_ADDRESS[alena]}:[0-9]+ was lost: silent for [0-9]+ ms in a round" "$WORK/host.log" ||
-  fail "Alena was not given up while the round ran"
+# Within the round, after a second or so of silence, not by the general
+# time-out of some seconds once the round is over.
+silent=$(grep -oE "${NS_ADDRESS[alena]}:[0-9]+ was lost: silent for [0-9]+ ms in a round" "$WORK/host.log" |
+  grep -oE '[0-9]+ ms' | grep -oE '[0-9]+') || fail "Alena was not given up while the round ran"
+[ "$silent" -lt 2000 ] || fail "Alena was given up only after $silent ms of silence"
 for round in 1 2; do
   for who in host bedrich; do wait_log $who "standings after round $round of 8" 120; done
   [ "$(standings bedrich)" = "$(standings host)" ] ||
