@@ -54,9 +54,13 @@ std::vector<TStamp> SharedPicture::Update(const std::vector<net::TickStamp>& sta
   ImageCanvas settledCanvas(settledPicture_);
   for (auto s = since; s != unsettled; ++s) Draw(settledCanvas, s->Dot);
 
+  // A crash that replaces one of the same worm taken back in this same
+  // correction was shown all along, if a tick later or a few pixels on.
   for (auto s = added; s != stamps.end(); ++s) {
     if (!s->Dot.Crash) continue;
-    const bool before = std::any_of(undone.begin(), undone.end(), [&](const net::TickStamp& u) { return u == *s; });
+    const bool before = std::any_of(undone.begin(), undone.end(), [&](const net::TickStamp& u) {
+      return u.Dot.Crash && u.Dot.Slot == s->Dot.Slot;
+    });
     if (!before) crashes.push_back(s->Dot);
   }
 

@@ -22,7 +22,8 @@ class SharedPicture {
   void StartRound(const QImage& back);
   // Brings `back` to the stamps now, of which those of ticks up to
   // `settled` are final, and asks `window` to repaint what changed (it only
-  // gathers boxes). Returns the crash marks shown for the first time.
+  // gathers boxes). Returns the crash marks of worms the screen shows going
+  // out now: not those a correction only drew again or moved.
   std::vector<TStamp> Update(const std::vector<net::TickStamp>& stamps, std::uint32_t settled,
                                  QImage& back, ISurface& window);
 

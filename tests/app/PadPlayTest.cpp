@@ -5,12 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QThread>
 #include <QTimer>
-#include <QUdpSocket>
+#include <QRegularExpression>
 #include <functional>
 #include <ostream>
 #include <vector>
@@ -22,14 +20,18 @@
 #include "engine/TGame.h"
 #include "input/GamePads.h"
 #include "input/PadCodes.h"
+#include "engine/ArenaMask.h"
 #include "net/GuestSession.h"
+#include "net/HostSession.h"
 #include "net/LinkRelay.h"
+#include "net/NetTestSupport.h"
 #include "net/SharedMatch.h"
 #include "support/GameRig.h"
 #include "support/QtApplication.h"
 #include "support/VirtualPad.h"
 #include "ui/MessageBox.h"
 #include "ui/TfrmMenu.h"
+#include "ui/DialogResult.h"
 #include "ui/TfrmStats.h"
 
 // Readable failures: texts as text.
@@ -38,6 +40,7 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 namespace vlnovec {
 namespace {
 
+using net::testing::WaitFor;
 using testing::VirtualPad;
 
 constexpr std::uint16_t kLeft = PadCode(1, PadInput::LeftShoulder);
@@ -226,18 +229,18 @@ TEST_F(PadPlay, AWormThatGoesOutRumblesThePadOfItsPlayerAndASurvivorsOrACalledOf
 }
 
 // In a network round the host's screen shows a crash of its own worm before
-// a guest's turns for that tick are known; every correction that follows
-// draws it again. Its player feels the crash once, on the pad that steers.
-TEST_F(PadPlay, InANetworkRoundTheHostsWormGoingOutRumblesItsPadOnceThoughCorrectionsDrawItAgain) {
+// a guest's turns for that tick are known, and the corrections that follow
+// draw it again. Its player feels the crash once, on the pad that steers.
+TEST_F(PadPlay, InANetworkRoundTheHostsWormGoingOutRumblesItsPadOnce) {
   VirtualPad nobodys;
   window.Pads().Read();
   qputenv("VLNOVEC_NET_BIND", "127.0.0.1");
-  QUdpSocket probe;  // a port free for the host
-  ASSERT_TRUE(probe.bind(QHostAddress::LocalHost, 0));
-  const std::uint16_t port = probe.localPort();
-  probe.close();
   QString error;
-  ASSERT_TRUE(window.Net().StartHosting(port, {}, true, &error)) << error.toStdString();
+  ASSERT_TRUE(window.Net().StartHosting(0, {}, true, &error)) << error.toStdString();
+  // The port the system gave, as the setup dialog tells it.
+  const QRegularExpressionMatch told = QRegularExpression(QStringLiteral("port (\\d+)")).match(window.Net().Status());
+  ASSERT_TRUE(told.hasMatch()) << window.Net().Status().toStdString();
+  const auto port = std::uint16_t(told.captured(1).toUInt());
   // A guest whose person turns every other tick, its turns a few ticks on
   // the way: the host's guesses of them are wrong all the time, and each
   // correction goes back past the ticks it has shown.
@@ -246,17 +249,7 @@ TEST_F(PadPlay, InANetworkRoundTheHostsWormGoingOutRumblesItsPadOnceThoughCorrec
   net::SharedMatch there(window.Game().Mask);
   net::GuestSession guest(QString::fromLatin1(kVersion), {{"Anna", true}}, {}, there);
   guest.Start({QStringLiteral("127.0.0.1"), link.Port()});
-  const auto waitFor = [](const std::function<bool()>& done, int seconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && !clock.hasExpired(qint64(seconds) * 1000)) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-      QThread::msleep(1);
-    }
-    return done();
-  };
-  ASSERT_TRUE(waitFor([&] { return guest.CurrentStage() == net::GuestSession::Stage::Joined; }, 20))
-      << "FAIL: the guest did not join";
+  ASSERT_TRUE(WaitFor([&] { return guest.CurrentStage() == net::GuestSession::Stage::Joined; }, "the guest joined"));
 
   // Slot 1 circles into its own trail.
   pad.Press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
@@ -269,21 +262,79 @@ TEST_F(PadPlay, InANetworkRoundTheHostsWormGoingOutRumblesItsPadOnceThoughCorrec
   };
   const TWorm& circling = window.Net().ResultsGame().Worm(1);
   bool over = false;
-  const auto play = [&](const std::function<bool()>& until) {
-    return waitFor([&] {
+  const auto play = [&](const std::function<bool()>& until, const char* what) {
+    return WaitFor([&] {
       over = over || window.Net().RunShared();
       guest.RunPass(window.Game().Clock, guestTurns);
       return over || until();
-    }, 60);
+    }, what, 60);
   };
-  ASSERT_TRUE(play([&] { return !circling.Alive; })) << "FAIL: the circling worm did not go out";
+  ASSERT_TRUE(play([&] { return !circling.Alive; }, "the circling worm out"));
   // To the round's end, when every tick is settled.
-  ASSERT_TRUE(play([] { return false; })) << "FAIL: the round did not end";
+  ASSERT_TRUE(play([] { return false; }, "the round's end"));
   EXPECT_FALSE(circling.Alive);
   EXPECT_EQ(pad.Rumbles(), 1);
   EXPECT_EQ(nobodys.Rumbles(), 0);
   pad.Release(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
   window.Net().StopNetwork();
+}
+
+// On a guest the host numbers the slots: the guest's pad player's worm is
+// another slot there, and its crash is felt on that player's pad.
+TEST_F(PadPlay, InANetworkRoundAGuestsWormGoingOutRumblesThePadOfItsOwnPlayer) {
+  VirtualPad nobodys;
+  window.Pads().Read();
+  qputenv("VLNOVEC_NET_BIND", "127.0.0.1");
+  // The host, a person in slot 1 who turns every other tick, so that this
+  // machine's guesses of it are wrong all the time.
+  testing::GameRig hostRig;
+  hostRig.game.SetActive(1, true);
+  hostRig.game.SetHuman(1, true);
+  net::SharedMatch hostMatch(window.Game().Mask);
+  net::HostSession host(hostRig.game, hostMatch, QString::fromLatin1(kVersion), {});
+  QString error;
+  ASSERT_TRUE(host.Listen(0, &error)) << error.toStdString();
+  net::testing::LinkRelay link(host.Port());
+  link.SetDelayMs(50);
+  NetPlay& net = window.Net();
+  net.StartJoining({QStringLiteral("127.0.0.1"), link.Port()}, {});
+  ASSERT_TRUE(WaitFor([&] { return net.CurrentMode() == net::NetControl::Mode::Joined; }, "the window joined"));
+  // Our pad player (slot 1 here) and keyboard player take slots 2 and 3.
+  ASSERT_TRUE(host.IsRemote(2) && host.IsRemote(3));
+
+  // Slot 2 there circles into its own trail.
+  pad.Press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+  testing::EditState(hostRig.game, [](TGameState& s) { s.RoundNo = 1; });
+  hostRig.game.SetRoundCount(2);
+  hostRig.random.Push(4242);
+  SteadyClock clock;
+  host.MatchStarted(clock.TickCount());
+  net.LeftMenu(DialogHostStartedMatch);
+  ASSERT_TRUE(net.Following());
+  const auto hostTurns = [&] {
+    net::SharedMatch::OwnTurns own{};
+    own[0] = hostMatch.Timeline().Tick() % 2 ? net::kTurnLeft : 0;
+    return own;
+  };
+  // The match's worms are there once its first round has reached us.
+  const auto circlingOut = [&] { return net.ResultsGame().State().RoundRunning && !net.ResultsGame().Worm(2).Alive; };
+  bool over = false;
+  const auto play = [&](const std::function<bool()>& until, const char* what) {
+    return WaitFor([&] {
+      host.RunPass(clock, hostTurns);
+      net.RunShared();
+      over = over || net.TakeGuestEvent() == NetPlay::GuestEvent::RoundEnded;
+      return over || until();
+    }, what, 60);
+  };
+  ASSERT_TRUE(play(circlingOut, "the circling worm out"));
+  // To the round's end, when every tick is settled.
+  ASSERT_TRUE(play([] { return false; }, "the round's end"));
+  EXPECT_FALSE(net.ResultsGame().Worm(2).Alive);
+  EXPECT_EQ(pad.Rumbles(), 1);
+  EXPECT_EQ(nobodys.Rumbles(), 0);
+  pad.Release(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+  net.StopNetwork();
 }
 
 TEST_F(PadPlay, APartyPlaysAMatchThroughTheLoopWithoutTheKeyboard) {

@@ -94,20 +94,44 @@ TEST(SharedPicture, ACorrectionRepaintsJustWhatChangedToThePictureOfTheStampsTha
   EXPECT_EQ(back, Drawn(truth));
 }
 
-// Its sound and its pad's rumble come with a crash shown for the first
-// time; a correction that only redraws it, since an earlier stamp of
-// another worm changed, brings neither again.
-TEST(SharedPicture, ACrashACorrectionDrawsAgainIsNotShownForTheFirstTimeAgain) {
+// A crash's sound and its pad's rumble come when the screen first shows
+// that worm out. A correction that draws the crash again, or a tick later
+// a few pixels on, brings neither again: the worm was shown out all along.
+// One that takes the crash back shows the worm going on, and a crash of it
+// after that is a new one.
+TEST(SharedPicture, ACrashIsNewOnlyWhereTheScreenShowedItsWormGoingOn) {
   QImage back = Arena();
   SharedPicture picture;
   picture.StartRound(back);
   BoxesAsked window;
-  std::vector<net::TickStamp> stamps = Round(false);
-  ASSERT_EQ(picture.Update(stamps, 2, back, window).size(), 1u);
-  for (net::TickStamp& s : stamps)
+  const auto crashAt = [](std::vector<net::TickStamp> stamps, std::uint32_t tick, std::int16_t y) {
+    std::erase_if(stamps, [](const net::TickStamp& s) { return s.Dot.Crash; });
+    stamps.push_back({tick, {2, true, 400, y}});
+    return stamps;
+  };
+  std::vector<net::TickStamp> redrawn = Round(false);
+  for (net::TickStamp& s : redrawn)
     if (s.Dot.Slot == 1 && s.Tick >= 3) s.Dot.Y = 302;  // slot 1 went another way from tick 3
-  EXPECT_TRUE(picture.Update(stamps, 2, back, window).empty());
-  EXPECT_EQ(back, Drawn(stamps));
+  std::vector<net::TickStamp> later = Round(true);
+  later.push_back({11, {2, true, 370, 290}});
+  const struct {
+    const char* what;
+    std::vector<net::TickStamp> stamps;
+    std::size_t crashes;
+  } steps[] = {
+      {"the crash on a guess", Round(false), 1},
+      {"drawn again after another worm's correction", redrawn, 0},
+      {"a tick later, a few pixels on", crashAt(redrawn, 10, 300), 0},
+      {"taken back", Round(true), 0},
+      {"crashed after all, later", later, 1},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    const std::vector<TStamp> crashes = picture.Update(step.stamps, 2, back, window);
+    EXPECT_EQ(crashes.size(), step.crashes);
+    for (const TStamp& crash : crashes) EXPECT_EQ(crash.Slot, 2);
+    EXPECT_EQ(back, Drawn(step.stamps));
+  }
 }
 
 TEST(SharedPicture, StampsThatOnlyComeOnAreDrawnWithoutRepaintingOthers) {

@@ -104,8 +104,9 @@ play_a_match() {
   grep -qx 'FullScreen=1' "$(settings_file)" || fail "F11 was not kept"
 }
 
-# --fullscreen: full screen for this run, nothing kept; and the scale chosen
-# from a 4K output.
+# --fullscreen: full screen for this run, its setup dialog taking the keys
+# before any other key was pressed, nothing kept; and the scale chosen from
+# a 4K output.
 start_options() {
   rm -rf "$XDG_CONFIG_HOME/Tav"
   start_wayland_game "$GAME"

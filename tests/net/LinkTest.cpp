@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -61,15 +62,19 @@ class Link : public ::testing::Test {
     host->MatchStarted(clock.TickCount());
   }
 
-  // One pass of each machine's loop; the host's person turns left for 8
-  // ticks out of 16, so that the host has new turns to send all the time.
+  // One pass of each machine's loop; each person turns for 8 ticks out of
+  // 16, so that both machines have new turns to send all the time.
   void Pass() {
     host->RunPass(clock, [&] {
       SharedMatch::OwnTurns own{};
       own[0] = (hostMatch.Timeline().Tick() / 8) % 2 ? kTurnLeft : 0;
       return own;
     });
-    guest->RunPass(clock, [] { return SharedMatch::OwnTurns{}; });
+    guest->RunPass(clock, [&] {
+      SharedMatch::OwnTurns own{};
+      for (std::uint8_t slot : guest->Slots()) own[slot - 1] = (guestMatch.Timeline().Tick() / 8) % 2 ? kTurnRight : 0;
+      return own;
+    });
   }
 
   SteadyClock clock;
@@ -85,28 +90,33 @@ class Link : public ::testing::Test {
 
 // ENet's throttle holds unreliable sends back whenever a round trip comes in
 // longer than the link's usual ones, as resends and busy machines make them
-// on a lossy link; the host's turn messages repeat themselves anyway and
-// must all go out.
-TEST_F(Link, TheHostSendsEveryTurnMessageWhenTheRoundTripGrows) {
+// on a lossy link; the turn messages repeat themselves anyway and must all
+// go out, the host's and the guest's.
+TEST_F(Link, EveryTurnMessageGoesOutWhenTheRoundTripGrows) {
   Join(20);
   // The unreliable sends on the turn channel are numbered by ENet as they
   // are queued; one it held back never travels, and leaves a gap.
-  std::vector<std::uint16_t> sent;
+  std::map<Way, std::vector<std::uint16_t>> sent;
   link->filter = [&](Way way, std::span<const std::uint8_t> datagram) {
-    if (way != Way::ToClient) return true;
     for (const testing::EnetCommand& c : testing::EnetCommands(datagram))
       if (c.Command == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE && c.Channel == kTurnChannel)
-        sent.push_back(c.UnreliableSequence);
+        sent[way].push_back(c.UnreliableSequence);
     return true;
   };
   link->SetDelayMs(250);
   // Messages the guest acknowledges, each after the longer round trip.
   for (int rounds = 3; rounds <= 6; ++rounds) host->ShowSettings(rounds, 2);
   StartMatch();
-  constexpr std::size_t kWatched = 128;
-  ASSERT_TRUE(WaitFor([&] { Pass(); return sent.size() >= kWatched; }, "the host's turn messages on the way"));
-  for (std::size_t i = 1; i < sent.size(); ++i)
-    ASSERT_EQ(sent[i], std::uint16_t(sent[i - 1] + 1)) << "turn messages held back before the " << i << "th seen";
+  // The guest's come less often: it turns alone.
+  ASSERT_TRUE(WaitFor([&] {
+    Pass();
+    return sent[Way::ToClient].size() >= 128 && sent[Way::ToHost].size() >= 64;
+  }, "both machines' turn messages on the way")) << sent[Way::ToClient].size() << " from the host, " << sent[Way::ToHost].size() << " from the guest";
+  for (const auto& [way, numbers] : sent) {
+    SCOPED_TRACE(way == Way::ToHost ? "the guest's" : "the host's");
+    for (std::size_t i = 1; i < numbers.size(); ++i)
+      ASSERT_EQ(numbers[i], std::uint16_t(numbers[i - 1] + 1)) << "turn messages held back before the " << i << "th seen";
+  }
   EXPECT_EQ(host->GuestCount(), 1);
 }
 

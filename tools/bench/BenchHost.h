@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QProcess>
+#include <cstdio>
+#include <cstdlib>
+
 #include "engine/ArenaMask.h"
 #include "engine/Clock.h"
 #include "engine/MatchLimits.h"
 #include "engine/Random.h"
 #include "engine/SlotDefaults.h"
 #include "engine/TGame.h"
+#include "net/HostSession.h"
 #include "tools/sim/HeadlessSeams.h"
 
 namespace vlnovec::bench {
@@ -26,5 +31,25 @@ struct HostMachine {
   CollisionBitmap mask = LoadArenaMask();
   TGame game;
 };
+
+// Opens the host's port, one the system picks; the benchmark ends when it
+// cannot.
+inline void Listen(net::HostSession& session) {
+  QString error;
+  if (session.Listen(0, &error)) return;
+  std::fprintf(stderr, "cannot host: %s\n", qPrintable(error));
+  std::exit(1);
+}
+
+// Starts the relay (udp_relay) towards the port with its arguments after
+// the port; the port it listens on. The benchmark ends when it cannot.
+inline std::uint16_t StartRelay(QProcess& relay, const char* program, std::uint16_t target, const QStringList& rest) {
+  relay.start(QString::fromLocal8Bit(program), QStringList{QString::number(target)} + rest);
+  if (!relay.waitForReadyRead(10000)) {
+    std::fprintf(stderr, "the relay did not start\n");
+    std::exit(1);
+  }
+  return std::uint16_t(relay.readLine().trimmed().mid(5).toUInt());
+}
 
 }  // namespace vlnovec::bench

@@ -37,20 +37,11 @@ void Run(const char* relayProgram, int delayMs, int lossPercent, int joins) {
   bench::HostMachine host;
   net::SharedMatch hostMatch(host.mask);
   net::HostSession session(host.game, hostMatch, QStringLiteral("1.0"), QString());
-  QString error;
-  if (!session.Listen(0, &error)) {
-    std::fprintf(stderr, "cannot host: %s\n", qPrintable(error));
-    std::exit(1);
-  }
+  bench::Listen(session);
   QProcess relay;
   // The same losses every run.
-  relay.start(QString::fromLocal8Bit(relayProgram), {QString::number(session.Port()), QString::number(delayMs),
-                                                     QString::number(lossPercent), QStringLiteral("7")});
-  if (!relay.waitForReadyRead(10000)) {
-    std::fprintf(stderr, "the relay did not start\n");
-    std::exit(1);
-  }
-  const std::uint16_t relayPort = std::uint16_t(relay.readLine().trimmed().mid(5).toUInt());
+  const std::uint16_t relayPort = bench::StartRelay(
+      relay, relayProgram, session.Port(), {QString::number(delayMs), QString::number(lossPercent), QStringLiteral("7")});
 
   std::vector<qint64> took;
   std::map<QString, int> failures;

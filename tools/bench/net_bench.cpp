@@ -44,22 +44,12 @@ void Run(const char* relayProgram, int delayMs, int lossPercent, int seconds) {
   HostMachine host;
   net::SharedMatch hostMatch(host.mask);
   net::HostSession session(host.game, hostMatch, QStringLiteral("1.0"), QString());
-  QString error;
-  if (!session.Listen(0, &error)) {
-    std::fprintf(stderr, "cannot host: %s\n", qPrintable(error));
-    std::exit(1);
-  }
+  bench::Listen(session);
   QProcess relay;
   std::uint16_t relayPort = 0;
-  if (delayMs > 0 || lossPercent > 0) {
-    relay.start(QString::fromLocal8Bit(relayProgram),
-                {QString::number(session.Port()), QString::number(delayMs), QString::number(lossPercent)});
-    if (!relay.waitForReadyRead(10000)) {
-      std::fprintf(stderr, "the relay did not start\n");
-      std::exit(1);
-    }
-    relayPort = std::uint16_t(relay.readLine().trimmed().mid(5).toUInt());
-  }
+  if (delayMs > 0 || lossPercent > 0)
+    relayPort = bench::StartRelay(relay, relayProgram, session.Port(),
+                                  {QString::number(delayMs), QString::number(lossPercent)});
 
   std::list<net::SharedMatch> matches;
   std::vector<std::unique_ptr<net::GuestSession>> guests;
