@@ -397,7 +397,7 @@ void GuestSession::OnDisconnect(Peer*, std::uint32_t data) {
   else if (data == std::uint32_t(Farewell::Malformed))
     EndWith(tr("Hostitel ukončil spojení: nerozuměl zprávě z tohoto počítače."));
   else if (stage_ == Stage::Connecting)
-    EndWith(answered_ || data == std::uint32_t(Farewell::TooSlow) ? Unfinished() : NoAnswer());
+    EndWith(answered_ ? Unfinished() : NoAnswer());
   else
     EndWith(tr("Spojení s hostitelem se přerušilo."));
 }

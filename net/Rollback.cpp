@@ -13,6 +13,7 @@ void Rollback::Start(std::uint8_t waited) {
   tick_ = 0;
   highest_ = 0;
   floor_ = 0;
+  decided_ = 0;
   ended_ = false;
   known_.fill(0);
   frames_.assign(1, 0);
@@ -88,7 +89,8 @@ void Rollback::Take(int slot, std::uint32_t after, std::uint32_t through,
       if (change->Tick == t) turns = change->Turns;
       ++change;
     }
-    frames_[t] = WithSlotTurns(frames_[t], slot, turns);
+    // Decided turns are what every machine is told: later news leaves them.
+    if (t > decided_) frames_[t] = WithSlotTurns(frames_[t], slot, turns);
   }
   // Ticks beyond `through` that were known already keep what they had.
   known = std::max(known, through);
@@ -106,6 +108,7 @@ void Rollback::DecideThrough(std::uint32_t through) {
     for (std::uint32_t t = known + 1; t <= through; ++t) frames_[t] = WithSlotTurns(frames_[t], slot, last);
     known = std::max(known, through);
   }
+  decided_ = std::max(decided_, through);
 }
 
 void Rollback::Rebase(std::uint32_t tick) {

@@ -89,7 +89,8 @@ class Rollback {
   // last went, and nobody waits for it.
   void StopWaiting(int slot);
   // Every waited slot known through `through` with the turns predicted
-  // now: the host's last word when it ends a round early.
+  // now: the host's last word when it ends a round early. Turns taken
+  // later change nothing up to that tick.
   void DecideThrough(std::uint32_t through);
   // The game itself changes from this tick on (e.g. a worm put out there).
   void Redo(std::uint32_t from);
@@ -118,6 +119,7 @@ class Rollback {
   std::uint32_t tick_ = 0;
   std::uint32_t highest_ = 0;  // the latest tick a state was kept for
   std::uint32_t floor_ = 0;    // nothing before it is gone back to
+  std::uint32_t decided_ = 0;  // the turns through it were settled by DecideThrough
   bool ended_ = false;
   std::uint8_t waited_ = 0;
   std::array<std::uint32_t, kSlotCount> known_{};

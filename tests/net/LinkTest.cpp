@@ -7,7 +7,7 @@
 #include <QElapsedTimer>
 #include <map>
 #include <memory>
-#include <set>
+#include <optional>
 #include <vector>
 
 #include "engine/ArenaMask.h"
@@ -93,7 +93,7 @@ class Link : public ::testing::Test {
 // on a lossy link; the turn messages repeat themselves anyway and must all
 // go out, the host's and the guest's.
 TEST_F(Link, EveryTurnMessageGoesOutWhenTheRoundTripGrows) {
-  Join(20);
+  ASSERT_NO_FATAL_FAILURE(Join(20));
   // The unreliable sends on the turn channel are numbered by ENet as they
   // are queued; one it held back never travels, and leaves a gap.
   std::map<Way, std::vector<std::uint16_t>> sent;
@@ -124,7 +124,7 @@ TEST_F(Link, EveryTurnMessageGoesOutWhenTheRoundTripGrows) {
 // up on the guest once one interval reached the silence limit, although the
 // guest acknowledged everything else meanwhile.
 TEST_F(Link, AMessageLostAgainAndAgainKeepsAGuestThatAnswersEverythingElse) {
-  Join();
+  ASSERT_NO_FATAL_FAILURE(Join());
   // Every copy of the first reliable message from now on is lost, until one
   // comes longer than the silence limit after the copy before.
   constexpr qint64 kLongGapMs = qint64(kPeerTimeoutMs) + 500;
@@ -175,7 +175,7 @@ TEST_F(Link, AMessageLostAgainAndAgainKeepsAGuestThatAnswersEverythingElse) {
 // ENet itself would wait half a minute: a link that is cut is noticed by
 // both sides after the silence limit.
 TEST_F(Link, BothSidesGiveUpACutLinkAfterTheSilenceLimit) {
-  Join();
+  ASSERT_NO_FATAL_FAILURE(Join());
   link->filter = [](Way, std::span<const std::uint8_t>) { return false; };
   QElapsedTimer since;
   since.start();

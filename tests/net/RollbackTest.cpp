@@ -142,6 +142,24 @@ TEST(Rollback, OurTurnsOfTicksRunBeforeAnEndOnAGuessStayAsTheyWereTold) {
   for (std::uint32_t t = 6; t <= 10; ++t) EXPECT_EQ(SlotTurns(game.ran[t - 1], 2), kTurnRight) << t;
 }
 
+TEST(Rollback, TheHostsLastWordOnARoundBrokenOffStandsAgainstTurnsThatComeAfterIt) {
+  ListGame game;
+  Rollback rollback(game);
+  rollback.Start(kPersons);  // slot 1 is ours
+  for (int i = 0; i < 6; ++i) {
+    rollback.SetOwn(1, 0);
+    rollback.Advance();
+  }
+  rollback.DecideThrough(7);
+  // Slot 2's machine turned at tick 5, but told of it only after the word:
+  // what every machine was told stays, for ticks 8 on the news counts.
+  rollback.Take(2, 0, 9, std::vector<TurnChange>{{5, 2, kTurnLeft}});
+  EXPECT_EQ(rollback.Settle(), 0u);
+  EXPECT_EQ(rollback.ChangesAfter(2, 0), (std::vector<TurnChange>{{8, 2, kTurnLeft}}));
+  rollback.Advance();
+  EXPECT_EQ(SlotTurns(game.ran.back(), 2), 0) << "tick 7 as decided";
+}
+
 TEST(Rollback, TurnsArrivingLateAndOutOfOrderEndWhereKnownTurnsWouldHaveLed) {
   // A fixed script: each slot's true turns, and the ticks at which its
   // messages (changes since what the other side had) arrive.
