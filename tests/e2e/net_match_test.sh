@@ -88,7 +88,7 @@ box=$(on bedrich wait_window '^Síťová hra$') || fail "Esc did not ask Bedřic
 on bedrich keys_to "$box" Return
 # Its goodbye travels once, unacknowledged: lost on the lossy link, the host
 # finds out by the silence instead.
-wait_log host ' (left|was lost)$' 30
+wait_log host ' (left|was lost)([: ]|$)' 30
 on bedrich setup_dialog >/dev/null || fail "Bedřich did not come back to his own setup dialog"
 
 for who in alena bedrich host; do
