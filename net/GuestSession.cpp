@@ -274,8 +274,13 @@ void GuestSession::OnReceive(Peer*, std::uint8_t channel, std::span<const std::u
       return;
     }
   }
-  // Turns come on their own channel, everything else in order on the game's.
+  // Turns come on their own channel, everything else in order on the game's;
+  // copies of a round's start come with the turns too.
   const bool turns = message && std::holds_alternative<Frames>(*message);
+  if (message && channel == kTurnChannel && std::holds_alternative<RoundStart>(*message)) {
+    TakeRoundStartCopy(std::get<RoundStart>(*message));
+    return;
+  }
   if (message && (channel == kTurnChannel) == turns && Take(*message)) return;
   NetLog(QStringLiteral("the host %1 sent a malformed or unexpected message").arg(hostName_));
   EndWith(tr("Od hostitele přišla poškozená zpráva, spojení je ukončeno."), Farewell::Malformed);
@@ -311,31 +316,16 @@ bool GuestSession::Take(const Message& message) {
     TakeTable(start->Now);
     match_.StartMatch({start->Now.Slots, start->ProbeLength, start->SpeedFactor, start->Now.RoundCount});
     stage_ = Stage::Playing;
+    // No round yet: the first one's start may come.
+    roundNo_ = 0;
+    roundOver_ = true;
+    startedByCopy_ = false;
     emit MatchStarted();
   } else if (const auto* round = std::get_if<RoundStart>(&message)) {
     if (!playing) return false;
-    std::uint8_t own = 0;
-    for (std::size_t player = 0; player < slots_.size(); ++player)
-      if (players_[player].Human) own = std::uint8_t(own | (1 << (slots_[player] - 1)));
-    match_.Game().Game().SetRoundCount(round->RoundCount);
-    match_.StartRound(round->RoundNo, round->Seed, round->Playing, own, clock_.TickCount());
-    roundNo_ = round->RoundNo;
-    hostEnd_.reset();
-    roundOver_ = false;
-    hostAck_ = 0;
-    lagCount_ = 0;
-    checkTick_ = check_ = checkedTick_ = 0;
-    outs_.clear();
-    abandonAt_ = 0;
-    sentAt_ = 0;
-    sentChanges_ = 0;
-    mismatchLogged_ = false;
-    repairAsked_ = repaired_ = false;
-    repairParts_ = repairCount_ = 0;
-    repairBytes_.clear();
-    if (socket_) socket_->SetPolled(true);
-    heartbeat_.start();
-    emit RoundStarted();
+    // Its copy was here first.
+    if (std::exchange(startedByCopy_, false) && round->RoundNo == roundNo_) return true;
+    StartRound(*round);
   } else if (const auto* frames = std::get_if<Frames>(&message)) {
     TakeFrames(*frames);
   } else if (const auto* part = std::get_if<RepairPart>(&message)) {
@@ -355,6 +345,41 @@ bool GuestSession::Take(const Message& message) {
     return false;
   }
   return true;
+}
+
+void GuestSession::StartRound(const RoundStart& round) {
+  std::uint8_t own = 0;
+  for (std::size_t player = 0; player < slots_.size(); ++player)
+    if (players_[player].Human) own = std::uint8_t(own | (1 << (slots_[player] - 1)));
+  match_.Game().Game().SetRoundCount(round.RoundCount);
+  match_.StartRound(round.RoundNo, round.Seed, round.Playing, own, clock_.TickCount());
+  roundNo_ = round.RoundNo;
+  hostEnd_.reset();
+  roundOver_ = false;
+  hostAck_ = 0;
+  lagCount_ = 0;
+  checkTick_ = check_ = checkedTick_ = 0;
+  outs_.clear();
+  abandonAt_ = 0;
+  sentAt_ = 0;
+  sentChanges_ = 0;
+  mismatchLogged_ = false;
+  repairAsked_ = repaired_ = false;
+  repairParts_ = repairCount_ = 0;
+  repairBytes_.clear();
+  if (socket_) socket_->SetPolled(true);
+  heartbeat_.start();
+  emit RoundStarted();
+}
+
+void GuestSession::TakeRoundStartCopy(const RoundStart& round) {
+  // Only the round after the one this machine has seen end (or the match's
+  // first): a copy never skips a round's end, whose message may still be
+  // on its way. Anything else is one seen already, or early: the reliable
+  // message settles it.
+  if (stage_ != Stage::Playing || !roundOver_ || round.RoundNo != roundNo_ + 1) return;
+  startedByCopy_ = true;
+  StartRound(round);
 }
 
 bool GuestSession::TakeHello(const Hello& hello) {

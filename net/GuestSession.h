@@ -75,6 +75,9 @@ class GuestSession final : public QObject, public PeerEvents {
 
   void ConnectTo(std::uint32_t ipv4);
   bool Take(const Message& message);
+  void StartRound(const RoundStart& round);
+  // From the turn channel, ahead of the reliable message or in its place.
+  void TakeRoundStartCopy(const RoundStart& round);
   bool TakeHello(const Hello& hello);
   void TakeRefuse(const Refuse& refuse);
   void TakeTable(const Table& table);
@@ -111,6 +114,8 @@ class GuestSession final : public QObject, public PeerEvents {
   std::uint8_t roundNo_ = 0;
   std::optional<RoundEnd> hostEnd_;
   bool roundOver_ = false;
+  // The round now was started by a copy: its reliable message is still due.
+  bool startedByCopy_ = false;
   std::uint32_t hostAck_ = 0;  // the host has our turns through this tick
   std::array<std::int32_t, kSyncSamples> lags_{};
   std::size_t lagCount_ = 0;

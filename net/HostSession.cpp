@@ -156,7 +156,8 @@ void HostSession::RoundStarted(std::uint32_t nowMs) {
     guest.RepairSent = false;
   }
   if (socket_) socket_->SetPolled(true);
-  SendToGuests(RoundStart{roundNo_, std::uint8_t(game_.State().RoundCount), seed, playing});
+  roundStart_ = RoundStart{roundNo_, std::uint8_t(game_.State().RoundCount), seed, playing};
+  SendToGuests(roundStart_);
   // Now, not at the first tick's read: the guests' rounds start with it.
   Flush();
   heartbeat_.start();
@@ -244,7 +245,9 @@ void HostSession::SendFrames(Peer* peer, Guest& guest, std::uint32_t nowMs, bool
                    [](const TurnChange& a, const TurnChange& b) { return a.Tick < b.Tick; });
   const std::uint32_t since = nowMs - guest.SentAt;
   const bool fresh = frames.Changes.size() != guest.SentChanges || frames.HostTick < guest.SentHostTick;
-  const bool due = since >= kTurnHeartbeatMs || (!frames.Changes.empty() && since >= kTurnRepeatMs);
+  // A guest that has not started the round yet waits for its start: the
+  // copies come as often as unacknowledged turns.
+  const bool due = since >= kTurnHeartbeatMs || ((!frames.Changes.empty() || !guest.InRound) && since >= kTurnRepeatMs);
   if (!always && !fresh && !due) return;
   if (frames.Changes.size() > kMaxTurnChanges) {
     // The rest in the next one: known only up to the first change left out.
@@ -261,6 +264,10 @@ void HostSession::SendFrames(Peer* peer, Guest& guest, std::uint32_t nowMs, bool
   guest.SentAt = nowMs;
   guest.SentHostTick = frames.HostTick;
   guest.SentChanges = frames.Changes.size();
+  // The round's start goes reliable on the game's channel too, where a loss
+  // costs a resend's wait; a copy beside each of these until the guest's
+  // turns of the round come costs only their interval.
+  if (!guest.InRound) socket_->SendUnreliable(peer, kTurnChannel, roundStart_);
   socket_->SendUnreliable(peer, kTurnChannel, frames);
 }
 

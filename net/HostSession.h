@@ -165,6 +165,7 @@ class HostSession final : public QObject, public PeerEvents {
   AddressLog log_;
   bool announced_ = false;
   std::uint8_t roundNo_ = 0;
+  RoundStart roundStart_;
   std::vector<SlotOut> outs_;
   std::uint32_t checkTick_ = 0;
   std::uint32_t check_ = 0;

@@ -9,8 +9,9 @@ namespace vlnovec::net {
 // The UDP port a host listens on unless told otherwise.
 inline constexpr std::uint16_t kDefaultPort = 24642;
 
-// Raised whenever a message changes shape; both sides must agree on it.
-inline constexpr std::uint16_t kProtocolVersion = 3;
+// Raised whenever a message changes shape or the channel it may come on;
+// both sides must agree on it.
+inline constexpr std::uint16_t kProtocolVersion = 4;
 // Opens the first message each way, so that another program's ENet peer is
 // told apart from an older or newer Vlnovec.
 inline constexpr std::array<std::uint8_t, 4> kGameTag = {'V', 'L', 'N', 'V'};

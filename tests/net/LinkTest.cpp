@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -62,6 +63,24 @@ class Link : public ::testing::Test {
     hostRig.game.SetSpeedFactor(1.0);
     hostRig.random.Push(4242);
     host->MatchStarted(clock.TickCount());
+  }
+
+  // The host breaks the round off; both machines run until it is over.
+  void BreakRoundOff() {
+    host->Abandon();
+    const auto straight = [] { return SharedMatch::OwnTurns{}; };
+    std::array<bool, 2> over{};
+    ASSERT_TRUE(WaitFor([&] {
+      over[0] = over[0] || host->RunPass(clock, straight);
+      over[1] = over[1] || guest->RunPass(clock, straight);
+      return over[0] && over[1];
+    }, "the round over on both machines"));
+  }
+
+  void NextRound() {
+    vlnovec::testing::EditState(hostRig.game, [&](TGameState& s) { s.RoundNo = 2; });
+    hostRig.random.Push(99);
+    host->RoundStarted(clock.TickCount());
   }
 
   // One pass of each machine's loop; each person turns for 8 ticks out of
@@ -173,38 +192,113 @@ TEST_F(Link, AMessageLostAgainAndAgainKeepsAGuestThatAnswersEverythingElse) {
   EXPECT_TRUE(Joined()) << (endings.empty() ? std::string() : endings.back().toStdString());
 }
 
-// ENet waited twice as long before each resend of a message lost again (and
-// held the wait to 400 ms only while a connection was young): a round's
-// start lost a few times began on a guest's screen a second and more after
-// the host's.
-TEST_F(Link, ARoundsStartLostAgainAndAgainReachesTheGuestAboutARoundTripAfterEachLoss) {
+// A round's start lost again and again on the way to a guest. ENet waited
+// twice as long before each resend (held to 400 ms only while a connection
+// was young), and nothing else could start the round: it began on a guest's
+// screen a second and more after the host's.
+struct LostStart {
+  const char* name;
+  bool copiesLost;  // the copies beside the turns too, until it got through
+  qint64 limitMs;
+};
+
+void PrintTo(const LostStart& lost, std::ostream* out) { *out << lost.name; }
+
+class LostRoundStarts : public Link, public ::testing::WithParamInterface<LostStart> {};
+
+bool CarriesRoundStart(const testing::EnetCommand& c) {
+  const std::optional<Message> message = Decode(c.Data);
+  return message && std::holds_alternative<RoundStart>(*message);
+}
+
+TEST_P(LostRoundStarts, TheNextRoundsStartLostFourTimesReachesTheGuestSoon) {
   constexpr int kDelayMs = 50;
   constexpr int kLosses = 4;
-  // Doubling from at least the round trip: 100 + 200 + 400 + 400 ms, and
-  // the way there, before the fifth copy arrives. A round trip and a little
-  // for each loss stays well below.
-  constexpr qint64 kLimitMs = 1000;
   ASSERT_NO_FATAL_FAILURE(Join(kDelayMs));
+  StartMatch();
+  ASSERT_TRUE(WaitFor([&] { Pass(); return guestMatch.InRound() && guestMatch.Timeline().Tick() > 12; }, "round 1 under way"));
+  ASSERT_NO_FATAL_FAILURE(BreakRoundOff());
   int lost = 0;
   link->filter = [&](Way way, std::span<const std::uint8_t> datagram) {
     if (way != Way::ToClient || lost >= kLosses) return true;
+    bool drop = false;
     for (const testing::EnetCommand& c : testing::EnetCommands(datagram)) {
-      if (c.Command != ENET_PROTOCOL_COMMAND_SEND_RELIABLE || c.Channel != kGameChannel) continue;
-      const std::optional<Message> message = Decode(c.Data);
-      if (!message || !std::holds_alternative<RoundStart>(*message)) continue;
-      ++lost;
-      return false;
+      if (!CarriesRoundStart(c)) continue;
+      if (c.Command == ENET_PROTOCOL_COMMAND_SEND_RELIABLE && c.Channel == kGameChannel) {
+        ++lost;
+        drop = true;
+      }
+      drop = drop || (GetParam().copiesLost && c.Channel == kTurnChannel);
+    }
+    return !drop;
+  };
+  const auto inRoundTwo = [&] { return guestMatch.InRound() && guestMatch.Game().Game().State().RoundNo == 2; };
+  QElapsedTimer since;
+  since.start();
+  NextRound();
+  ASSERT_TRUE(WaitFor([&] { Pass(); return inRoundTwo() || GuestEnded(); }, "round 2 at the guest"));
+  const qint64 tookMs = since.elapsed();
+  EXPECT_LT(tookMs, GetParam().limitMs) << "the round began on the guest " << tookMs << " ms after the host";
+  ASSERT_TRUE(inRoundTwo()) << (endings.empty() ? std::string() : endings.back().toStdString());
+  // The reliable message, when it comes, starts nothing again.
+  const auto goneOn = [&] { return lost == kLosses && guestMatch.Timeline().Tick() > 40; };
+  ASSERT_TRUE(WaitFor([&] { Pass(); return goneOn() || GuestEnded(); }, "round 2 going on"));
+  EXPECT_TRUE(inRoundTwo());
+  EXPECT_EQ(guest->Mismatches(), 0);
+  EXPECT_FALSE(GuestEnded()) << (endings.empty() ? std::string() : endings.back().toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Link, LostRoundStarts,
+    // Doubling from at least the round trip: 100 + 200 + 400 + 400 ms, and
+    // the way there, before the fifth copy arrived. A round trip and a
+    // little for each loss stays well below; a copy beside the turns comes
+    // within their short interval.
+    ::testing::Values(LostStart{"ResentAboutARoundTripAfterEachLoss", true, 1000},
+                      LostStart{"ItsCopyBesideTheTurnsStartsItAtOnce", false, 300}),
+    [](const ::testing::TestParamInfo<LostStart>& info) { return std::string(info.param.name); });
+
+// A copy of the next round's start must not skip the end of the round
+// before, which travels reliable and may be held up on a lossy link.
+TEST_F(Link, ACopyOfTheNextRoundsStartWaitsForTheEndOfTheRoundBefore) {
+  ASSERT_NO_FATAL_FAILURE(Join(20));
+  bool hold = false;
+  int copies = 0;
+  link->filter = [&](Way way, std::span<const std::uint8_t> datagram) {
+    if (way != Way::ToClient) return true;
+    for (const testing::EnetCommand& c : testing::EnetCommands(datagram)) {
+      if (hold && c.Command == ENET_PROTOCOL_COMMAND_SEND_RELIABLE && c.Channel == kGameChannel) return false;
+      if (hold && c.Channel == kTurnChannel && CarriesRoundStart(c)) ++copies;
     }
     return true;
   };
-  QElapsedTimer since;
-  since.start();
   StartMatch();
-  ASSERT_TRUE(WaitFor([&] { Pass(); return guestMatch.InRound() || GuestEnded(); }, "the round at the guest"));
-  const qint64 tookMs = since.elapsed();
-  EXPECT_EQ(lost, kLosses);
-  EXPECT_LT(tookMs, kLimitMs) << "the round began on the guest " << tookMs << " ms after the host";
-  EXPECT_TRUE(guestMatch.InRound()) << (endings.empty() ? std::string() : endings.back().toStdString());
+  ASSERT_TRUE(WaitFor([&] { Pass(); return guestMatch.InRound() && guestMatch.Timeline().Tick() > 12; }, "round 1 under way"));
+  // Round 1's end is lost until further notice.
+  hold = true;
+  host->Abandon();
+  const auto straight = [] { return SharedMatch::OwnTurns{}; };
+  bool guestOver = false;
+  ASSERT_TRUE(WaitFor([&] {
+    guestOver = guestOver || guest->RunPass(clock, straight);
+    return host->RunPass(clock, straight);
+  }, "round 1 over at the host"));
+  NextRound();
+  ASSERT_TRUE(WaitFor([&] {
+    host->RunPass(clock, straight);
+    guestOver = guestOver || guest->RunPass(clock, straight);
+    return copies >= 5;
+  }, "copies of round 2's start at the guest"));
+  EXPECT_FALSE(guestOver);
+  EXPECT_EQ(guestMatch.Game().Game().State().RoundNo, 1) << "round 2 began before round 1 ended";
+
+  hold = false;
+  ASSERT_TRUE(WaitFor([&] {
+    host->RunPass(clock, straight);
+    guestOver = guestOver || guest->RunPass(clock, straight);
+    return guestMatch.Game().Game().State().RoundNo == 2;
+  }, "round 2 at the guest"));
+  EXPECT_FALSE(GuestEnded()) << (endings.empty() ? std::string() : endings.back().toStdString());
 }
 
 // ENet itself would wait half a minute: a link that is cut is noticed by
