@@ -157,6 +157,8 @@ void HostSession::RoundStarted(std::uint32_t nowMs) {
   }
   if (socket_) socket_->SetPolled(true);
   SendToGuests(RoundStart{roundNo_, std::uint8_t(game_.State().RoundCount), seed, playing});
+  // Now, not at the first tick's read: the guests' rounds start with it.
+  Flush();
   heartbeat_.start();
 }
 

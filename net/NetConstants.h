@@ -83,11 +83,16 @@ inline constexpr int kHalfOpenMs = 5000;
 // let go: a real guest joins within a few round trips.
 inline constexpr int kJoinDeadlineMs = 5000;
 // ENet waits twice as long before each resend of a datagram lost again; on
-// a lossy link the few messages of a join would then need many seconds. In
-// a connection's first seconds, while it joins, a lost datagram goes again
-// within kJoinResendMs (above the round trip of any link we play over).
-inline constexpr std::uint32_t kJoinResendMs = 400;
-inline constexpr int kJoinResendSpanMs = 10000;
+// a lossy link a join, a round's start or end, or a repair would then wait
+// seconds. A reliable message not acknowledged within the link's round trip
+// (ENet's smoothed figure) and kResendSlackMs goes again, every time: a late
+// acknowledgement costs a spare copy, a lost one no more than that wait.
+// Never sooner than kLeastResendMs (a loopback's round trip is nothing),
+// never later than kMostResendMs, which is also the wait while a join has
+// no round trip yet.
+inline constexpr std::uint32_t kResendSlackMs = 40;
+inline constexpr std::uint32_t kLeastResendMs = 50;
+inline constexpr std::uint32_t kMostResendMs = 400;
 // Wrong passwords from one address: the first few are answered at once (a
 // player mistyping), then one guess a second is looked at; an address
 // quiet for a minute starts afresh.

@@ -183,14 +183,19 @@ void NetSocket::LookAtPeers() {
   log_.Flush(now);
 }
 
-void NetSocket::HurryJoins() {
+std::uint32_t NetSocket::ResendWaitMs(const Peer* peer) {
+  return std::clamp(peer->roundTripTime + kResendSlackMs, kLeastResendMs, kMostResendMs);
+}
+
+void NetSocket::HurryResends() {
   for (ENetPeer* peer = host_->peers; peer < host_->peers + host_->peerCount; ++peer) {
-    if (peer->state == ENET_PEER_STATE_DISCONNECTED || AgeMs(peer) > kJoinResendSpanMs) continue;
+    if (peer->state == ENET_PEER_STATE_DISCONNECTED) continue;
     ENetList& sent = peer->sentReliableCommands;
     if (enet_list_empty(&sent)) continue;
+    const std::uint32_t wait = ResendWaitMs(peer);
     for (ENetListIterator at = enet_list_begin(&sent); at != enet_list_end(&sent); at = enet_list_next(at)) {
       auto* command = reinterpret_cast<ENetOutgoingCommand*>(at);
-      command->roundTripTimeout = std::min(command->roundTripTimeout, kJoinResendMs);
+      command->roundTripTimeout = std::min(command->roundTripTimeout, wait);
     }
     // ENet looks at the resends again once the oldest one's time is up.
     const auto* oldest = reinterpret_cast<const ENetOutgoingCommand*>(enet_list_front(&sent));
@@ -223,6 +228,8 @@ NetSocket::Totals NetSocket::TakeTotals() {
 
 void NetSocket::Service() {
   const std::shared_ptr<bool> alive = alive_;
+  // What a Flush sent since the last service still has ENet's own wait.
+  HurryResends();
   ENetEvent event;
   for (int i = 0; i < kMostEventsAtOnce && *alive; ++i) {
     if (enet_host_service(host_, &event, 0) <= 0) break;
@@ -246,7 +253,7 @@ void NetSocket::Service() {
   }
   if (!*alive) return;
   LookAtPeers();
-  HurryJoins();
+  HurryResends();
 }
 
 }  // namespace vlnovec::net

@@ -50,8 +50,8 @@ inline constexpr std::uint32_t kConnectMagic = 0x564C4E56;  // "VLNV"
 // short timer for ENet's resends, pings and time-outs. Every packet is
 // checksummed and no packet may be larger than our largest message. A host
 // gives each address only kPeersPerAddress peers and forgets a connect
-// whose handshake is not done within kHalfOpenMs. While a connection is
-// young, its resends do not back off beyond kJoinResendMs.
+// whose handshake is not done within kHalfOpenMs. Its resends do not back
+// off: each goes about a round trip after the copy before.
 class NetSocket final : public QObject {
  public:
   // A host that takes connections on the port (0: the system picks one),
@@ -117,8 +117,9 @@ class NetSocket final : public QObject {
   // Notes when each connection was first seen and last heard, and resets
   // handshakes that have taken too long.
   void LookAtPeers();
-  // Holds the resends of connections still joining to kJoinResendMs apart.
-  void HurryJoins();
+  // Holds every connection's resends to ResendWaitMs apart.
+  void HurryResends();
+  static std::uint32_t ResendWaitMs(const Peer* peer);
 
   struct Seen {
     std::uint32_t ConnectId = 0;

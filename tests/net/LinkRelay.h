@@ -23,6 +23,8 @@ struct EnetCommand {
   std::uint16_t ReliableSequence = 0;
   // Unreliable sends only: ENet numbers them per channel as they are queued.
   std::uint16_t UnreliableSequence = 0;
+  // What it carries of a message (a send's data), within the datagram.
+  std::span<const std::uint8_t> Data;
 };
 
 // The commands of one datagram of ours (checksummed, never compressed); a
@@ -59,8 +61,8 @@ inline std::vector<EnetCommand> EnetCommands(std::span<const std::uint8_t> datag
       default:
         break;
     }
-    commands.push_back(
-        {number, command.header.channelID, ENET_NET_TO_HOST_16(command.header.reliableSequenceNumber), unreliable});
+    commands.push_back({number, command.header.channelID, ENET_NET_TO_HOST_16(command.header.reliableSequenceNumber),
+                        unreliable, datagram.subspan(at + size, data)});
     at += size + data;
   }
   return commands;

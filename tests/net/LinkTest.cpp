@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "net/GuestSession.h"
 #include "net/HostSession.h"
 #include "net/LinkRelay.h"
+#include "net/MessageCodec.h"
 #include "net/NetTestSupport.h"
 #include "net/SharedMatch.h"
 #include "support/GameRig.h"
@@ -120,32 +122,31 @@ TEST_F(Link, EveryTurnMessageGoesOutWhenTheRoundTripGrows) {
   EXPECT_EQ(host->GuestCount(), 1);
 }
 
-// ENet resends a reliable message at ever longer intervals; before, it gave
-// up on the guest once one interval reached the silence limit, although the
-// guest acknowledged everything else meanwhile.
+// ENet's resends of a reliable message lost again and again; before, ENet
+// gave up on the guest once its wait between them reached the silence
+// limit, although the guest acknowledged everything else meanwhile.
 TEST_F(Link, AMessageLostAgainAndAgainKeepsAGuestThatAnswersEverythingElse) {
   ASSERT_NO_FATAL_FAILURE(Join());
   // Every copy of the first reliable message from now on is lost, until one
-  // comes longer than the silence limit after the copy before.
+  // comes longer than the silence limit after the first.
   constexpr qint64 kLongGapMs = qint64(kPeerTimeoutMs) + 500;
   bool armed = true;
   std::optional<std::uint16_t> held;
   int copies = 0;
   bool through = false;
-  QElapsedTimer sinceCopy;
+  QElapsedTimer sinceFirst;
   link->filter = [&](Way way, std::span<const std::uint8_t> datagram) {
     if (way != Way::ToClient || !armed) return true;
     for (const testing::EnetCommand& c : testing::EnetCommands(datagram)) {
       if (c.Command != ENET_PROTOCOL_COMMAND_SEND_RELIABLE || c.Channel != kGameChannel) continue;
       if (!held) held = c.ReliableSequence;
       if (c.ReliableSequence != *held) continue;
-      ++copies;
-      if (copies > 1 && sinceCopy.elapsed() >= kLongGapMs) {
+      if (++copies == 1) sinceFirst.start();
+      if (copies > 1 && sinceFirst.elapsed() >= kLongGapMs) {
         through = true;
         armed = false;
         return true;
       }
-      sinceCopy.start();
       return false;
     }
     return true;
@@ -170,6 +171,40 @@ TEST_F(Link, AMessageLostAgainAndAgainKeepsAGuestThatAnswersEverythingElse) {
   ASSERT_TRUE(WaitFor([&] { return guest->HostTable().RoundCount == rounds; }, "the last table at the guest"));
   EXPECT_EQ(host->GuestCount(), 1);
   EXPECT_TRUE(Joined()) << (endings.empty() ? std::string() : endings.back().toStdString());
+}
+
+// ENet waited twice as long before each resend of a message lost again (and
+// held the wait to 400 ms only while a connection was young): a round's
+// start lost a few times began on a guest's screen a second and more after
+// the host's.
+TEST_F(Link, ARoundsStartLostAgainAndAgainReachesTheGuestAboutARoundTripAfterEachLoss) {
+  constexpr int kDelayMs = 50;
+  constexpr int kLosses = 4;
+  // Doubling from at least the round trip: 100 + 200 + 400 + 400 ms, and
+  // the way there, before the fifth copy arrives. A round trip and a little
+  // for each loss stays well below.
+  constexpr qint64 kLimitMs = 1000;
+  ASSERT_NO_FATAL_FAILURE(Join(kDelayMs));
+  int lost = 0;
+  link->filter = [&](Way way, std::span<const std::uint8_t> datagram) {
+    if (way != Way::ToClient || lost >= kLosses) return true;
+    for (const testing::EnetCommand& c : testing::EnetCommands(datagram)) {
+      if (c.Command != ENET_PROTOCOL_COMMAND_SEND_RELIABLE || c.Channel != kGameChannel) continue;
+      const std::optional<Message> message = Decode(c.Data);
+      if (!message || !std::holds_alternative<RoundStart>(*message)) continue;
+      ++lost;
+      return false;
+    }
+    return true;
+  };
+  QElapsedTimer since;
+  since.start();
+  StartMatch();
+  ASSERT_TRUE(WaitFor([&] { Pass(); return guestMatch.InRound() || GuestEnded(); }, "the round at the guest"));
+  const qint64 tookMs = since.elapsed();
+  EXPECT_EQ(lost, kLosses);
+  EXPECT_LT(tookMs, kLimitMs) << "the round began on the guest " << tookMs << " ms after the host";
+  EXPECT_TRUE(guestMatch.InRound()) << (endings.empty() ? std::string() : endings.back().toStdString());
 }
 
 // ENet itself would wait half a minute: a link that is cut is noticed by
