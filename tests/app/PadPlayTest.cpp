@@ -339,6 +339,10 @@ TEST_F(PadPlay, InANetworkRoundAGuestsWormGoingOutRumblesThePadOfItsOwnPlayer) {
 
 TEST_F(PadPlay, APartyPlaysAMatchThroughTheLoopWithoutTheKeyboard) {
   TGame& game = window.Game();
+  // The round the fixture started is over: the party's own come from the
+  // setup dialog.
+  game.AbandonRound();
+  ASSERT_TRUE(window.RunTick());
   game.SetRoundCount(2);
   TfrmMenu menu(game, [](bool) {}, &window);
   window.SetMenu(&menu);
@@ -366,6 +370,10 @@ TEST_F(PadPlay, APartyPlaysAMatchThroughTheLoopWithoutTheKeyboard) {
     }
     if (!dialog) {
       actedOn = nullptr;
+      // A dialog is gone before its loop has returned: timers due with the
+      // press that closed it still run there, before the next round starts.
+      // The heading to turn from is that of the round the players are in.
+      if (!game.State().RoundRunning) return;
       // Hold LB until the worm has turned, then let go and hold Back.
       ++pollsInPlay;
       if (pollsInPlay == 1) {
