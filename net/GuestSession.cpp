@@ -281,6 +281,10 @@ void GuestSession::OnReceive(Peer*, std::uint8_t channel, std::span<const std::u
     TakeRoundStartCopy(std::get<RoundStart>(*message));
     return;
   }
+  if (message && channel == kTurnChannel && std::holds_alternative<RoundEnd>(*message)) {
+    TakeRoundEndCopy(std::get<RoundEnd>(*message));
+    return;
+  }
   if (message && (channel == kTurnChannel) == turns && Take(*message)) return;
   NetLog(QStringLiteral("the host %1 sent a malformed or unexpected message").arg(hostName_));
   EndWith(tr("Od hostitele přišla poškozená zpráva, spojení je ukončeno."), Farewell::Malformed);
@@ -319,12 +323,12 @@ bool GuestSession::Take(const Message& message) {
     // No round yet: the first one's start may come.
     roundNo_ = 0;
     roundOver_ = true;
-    startedByCopy_ = false;
+    copiedStart_ = copiedEnd_ = 0;
     emit MatchStarted();
   } else if (const auto* round = std::get_if<RoundStart>(&message)) {
     if (!playing) return false;
     // Its copy was here first.
-    if (std::exchange(startedByCopy_, false) && round->RoundNo == roundNo_) return true;
+    if (round->RoundNo <= copiedStart_) return true;
     StartRound(*round);
   } else if (const auto* frames = std::get_if<Frames>(&message)) {
     TakeFrames(*frames);
@@ -332,6 +336,7 @@ bool GuestSession::Take(const Message& message) {
     if (!playing) return false;
     TakeRepairPart(*part);
   } else if (const auto* end = std::get_if<RoundEnd>(&message)) {
+    if (end->Outcome.RoundNo <= copiedEnd_) return true;
     if (!match_.InRound() || end->Outcome.RoundNo != roundNo_ || hostEnd_) return false;
     hostEnd_ = *end;
     if (socket_) socket_->SetPolled(false);
@@ -378,8 +383,15 @@ void GuestSession::TakeRoundStartCopy(const RoundStart& round) {
   // on its way. Anything else is one seen already, or early: the reliable
   // message settles it.
   if (stage_ != Stage::Playing || !roundOver_ || round.RoundNo != roundNo_ + 1) return;
-  startedByCopy_ = true;
+  copiedStart_ = round.RoundNo;
   StartRound(round);
+}
+
+void GuestSession::TakeRoundEndCopy(const RoundEnd& end) {
+  if (stage_ != Stage::Playing || !match_.InRound() || end.Outcome.RoundNo != roundNo_ || hostEnd_) return;
+  copiedEnd_ = end.Outcome.RoundNo;
+  hostEnd_ = end;
+  if (socket_) socket_->SetPolled(false);
 }
 
 bool GuestSession::TakeHello(const Hello& hello) {

@@ -78,6 +78,7 @@ class GuestSession final : public QObject, public PeerEvents {
   void StartRound(const RoundStart& round);
   // From the turn channel, ahead of the reliable message or in its place.
   void TakeRoundStartCopy(const RoundStart& round);
+  void TakeRoundEndCopy(const RoundEnd& end);
   bool TakeHello(const Hello& hello);
   void TakeRefuse(const Refuse& refuse);
   void TakeTable(const Table& table);
@@ -114,8 +115,10 @@ class GuestSession final : public QObject, public PeerEvents {
   std::uint8_t roundNo_ = 0;
   std::optional<RoundEnd> hostEnd_;
   bool roundOver_ = false;
-  // The round now was started by a copy: its reliable message is still due.
-  bool startedByCopy_ = false;
+  // The last rounds of the match whose start and whose end came as copies:
+  // their reliable messages, when they come, are nothing new.
+  std::uint8_t copiedStart_ = 0;
+  std::uint8_t copiedEnd_ = 0;
   std::uint32_t hostAck_ = 0;  // the host has our turns through this tick
   std::array<std::int32_t, kSyncSamples> lags_{};
   std::size_t lagCount_ = 0;

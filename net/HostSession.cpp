@@ -197,7 +197,9 @@ void HostSession::RoundEnded() {
   RoundEnd end;
   end.LastTick = match_.Timeline().Tick();
   end.Outcome = OutcomeOf(game.State());
-  SendTurns(clock_.TickCount());
+  roundEnd_ = end;
+  endSentAt_ = clock_.TickCount();
+  SendTurns(endSentAt_);
   SendToGuests(end);
   Flush();
 }
@@ -220,6 +222,10 @@ void HostSession::KeepCheck() {
 
 void HostSession::SendTurns(std::uint32_t nowMs) {
   if (!socket_ || !playing_ || roundNo_ == 0) return;
+  // While the round's end goes beside the turns, a dialog over the arena
+  // must not hold its copies back.
+  const int interval = int(endSent_ && nowMs - endSentAt_ < kEndCopiesMs ? kTurnRepeatMs : kTurnHeartbeatMs);
+  if (heartbeat_.interval() != interval) heartbeat_.setInterval(interval);
   KeepCheck();
   for (auto& [peer, guest] : guests_)
     if (guest.Joined) SendFrames(peer, guest, nowMs, false);
@@ -245,9 +251,12 @@ void HostSession::SendFrames(Peer* peer, Guest& guest, std::uint32_t nowMs, bool
                    [](const TurnChange& a, const TurnChange& b) { return a.Tick < b.Tick; });
   const std::uint32_t since = nowMs - guest.SentAt;
   const bool fresh = frames.Changes.size() != guest.SentChanges || frames.HostTick < guest.SentHostTick;
-  // A guest that has not started the round yet waits for its start: the
-  // copies come as often as unacknowledged turns.
-  const bool due = since >= kTurnHeartbeatMs || ((!frames.Changes.empty() || !guest.InRound) && since >= kTurnRepeatMs);
+  // A guest that has not started the round yet waits for its start, one
+  // that has not seen it end for its end: the copies come as often as
+  // unacknowledged turns.
+  const bool ending = endSent_ && nowMs - endSentAt_ < kEndCopiesMs;
+  const bool due = since >= kTurnHeartbeatMs ||
+                   ((!frames.Changes.empty() || !guest.InRound || ending) && since >= kTurnRepeatMs);
   if (!always && !fresh && !due) return;
   if (frames.Changes.size() > kMaxTurnChanges) {
     // The rest in the next one: known only up to the first change left out.
@@ -269,6 +278,8 @@ void HostSession::SendFrames(Peer* peer, Guest& guest, std::uint32_t nowMs, bool
   // turns of the round come costs only their interval.
   if (!guest.InRound) socket_->SendUnreliable(peer, kTurnChannel, roundStart_);
   socket_->SendUnreliable(peer, kTurnChannel, frames);
+  // Likewise the round's end, for a while.
+  if (ending) socket_->SendUnreliable(peer, kTurnChannel, roundEnd_);
 }
 
 void HostSession::BackToMenu() {

@@ -166,6 +166,8 @@ class HostSession final : public QObject, public PeerEvents {
   bool announced_ = false;
   std::uint8_t roundNo_ = 0;
   RoundStart roundStart_;
+  RoundEnd roundEnd_;
+  std::uint32_t endSentAt_ = 0;
   std::vector<SlotOut> outs_;
   std::uint32_t checkTick_ = 0;
   std::uint32_t check_ = 0;

@@ -192,46 +192,57 @@ TEST_F(Link, AMessageLostAgainAndAgainKeepsAGuestThatAnswersEverythingElse) {
   EXPECT_TRUE(Joined()) << (endings.empty() ? std::string() : endings.back().toStdString());
 }
 
+template <class M>
+bool Carries(const testing::EnetCommand& c) {
+  const std::optional<Message> message = Decode(c.Data);
+  return message && std::holds_alternative<M>(*message);
+}
+
 // A round's start lost again and again on the way to a guest. ENet waited
 // twice as long before each resend (held to 400 ms only while a connection
 // was young), and nothing else could start the round: it began on a guest's
 // screen a second and more after the host's.
-struct LostStart {
+// The same for a round's end.
+struct LostMessage {
   const char* name;
   bool copiesLost;  // the copies beside the turns too, until it got through
   qint64 limitMs;
 };
 
-void PrintTo(const LostStart& lost, std::ostream* out) { *out << lost.name; }
+void PrintTo(const LostMessage& lost, std::ostream* out) { *out << lost.name; }
 
-class LostRoundStarts : public Link, public ::testing::WithParamInterface<LostStart> {};
+class LostRoundMessages : public Link, public ::testing::WithParamInterface<LostMessage> {
+ protected:
+  // Loses the datagrams carrying an M reliable the first kLosses times,
+  // and its copies meanwhile when the case says so.
+  template <class M>
+  void LoseFourTimes() {
+    link->filter = [this](Way way, std::span<const std::uint8_t> datagram) {
+      if (way != Way::ToClient || lost >= kLosses) return true;
+      bool drop = false;
+      for (const testing::EnetCommand& c : testing::EnetCommands(datagram)) {
+        if (!Carries<M>(c)) continue;
+        if (c.Command == ENET_PROTOCOL_COMMAND_SEND_RELIABLE && c.Channel == kGameChannel) {
+          ++lost;
+          drop = true;
+        }
+        drop = drop || (GetParam().copiesLost && c.Channel == kTurnChannel);
+      }
+      return !drop;
+    };
+  }
 
-bool CarriesRoundStart(const testing::EnetCommand& c) {
-  const std::optional<Message> message = Decode(c.Data);
-  return message && std::holds_alternative<RoundStart>(*message);
-}
+  static constexpr int kDelayMs = 50;
+  static constexpr int kLosses = 4;
+  int lost = 0;
+};
 
-TEST_P(LostRoundStarts, TheNextRoundsStartLostFourTimesReachesTheGuestSoon) {
-  constexpr int kDelayMs = 50;
-  constexpr int kLosses = 4;
+TEST_P(LostRoundMessages, TheNextRoundsStartLostFourTimesReachesTheGuestSoon) {
   ASSERT_NO_FATAL_FAILURE(Join(kDelayMs));
   StartMatch();
   ASSERT_TRUE(WaitFor([&] { Pass(); return guestMatch.InRound() && guestMatch.Timeline().Tick() > 12; }, "round 1 under way"));
   ASSERT_NO_FATAL_FAILURE(BreakRoundOff());
-  int lost = 0;
-  link->filter = [&](Way way, std::span<const std::uint8_t> datagram) {
-    if (way != Way::ToClient || lost >= kLosses) return true;
-    bool drop = false;
-    for (const testing::EnetCommand& c : testing::EnetCommands(datagram)) {
-      if (!CarriesRoundStart(c)) continue;
-      if (c.Command == ENET_PROTOCOL_COMMAND_SEND_RELIABLE && c.Channel == kGameChannel) {
-        ++lost;
-        drop = true;
-      }
-      drop = drop || (GetParam().copiesLost && c.Channel == kTurnChannel);
-    }
-    return !drop;
-  };
+  LoseFourTimes<RoundStart>();
   const auto inRoundTwo = [&] { return guestMatch.InRound() && guestMatch.Game().Game().State().RoundNo == 2; };
   QElapsedTimer since;
   since.start();
@@ -248,15 +259,44 @@ TEST_P(LostRoundStarts, TheNextRoundsStartLostFourTimesReachesTheGuestSoon) {
   EXPECT_FALSE(GuestEnded()) << (endings.empty() ? std::string() : endings.back().toStdString());
 }
 
+TEST_P(LostRoundMessages, ARoundsEndLostFourTimesReachesTheGuestSoon) {
+  ASSERT_NO_FATAL_FAILURE(Join(kDelayMs));
+  StartMatch();
+  ASSERT_TRUE(WaitFor([&] { Pass(); return guestMatch.InRound() && guestMatch.Timeline().Tick() > 12; }, "round 1 under way"));
+  LoseFourTimes<RoundEnd>();
+  host->Abandon();
+  const auto straight = [] { return SharedMatch::OwnTurns{}; };
+  bool hostOver = false, guestOver = false;
+  QElapsedTimer since;
+  ASSERT_TRUE(WaitFor([&] {
+    if (!hostOver && host->RunPass(clock, straight)) {
+      hostOver = true;
+      since.start();
+    }
+    guestOver = guestOver || guest->RunPass(clock, straight);
+    return (hostOver && guestOver) || GuestEnded();
+  }, "the round over on both machines"));
+  const qint64 tookMs = since.elapsed();
+  ASSERT_TRUE(guestOver) << (endings.empty() ? std::string() : endings.back().toStdString());
+  EXPECT_LT(tookMs, GetParam().limitMs) << "the round ended on the guest " << tookMs << " ms after the host";
+  EXPECT_EQ(guestMatch.Game().Game().Worm(2).Total, hostMatch.Game().Game().Worm(2).Total);
+  EXPECT_EQ(guest->Mismatches(), 0);
+  // The reliable message, when it comes, is nothing new.
+  NextRound();
+  ASSERT_TRUE(WaitFor([&] { Pass(); return (lost == kLosses && guestMatch.Game().Game().State().RoundNo == 2) || GuestEnded(); },
+                      "round 2 at the guest"));
+  EXPECT_FALSE(GuestEnded()) << (endings.empty() ? std::string() : endings.back().toStdString());
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Link, LostRoundStarts,
+    Link, LostRoundMessages,
     // Doubling from at least the round trip: 100 + 200 + 400 + 400 ms, and
     // the way there, before the fifth copy arrived. A round trip and a
     // little for each loss stays well below; a copy beside the turns comes
     // within their short interval.
-    ::testing::Values(LostStart{"ResentAboutARoundTripAfterEachLoss", true, 1000},
-                      LostStart{"ItsCopyBesideTheTurnsStartsItAtOnce", false, 300}),
-    [](const ::testing::TestParamInfo<LostStart>& info) { return std::string(info.param.name); });
+    ::testing::Values(LostMessage{"ResentAboutARoundTripAfterEachLoss", true, 1000},
+                      LostMessage{"ItsCopyBesideTheTurnsComesAtOnce", false, 300}),
+    [](const ::testing::TestParamInfo<LostMessage>& info) { return std::string(info.param.name); });
 
 // A copy of the next round's start must not skip the end of the round
 // before, which travels reliable and may be held up on a lossy link.
@@ -268,7 +308,7 @@ TEST_F(Link, ACopyOfTheNextRoundsStartWaitsForTheEndOfTheRoundBefore) {
     if (way != Way::ToClient) return true;
     for (const testing::EnetCommand& c : testing::EnetCommands(datagram)) {
       if (hold && c.Command == ENET_PROTOCOL_COMMAND_SEND_RELIABLE && c.Channel == kGameChannel) return false;
-      if (hold && c.Channel == kTurnChannel && CarriesRoundStart(c)) ++copies;
+      if (hold && c.Channel == kTurnChannel && Carries<RoundStart>(c)) ++copies;
     }
     return true;
   };
