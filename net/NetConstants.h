@@ -30,9 +30,9 @@ inline constexpr std::size_t kChannelCount = 2;
 // knows every tick since was without a change.
 inline constexpr std::uint32_t kTurnRepeatMs = 20;
 inline constexpr std::uint32_t kTurnHeartbeatMs = 100;
-// A round's end also goes beside the turns for this long after it: a guest
-// that lost it more often than that waits for the reliable resend.
-inline constexpr std::uint32_t kEndCopiesMs = 1000;
+// A round's end also goes beside the turns for this long after it, 25
+// copies: a guest that lost them all waits for the reliable resend.
+inline constexpr std::uint32_t kEndCopiesMs = 500;
 // How many of the last tick differences the clocks' offset is taken from.
 inline constexpr std::size_t kSyncSamples = 16;
 // Every this many ticks the host's settled state goes to the guests as a
